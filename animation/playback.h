@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+namespace pp {
+
+class AnimationState;
+
+// Flip playback: shows one frame slot per timer interval and hides the one before. The timer
+// is a precise timer, since a coarse one drifts by several percent at 42 ms; a test drives the
+// ticks one by one through tick().
+class Playback : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Playback(AnimationState& state, QObject* parent = nullptr);
+
+    void start();       // 「開始」
+    void stop();        // 「ストップ！」
+    void tick();        // one interval has passed
+    void toggleLoop();  // 「ループさせる」
+
+    bool isPlaying() const { return timer_.isActive(); }
+    bool loopOn() const { return loopOn_; }
+    int frameNo() const { return frameNo_; }
+    // The frame counter shown beside the count: the 1-based number of the cell on screen.
+    int counter() const { return counter_; }
+    QTimer& timer() { return timer_; }
+
+    // Called after every tick with the counter value; for benchmarks that time the ticks. Unset
+    // it costs one branch.
+    using TickHook = void (*)(void* context, int counter);
+    void setTickHook(TickHook hook, void* context) {
+        tickHook_ = hook;
+        tickHookContext_ = context;
+    }
+
+Q_SIGNALS:
+    // Playing or stopped, or looping switched.
+    void modeChanged();
+    // The frame counter changed (the visible slots are signalled by the state).
+    void counterChanged(int counter);
+
+private:
+    void applyInterval();
+
+    AnimationState& state_;
+    QTimer timer_;
+    int frameNo_ = 1;
+    int counter_ = 1;
+    bool loopOn_ = false;
+    TickHook tickHook_ = nullptr;
+    void* tickHookContext_ = nullptr;
+};
+
+}  // namespace pp

@@ -1,0 +1,200 @@
+#include "localplatform.h"
+
+#include "picturedecoder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStorageInfo>
+
+#include <filesystem>
+#include <system_error>
+
+namespace pp {
+
+namespace {
+
+QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+std::filesystem::path fsPath(const QString& path) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+}  // namespace
+
+LocalPlatform::LocalPlatform(QStringList dataFolders) : dataFolders_(std::move(dataFolders)) {}
+
+QString LocalPlatform::currentDirectory() const { return QDir::currentPath(); }
+
+QString LocalPlatform::resolvePath(const QString& path) const {
+    if (path.isEmpty()) {
+        return path;
+    }
+    QString p = path;
+    // Paths written on another machine use "\"; this one accepts both.
+    p.replace(u'\\', u'/');
+    if (QDir::isAbsolutePath(p)) {
+        return QDir::cleanPath(p);
+    }
+    return QDir::cleanPath(currentDirectory() + u'/' + p);
+}
+
+QString LocalPlatform::dataFile(const QString& relativePath) const {
+    QString rel = relativePath;
+    rel.replace(u'\\', u'/');
+    const QString inCurrent = resolvePath(rel);
+    if (QFileInfo::exists(inCurrent)) {
+        return inCurrent;
+    }
+    for (const QString& folder : dataFolders_) {
+        const QString candidate = QDir::cleanPath(folder + u'/' + rel);
+        if (QFileInfo::exists(candidate)) {
+            return candidate;
+        }
+    }
+    return inCurrent;
+}
+
+bool LocalPlatform::programExists(const QString& program) const {
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+Result<QImage> LocalPlatform::loadPicture(const QString& path, const PictureTarget& target) const {
+    if (path.isEmpty()) {
+        return QImage();
+    }
+    return decodePictureFile(resolvePath(path), target);
+}
+
+Result<QByteArray> LocalPlatform::readFile(const QString& path) const {
+    const QString abs = resolvePath(path);
+    QFile file(abs);
+    if (!file.exists()) {
+        return Error{ErrorCode::FileMissing, QStringLiteral("ファイルが見つかりません。"),
+                     native(abs)};
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        return Error{ErrorCode::FileUnreadable, QStringLiteral("ファイルを開けませんでした。"),
+                     native(abs) + u'\n' + file.errorString()};
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return Error{ErrorCode::FileUnreadable, QStringLiteral("ファイルを読めませんでした。"),
+                     native(abs) + u'\n' + file.errorString()};
+    }
+    return bytes;
+}
+
+Status LocalPlatform::writeFile(const QString& path, const QByteArray& bytes) {
+    const QString abs = resolvePath(path);
+    QSaveFile file(abs);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return Error{ErrorCode::WriteFailed, QStringLiteral("ファイルを書き込めませんでした。"),
+                     native(abs) + u'\n' + file.errorString()};
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return Error{ErrorCode::WriteFailed, QStringLiteral("ファイルを書き込めませんでした。"),
+                     native(abs) + u'\n' + reason};
+    }
+    return Status::success();
+}
+
+bool LocalPlatform::exists(const QString& path) const {
+    return QFileInfo::exists(resolvePath(path));
+}
+
+bool LocalPlatform::isFolder(const QString& path) const {
+    return QFileInfo(resolvePath(path)).isDir();
+}
+
+Status LocalPlatform::makeFolder(const QString& path) {
+    const QString abs = resolvePath(path);
+    if (QFileInfo::exists(abs)) {
+        return Error{ErrorCode::FolderExists, QStringLiteral("フォルダがすでにあります。"),
+                     native(abs)};
+    }
+    std::error_code ec;
+    if (!std::filesystem::create_directory(fsPath(abs), ec) || ec) {
+        return Error{ErrorCode::FolderFailed, QStringLiteral("フォルダを作れませんでした。"),
+                     native(abs) + u'\n' + QString::fromLocal8Bit(ec.message())};
+    }
+    return Status::success();
+}
+
+Status LocalPlatform::copyFile(const QString& source, const QString& target) {
+    const QString from = resolvePath(source);
+    const QString to = resolvePath(target);
+    if (!QFileInfo(from).isFile()) {
+        return Error{ErrorCode::FileMissing,
+                     QStringLiteral("コピーする画像ファイルが見つかりません。"), native(from)};
+    }
+    std::error_code ec;
+    std::filesystem::copy_file(fsPath(from), fsPath(to),
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+        return Error{ErrorCode::CopyFailed, QStringLiteral("ファイルをコピーできませんでした。"),
+                     native(from) + QStringLiteral(" → ") + native(to) + u'\n' +
+                         QString::fromLocal8Bit(ec.message())};
+    }
+    return Status::success();
+}
+
+Status LocalPlatform::removeFile(const QString& path) {
+    const QString abs = resolvePath(path);
+    QFile file(abs);
+    if (file.exists() && !file.remove()) {
+        return Error{ErrorCode::RemoveFailed, QStringLiteral("ファイルを削除できませんでした。"),
+                     native(abs) + u'\n' + file.errorString()};
+    }
+    return Status::success();
+}
+
+Status LocalPlatform::removeFolder(const QString& path) {
+    const QString abs = resolvePath(path);
+    QDir dir(abs);
+    if (dir.exists() && !dir.removeRecursively()) {
+        return Error{ErrorCode::RemoveFailed, QStringLiteral("フォルダを削除できませんでした。"),
+                     native(abs)};
+    }
+    return Status::success();
+}
+
+QStringList LocalPlatform::drives() const {
+    QStringList roots;
+    for (const QFileInfo& root : QDir::drives()) {
+        roots << root.absoluteFilePath();
+    }
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && !roots.contains(volume.rootPath())) {
+            roots << volume.rootPath();
+        }
+    }
+    return roots;
+}
+
+Result<FolderListing> LocalPlatform::listFolder(const QString& path,
+                                                const QStringList& patterns) const {
+    const QString abs = resolvePath(path);
+    const QFileInfo info(abs);
+    if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
+        return Error{ErrorCode::VolumeUnreadable, QStringLiteral("フォルダを読めませんでした。"),
+                     native(abs)};
+    }
+    QDir dir(abs);
+    FolderListing listing;
+    listing.folders =
+        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    // No QDir::CaseSensitive flag: a camera's IMG_0001.JPG matches "*.jpg".
+    listing.files = dir.entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    return listing;
+}
+
+}  // namespace pp

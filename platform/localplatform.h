@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform.h"
+
+namespace pp {
+
+// The file system, picture and directory services, shared by the real platform and the test
+// double; what differs between them (message boxes, launching, ending) stays abstract.
+class LocalPlatform : public Platform {
+public:
+    explicit LocalPlatform(QStringList dataFolders = {});
+
+    QString currentDirectory() const override;
+    QString resolvePath(const QString& path) const override;
+    QString dataFile(const QString& relativePath) const override;
+    bool programExists(const QString& program) const override;
+
+    Result<QImage> loadPicture(const QString& path, const PictureTarget& target) const override;
+    Result<QByteArray> readFile(const QString& path) const override;
+    Status writeFile(const QString& path, const QByteArray& bytes) override;
+    bool exists(const QString& path) const override;
+    bool isFolder(const QString& path) const override;
+    Status makeFolder(const QString& path) override;
+    Status copyFile(const QString& source, const QString& target) override;
+    Status removeFile(const QString& path) override;
+    Status removeFolder(const QString& path) override;
+    QStringList drives() const override;
+    Result<FolderListing> listFolder(const QString& path,
+                                     const QStringList& patterns) const override;
+
+    const QStringList& dataFolders() const { return dataFolders_; }
+
+private:
+    QStringList dataFolders_;
+};
+
+}  // namespace pp

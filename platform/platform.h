@@ -1,0 +1,74 @@
+#pragma once
+
+#include "error.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace pp {
+
+// The size a decoded picture is kept at: the picture area that shows it, in device pixels.
+// An invalid size keeps the picture as decoded.
+struct PictureTarget {
+    QSize devicePixels;
+    qreal devicePixelRatio = 1.0;
+};
+
+struct FolderListing {
+    QStringList folders;  // names of the subfolders, sorted
+    QStringList files;    // names of the files that match the patterns, sorted
+};
+
+// Everything the program takes from its toolkit and operating system that a test must control
+// or observe. Windows and the animation code reach the outside world only through this.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A modal box with an exclamation icon and a single OK button; no answer is read.
+    virtual void showMessage(const QString& text, const QString& title) = 0;
+    // Starts a program by name (searched on the PATH) and returns at once.
+    virtual Status launchProgram(const QString& program, const QStringList& arguments = {}) = 0;
+    // Whether a program of that name can be found on the PATH.
+    virtual bool programExists(const QString& program) const = 0;
+    // Ends the program at once; nothing is saved.
+    virtual void quit() = 0;
+
+    // Absolute path of the current directory, without a trailing separator except at a root.
+    virtual QString currentDirectory() const = 0;
+    // A path as the user or a list file wrote it ("\" or "/" between folders), made absolute
+    // against the current directory.
+    virtual QString resolvePath(const QString& path) const = 0;
+    // Bundled data ("opening.bmp", "sample1/kao1.bmp"): the current directory first, then the
+    // program's data folders. Returns the path to use; a missing file gives the current
+    // directory's path so that the error names where it was expected.
+    virtual QString dataFile(const QString& relativePath) const = 0;
+
+    // Decodes a BMP, GIF or JPEG picture, scaled once to the target. An empty path gives an
+    // empty picture.
+    virtual Result<QImage> loadPicture(const QString& path, const PictureTarget& target) const = 0;
+
+    virtual Result<QByteArray> readFile(const QString& path) const = 0;
+    // Writes through a temporary file renamed into place: an earlier file survives a failure.
+    virtual Status writeFile(const QString& path, const QByteArray& bytes) = 0;
+    virtual bool exists(const QString& path) const = 0;
+    virtual bool isFolder(const QString& path) const = 0;
+    // Fails when the folder exists already.
+    virtual Status makeFolder(const QString& path) = 0;
+    // Replaces an existing target.
+    virtual Status copyFile(const QString& source, const QString& target) = 0;
+    virtual Status removeFile(const QString& path) = 0;
+    // Removes a folder and everything in it.
+    virtual Status removeFolder(const QString& path) = 0;
+
+    // The file system roots and mounted volumes.
+    virtual QStringList drives() const = 0;
+    // Subfolders and the files matching the patterns ("*.bmp"), letter case ignored.
+    virtual Result<FolderListing> listFolder(const QString& path,
+                                             const QStringList& patterns) const = 0;
+};
+
+}  // namespace pp

@@ -1,0 +1,39 @@
+#include "qtplatform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QProcess>
+
+namespace pp {
+
+QtPlatform::QtPlatform() : LocalPlatform(defaultDataFolders()) {}
+
+QStringList QtPlatform::defaultDataFolders() {
+    const QString appDir = QCoreApplication::applicationDirPath();
+    QStringList folders{
+        QDir::cleanPath(appDir + QStringLiteral("/../share/parapara")),
+        appDir,
+        QStringLiteral(PARAPARA_INSTALL_DATADIR),
+    };
+    folders.removeDuplicates();
+    return folders;
+}
+
+void QtPlatform::showMessage(const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+Status QtPlatform::launchProgram(const QString& program, const QStringList& arguments) {
+    if (!QProcess::startDetached(program, arguments)) {
+        return Error{ErrorCode::LaunchFailed, QStringLiteral("プログラムを起動できませんでした。"),
+                     program};
+    }
+    return Status::success();
+}
+
+void QtPlatform::quit() { QCoreApplication::quit(); }
+
+}  // namespace pp

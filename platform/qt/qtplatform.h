@@ -1,0 +1,21 @@
+#pragma once
+
+#include "localplatform.h"
+
+namespace pp {
+
+// The platform as the running program sees it: real message boxes, real programs.
+class QtPlatform final : public LocalPlatform {
+public:
+    QtPlatform();
+
+    void showMessage(const QString& text, const QString& title) override;
+    Status launchProgram(const QString& program, const QStringList& arguments) override;
+    void quit() override;
+
+    // Where bundled data is looked for after the current directory: beside the program, the
+    // build tree's and the installed share folder.
+    static QStringList defaultDataFolders();
+};
+
+}  // namespace pp

@@ -1,0 +1,106 @@
+#include "testplatform.h"
+
+#include <QDir>
+
+namespace pp {
+
+TestPlatform::TestPlatform(QStringList dataFolders) : LocalPlatform(std::move(dataFolders)) {}
+
+void TestPlatform::showMessage(const QString& text, const QString& title) {
+    messages.append({text, title});
+}
+
+Status TestPlatform::launchProgram(const QString& program, const QStringList& arguments) {
+    if (auto e = fault(Op::Launch, program); e || !programs.contains(program)) {
+        return e ? *e
+                 : Error{ErrorCode::LaunchFailed,
+                         QStringLiteral("プログラムを起動できませんでした。"), program};
+    }
+    launches << (QStringList{program} + arguments).join(u' ');
+    return Status::success();
+}
+
+bool TestPlatform::programExists(const QString& program) const {
+    return programs.contains(program);
+}
+
+void TestPlatform::quit() { ++quitCalls; }
+
+void TestPlatform::failOperation(Op op, const QString& pathPart, int afterCalls) {
+    faults_.append({op, pathPart, afterCalls});
+}
+
+void TestPlatform::clearFailures() { faults_.clear(); }
+
+std::optional<Error> TestPlatform::fault(Op op, const QString& path) const {
+    for (Fault& f : faults_) {
+        if (f.op != op || !path.contains(f.pathPart)) {
+            continue;
+        }
+        if (f.calls++ >= f.afterCalls) {
+            return Error{ErrorCode::FileUnreadable, QStringLiteral("テストで起こした失敗です。"),
+                         QDir::toNativeSeparators(path)};
+        }
+    }
+    return std::nullopt;
+}
+
+Result<QImage> TestPlatform::loadPicture(const QString& path, const PictureTarget& target) const {
+    ++pictureLoads;
+    if (auto e = fault(Op::LoadPicture, path)) {
+        return *e;
+    }
+    return LocalPlatform::loadPicture(path, target);
+}
+
+Result<QByteArray> TestPlatform::readFile(const QString& path) const {
+    if (auto e = fault(Op::ReadFile, path)) {
+        return *e;
+    }
+    return LocalPlatform::readFile(path);
+}
+
+Status TestPlatform::writeFile(const QString& path, const QByteArray& bytes) {
+    if (auto e = fault(Op::WriteFile, path)) {
+        return *e;
+    }
+    return LocalPlatform::writeFile(path, bytes);
+}
+
+Status TestPlatform::makeFolder(const QString& path) {
+    if (auto e = fault(Op::MakeFolder, path)) {
+        return *e;
+    }
+    return LocalPlatform::makeFolder(path);
+}
+
+Status TestPlatform::copyFile(const QString& source, const QString& target) {
+    if (auto e = fault(Op::CopyFile, source)) {
+        return *e;
+    }
+    return LocalPlatform::copyFile(source, target);
+}
+
+Status TestPlatform::removeFile(const QString& path) {
+    if (auto e = fault(Op::RemoveFile, path)) {
+        return *e;
+    }
+    return LocalPlatform::removeFile(path);
+}
+
+Status TestPlatform::removeFolder(const QString& path) {
+    if (auto e = fault(Op::RemoveFolder, path)) {
+        return *e;
+    }
+    return LocalPlatform::removeFolder(path);
+}
+
+Result<FolderListing> TestPlatform::listFolder(const QString& path,
+                                               const QStringList& patterns) const {
+    if (auto e = fault(Op::ListFolder, path)) {
+        return *e;
+    }
+    return LocalPlatform::listFolder(path, patterns);
+}
+
+}  // namespace pp

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "localplatform.h"
+
+#include <QList>
+#include <QSet>
+
+#include <optional>
+
+namespace pp {
+
+// The platform for tests: message boxes and launches are recorded instead of shown or run, and
+// any operation can be made to fail.
+class TestPlatform final : public LocalPlatform {
+public:
+    enum class Op {
+        LoadPicture,
+        ReadFile,
+        WriteFile,
+        MakeFolder,
+        CopyFile,
+        RemoveFile,
+        RemoveFolder,
+        ListFolder,
+        Launch,
+    };
+    struct Message {
+        QString text;
+        QString title;
+    };
+
+    explicit TestPlatform(QStringList dataFolders = {});
+
+    void showMessage(const QString& text, const QString& title) override;
+    Status launchProgram(const QString& program, const QStringList& arguments) override;
+    bool programExists(const QString& program) const override;
+    void quit() override;
+
+    Result<QImage> loadPicture(const QString& path, const PictureTarget& target) const override;
+    Result<QByteArray> readFile(const QString& path) const override;
+    Status writeFile(const QString& path, const QByteArray& bytes) override;
+    Status makeFolder(const QString& path) override;
+    Status copyFile(const QString& source, const QString& target) override;
+    Status removeFile(const QString& path) override;
+    Status removeFolder(const QString& path) override;
+    Result<FolderListing> listFolder(const QString& path,
+                                     const QStringList& patterns) const override;
+
+    // Makes `op` fail for paths containing `pathPart` (every path when empty), from the
+    // `afterCalls`-th matching call on, until cleared.
+    void failOperation(Op op, const QString& pathPart = {}, int afterCalls = 0);
+    void clearFailures();
+
+    QList<Message> messages;
+    QStringList launches;        // "program arg1 arg2"
+    QSet<QString> programs;      // what programExists finds; launching others fails
+    int quitCalls = 0;
+    mutable int pictureLoads = 0;
+
+private:
+    struct Fault {
+        Op op;
+        QString pathPart;
+        int afterCalls;
+        int calls = 0;
+    };
+    std::optional<Error> fault(Op op, const QString& path) const;
+    mutable QList<Fault> faults_;
+};
+
+}  // namespace pp

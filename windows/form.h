@@ -1,0 +1,68 @@
+#pragma once
+
+#include "appcontext.h"
+#include "handlerguard.h"
+
+#include <QWidget>
+
+namespace pp {
+
+// A secondary window. It is made at its first use (its formLoad runs then), shown modeless,
+// keeps its controls while hidden, and is discarded when the user closes it with its close box;
+// the next use makes it afresh.
+class Form : public QWidget {
+    Q_OBJECT
+
+public:
+    Form(AppContext& context, const QString& name, const QString& caption, QSize clientSize);
+
+    // Runs once, right after the window is made.
+    virtual void formLoad();
+    // Shows the window modeless and brings it to the front.
+    void showForm();
+
+Q_SIGNALS:
+    // The close box was used; the window is about to be discarded.
+    void closedByUser();
+
+protected:
+    // Runs when the close box discards the window.
+    virtual void formUnload() {}
+    void closeEvent(QCloseEvent* event) override;
+
+    template <class Sender, class Signal, class Handler>
+    void on(Sender* sender, Signal signal, Handler handler) {
+        connectHandler(context_.guard, sender, signal, this, handler);
+    }
+    void centreOnScreen();
+
+    AppContext& context_;
+};
+
+// Holds the one instance of a secondary window.
+template <class T>
+class FormHolder {
+public:
+    explicit FormHolder(AppContext& context) : context_(context) {}
+
+    bool exists() const { return bool(form_); }
+    T* ifExists() const { return form_.get(); }
+    // The window, made (and loaded) at first use.
+    T& get() {
+        if (!form_) {
+            auto form = std::make_unique<T>(context_);
+            QObject::connect(form.get(), &Form::closedByUser, form.get(),
+                             [this] { form_.release()->deleteLater(); });
+            form_ = std::move(form);
+            form_->formLoad();
+        }
+        return *form_;
+    }
+    void show() { get().showForm(); }
+
+private:
+    AppContext& context_;
+    std::unique_ptr<T> form_;
+};
+
+}  // namespace pp

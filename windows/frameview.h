@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+namespace pp {
+
+class AnimationState;
+
+// The picture area: all 500 frame slots in one view. It draws the visible slots in slot order,
+// a later slot over an earlier one, each stretched to the area inside the single-line border.
+class FrameView : public QWidget {
+    Q_OBJECT
+
+public:
+    FrameView(const AnimationState& state, QWidget* parent);
+
+    // The size a picture is kept at, in logical pixels: the area inside the border.
+    QSize pictureArea() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const AnimationState& state_;
+};
+
+}  // namespace pp

@@ -1,0 +1,14 @@
+#include "handlerguard.h"
+
+namespace pp {
+
+QString HandlerGuard::messageText(const Error& error) {
+    return error.detail.isEmpty() ? error.message : error.message + u'\n' + error.detail;
+}
+
+void HandlerGuard::fail(const AnimationData& before, const Error& error) {
+    state_.restore(before);
+    platform_.showMessage(messageText(error), messageTitle());
+}
+
+}  // namespace pp

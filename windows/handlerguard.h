@@ -1,0 +1,71 @@
+#pragma once
+
+#include "animationstate.h"
+#include "error.h"
+#include "platform.h"
+
+#include <QObject>
+
+#include <functional>
+#include <new>
+
+namespace pp {
+
+// Every event handler of every window runs through here. A handler that fails (a platform
+// operation that failed, a value out of range, memory exhausted) is abandoned: the animation is
+// put back exactly as it was before the handler began, and one message box names what failed.
+// The program keeps running.
+class HandlerGuard {
+public:
+    HandlerGuard(Platform& platform, AnimationState& state) : platform_(platform), state_(state) {}
+
+    template <class F>
+    void run(F&& handler) {
+        // A handler that calls another (「登録する」 ends with 「やめる」) stays one action.
+        if (depth_ > 0) {
+            std::invoke(std::forward<F>(handler));
+            return;
+        }
+        const AnimationData before = state_.snapshot();
+        ++depth_;
+        try {
+            std::invoke(std::forward<F>(handler));
+            --depth_;
+        } catch (const Failure& failure) {
+            --depth_;
+            fail(before, failure.error());
+        } catch (const std::bad_alloc&) {
+            --depth_;
+            fail(before, Error{ErrorCode::OutOfMemory, QStringLiteral("メモリが足りません。"), {}});
+        }
+    }
+
+    // The text of the message box for an error.
+    static QString messageText(const Error& error);
+    static QString messageTitle() { return QStringLiteral("エラー"); }
+
+private:
+    void fail(const AnimationData& before, const Error& error);
+
+    Platform& platform_;
+    AnimationState& state_;
+    int depth_ = 0;
+};
+
+// Connects a signal to a handler that runs under the guard. `handler` is a member function of
+// `receiver` taking no arguments, or any callable taking none.
+template <class Sender, class Signal, class Receiver, class Handler>
+QMetaObject::Connection connectHandler(HandlerGuard& guard, Sender* sender, Signal signal,
+                                       Receiver* receiver, Handler handler) {
+    return QObject::connect(sender, signal, receiver, [&guard, receiver, handler]() {
+        guard.run([&] {
+            if constexpr (std::is_member_function_pointer_v<Handler>) {
+                std::invoke(handler, receiver);
+            } else {
+                std::invoke(handler);
+            }
+        });
+    });
+}
+
+}  // namespace pp
