@@ -9,12 +9,14 @@ set(CPACK_PACKAGE_VENDOR "The parapara developers")
 set(CPACK_PACKAGE_CONTACT "${PARAPARA_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "flip-book animation maker with a Japanese interface")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Draw a series of pictures in a paint program, load them one by one as the cells of an \
-animation and play them back as a flip book, once or in a loop, at one to twenty-four frames \
-per second. Loaded cells can be kept in a favourites list and an animation can be converted \
-into a package that others can load. Two sample animations are included. The user interface \
-is in Japanese.")
+# Debian wants the long description in lines of at most 80 characters.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Draw a series of pictures in a paint program, load them one by one as the\n"
+    "cells of an animation and play them back as a flip book, once or in a loop,\n"
+    "at one to twenty-four frames per second. Loaded cells can be kept in a\n"
+    "favourites list, and an animation can be converted into a package that\n"
+    "others can load. Two sample animations are included.\n"
+    "The user interface is in Japanese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
