@@ -1,9 +1,6 @@
 # Debian package: `cpack -G DEB` in the build folder makes parapara_<version>_<arch>.deb.
 # The Qt libraries the program links are found by dpkg-shlibdeps; what it needs beyond them
 # (a font with Japanese glyphs) and what it works with (a paint program) are named here.
-set(PARAPARA_PACKAGE_MAINTAINER "parapara maintainers <parapara@localhost>"
-    CACHE STRING "Maintainer field of the Debian package: Name <address>")
-
 set(CPACK_PACKAGE_NAME parapara)
 set(CPACK_PACKAGE_VENDOR "The parapara developers")
 set(CPACK_PACKAGE_CONTACT "${PARAPARA_PACKAGE_MAINTAINER}")
