@@ -242,7 +242,14 @@ void TestPicker::startsAtCurrentDirectory() {
 void TestPicker::fullLoad() {
     Picker p;
     p.openFromStart();
+    // A single click only marks a folder; a double-click opens it.
+    QListWidgetItem* item = p.dir1()->findFolder(p.pics());
+    QTest::mouseClick(p.dir1()->viewport(), Qt::LeftButton, {},
+                      p.dir1()->visualItemRect(item).center());
+    QCOMPARE(p.dir1()->currentItem(), item);
+    QCOMPARE(p.file1()->path(), p.base);
     QVERIFY(p.openFolder(p.pics()));
+    QCOMPARE(p.dir1()->path(), p.pics());
     QCOMPARE(p.file1()->path(), p.pics());
     QCOMPARE(listed(p.file1()), (QStringList{"c1.bmp", "c2.bmp", "c3.bmp", "c4.bmp", "c5.bmp"}));
     for (int i = 0; i < 5; ++i) {
@@ -342,8 +349,13 @@ void TestPicker::takeAfterOpeningAnotherFolder() {
     p.openFromStart();
     QVERIFY(p.openFolder(p.pics()));
     QVERIFY(p.choose(QStringLiteral("c3.bmp")));
-    // Back up to the current directory: no file is chosen, the preview keeps c3.
-    QVERIFY(p.openFolder(p.base));
+    // Back up to the current directory with the keyboard, the entry above the open folder:
+    // no file is chosen, the preview keeps c3.
+    p.dir1()->setFocus();
+    QTest::keyClick(p.dir1(), Qt::Key_Up);
+    QTest::keyClick(p.dir1(), Qt::Key_Return);
+    QCOMPARE(p.dir1()->path(), p.base);
+    QCOMPARE(p.file1()->path(), p.base);
     QCOMPARE(p.file1()->fileName(), QString());
     QCOMPARE(p.previewColour(), kCells[2]);
     p.take();
@@ -563,6 +575,11 @@ void TestPicker::unreadableFolder() {
     QVERIFY(p.openFolder(p.pics()));
     QCOMPARE(p.file1()->path(), p.pics());
     QCOMPARE(p.f.platform.messages.size(), 1);
+
+    // Opening the open folder again reads it again.
+    writePicture(p.pics() + QStringLiteral("/late.bmp"), Qt::white);
+    QVERIFY(p.openFolder(p.pics()));
+    QVERIFY(listed(p.file1()).contains(QStringLiteral("late.bmp")));
 }
 
 void TestPicker::drives_data() {

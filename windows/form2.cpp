@@ -168,8 +168,9 @@ void Form2::Drive1_Change() {
 }
 
 void Form2::Dir1_Change() {
+    // Opening the folder that is open reads it again, which shows files added meanwhile.
     const QString wanted = FolderList::itemPath(dir1_->currentItem());
-    if (wanted.isEmpty() || wanted == dir1_->path()) {
+    if (wanted.isEmpty()) {
         return;
     }
     try {
