@@ -100,14 +100,6 @@ public:
     QColor previewColour() { return centreColour(image1()->picture()); }
 };
 
-// A BMP under any name (no GIF writer at hand); pictures are recognised by their content.
-void writePictureAs(const QString& path, QColor colour) {
-    const QString bmp = writePicture(path + QStringLiteral(".tmp.bmp"), colour);
-    if (!QFile::rename(bmp, path)) {
-        qFatal("cannot write %s", qPrintable(path));
-    }
-}
-
 QStringList listed(const QListWidget* list) {
     QStringList names;
     for (int i = 0; i < list->count(); ++i) {
@@ -223,7 +215,7 @@ void TestPicker::window() {
 
 void TestPicker::startsAtCurrentDirectory() {
     Picker p;
-    writePictureAs(p.f.cwd.file(QStringLiteral("here.gif")), Qt::white);
+    writePicture(p.f.cwd.file(QStringLiteral("here.gif")), Qt::white);
     p.openFromStart();
     QCOMPARE(p.dir1()->path(), p.base);
     QCOMPARE(p.file1()->path(), p.base);
@@ -543,7 +535,7 @@ void TestPicker::letterCaseOfPattern() {
     Picker p;
     const QString dir = p.f.cwd.file(QStringLiteral("camera"));
     writePicture(dir + QStringLiteral("/IMG_0001.JPG"), kCells[1]);
-    writePictureAs(dir + QStringLiteral("/b.Gif"), kCells[2]);
+    writePicture(dir + QStringLiteral("/b.Gif"), kCells[2]);
     writePicture(dir + QStringLiteral("/c.jpeg"), kCells[3]);
     writePicture(dir + QStringLiteral("/d.BMP"), kCells[4]);
     QFile(dir + QStringLiteral("/notes.txt")).open(QIODevice::WriteOnly);
