@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -100,6 +101,54 @@ public:
     QColor previewColour() { return centreColour(image1()->picture()); }
 };
 
+// The test double seen through one more layer that notes the cursor whenever a picture is
+// decoded.
+class CursorWatch final : public Platform {
+public:
+    explicit CursorWatch(TestPlatform& inner) : p_(inner) {}
+
+    void showMessage(const QString& text, const QString& title) override {
+        p_.showMessage(text, title);
+    }
+    Status launchProgram(const QString& program, const QStringList& arguments) override {
+        return p_.launchProgram(program, arguments);
+    }
+    bool programExists(const QString& program) const override { return p_.programExists(program); }
+    void quit() override { p_.quit(); }
+    QString currentDirectory() const override { return p_.currentDirectory(); }
+    QString resolvePath(const QString& path) const override { return p_.resolvePath(path); }
+    QString dataFile(const QString& name) const override { return p_.dataFile(name); }
+    Result<QImage> loadPicture(const QString& path, const PictureTarget& target) const override {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        cursors << QFileInfo(path).fileName() + u':' +
+                       (cursor && cursor->shape() == Qt::WaitCursor ? QStringLiteral("wait")
+                                                                    : QStringLiteral("normal"));
+        return p_.loadPicture(path, target);
+    }
+    Result<QByteArray> readFile(const QString& path) const override { return p_.readFile(path); }
+    Status writeFile(const QString& path, const QByteArray& bytes) override {
+        return p_.writeFile(path, bytes);
+    }
+    bool exists(const QString& path) const override { return p_.exists(path); }
+    bool isFolder(const QString& path) const override { return p_.isFolder(path); }
+    Status makeFolder(const QString& path) override { return p_.makeFolder(path); }
+    Status copyFile(const QString& from, const QString& to) override {
+        return p_.copyFile(from, to);
+    }
+    Status removeFile(const QString& path) override { return p_.removeFile(path); }
+    Status removeFolder(const QString& path) override { return p_.removeFolder(path); }
+    QStringList drives() const override { return p_.drives(); }
+    Result<FolderListing> listFolder(const QString& path,
+                                     const QStringList& patterns) const override {
+        return p_.listFolder(path, patterns);
+    }
+
+    mutable QStringList cursors;  // "name:wait" or "name:normal", one per picture decoded
+
+private:
+    TestPlatform& p_;
+};
+
 QStringList listed(const QListWidget* list) {
     QStringList names;
     for (int i = 0; i < list->count(); ++i) {
@@ -136,6 +185,7 @@ private Q_SLOTS:
     void drives_data();
     void drives();
     void openingMissing();
+    void hourglassWhileDecoding();
 };
 
 void TestPicker::design_data() {
@@ -636,6 +686,28 @@ void TestPicker::openingMissing() {
     QCOMPARE(app.state().data().loadedCount, 5);
     QVERIFY(image1->picture().isNull());
     QVERIFY(platform.messages.isEmpty());
+}
+
+void TestPicker::hourglassWhileDecoding() {
+    test::TempCurrentDir cwd;
+    writePicture(cwd.file(QStringLiteral("opening.bmp")), kOpening);
+    writePicture(cwd.file(QStringLiteral("a.bmp")), kCells[0]);
+    QFile(cwd.file(QStringLiteral("b.bmp"))).open(QIODevice::WriteOnly);
+    TestPlatform inner;
+    CursorWatch platform(inner);
+    ParaparaApp app(platform);
+    app.start();
+    app.mainWindow().findChild<QAction*>(QStringLiteral("m1st"))->trigger();
+    auto* file1 = app.forms().form2.get().findChild<FileList*>(QStringLiteral("File1"));
+    for (const char* name : {"a.bmp", "b.bmp"}) {
+        QListWidgetItem* item = file1->findItems(QString::fromLatin1(name), Qt::MatchExactly)[0];
+        QTest::mouseClick(file1->viewport(), Qt::LeftButton, {},
+                          file1->visualItemRect(item).center());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+    // The start picture is no preview of a chosen file; the empty b.bmp fails to decode.
+    QCOMPARE(platform.cursors, (QStringList{"opening.bmp:normal", "a.bmp:wait", "b.bmp:wait"}));
+    QCOMPARE(inner.messages.size(), 1);
 }
 
 QTEST_MAIN(TestPicker)
