@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace pp;
@@ -186,6 +187,7 @@ private Q_SLOTS:
     void drives();
     void openingMissing();
     void hourglassWhileDecoding();
+    void drivesReadAgainWhenDroppedDown();
 };
 
 void TestPicker::design_data() {
@@ -708,6 +710,26 @@ void TestPicker::hourglassWhileDecoding() {
     // The start picture is no preview of a chosen file; the empty b.bmp fails to decode.
     QCOMPARE(platform.cursors, (QStringList{"opening.bmp:normal", "a.bmp:wait", "b.bmp:wait"}));
     QCOMPARE(inner.messages.size(), 1);
+}
+
+void TestPicker::drivesReadAgainWhenDroppedDown() {
+    QStringList roots{QStringLiteral("/"), QStringLiteral("/home")};
+    DriveList list;
+    list.setDrives(roots);
+    list.setSource([&roots] { return roots; });
+    list.showDriveOf(QStringLiteral("/home/me/pics"));
+    QCOMPARE(list.currentData().toString(), QStringLiteral("/home"));
+    QSignalSpy changes(&list, &QComboBox::currentIndexChanged);
+    list.show();
+
+    // A stick is plugged in while the list is shown.
+    roots.insert(1, QStringLiteral("/media/stick"));
+    list.showPopup();
+    list.hidePopup();
+    QCOMPARE(list.count(), 3);
+    QCOMPARE(list.itemData(1).toString(), QStringLiteral("/media/stick"));
+    QCOMPARE(list.currentData().toString(), QStringLiteral("/home"));
+    QCOMPARE(changes.count(), 0);
 }
 
 QTEST_MAIN(TestPicker)

@@ -52,6 +52,17 @@ void DriveList::setDrives(const QStringList& roots) {
     }
 }
 
+void DriveList::showPopup() {
+    if (source_) {
+        const QString chosen = currentData().toString();
+        setDrives(source_());
+        if (!chosen.isEmpty()) {
+            showDriveOf(chosen);
+        }
+    }
+    QComboBox::showPopup();
+}
+
 QString DriveList::driveOf(const QString& path, const QStringList& roots) {
     QString best;
     for (const QString& root : roots) {

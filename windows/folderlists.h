@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <QStringList>
 
+#include <functional>
+
 namespace pp {
 
 // Paths here are absolute with "/" between folders and end in "/" only at a root, as the
@@ -17,6 +19,9 @@ public:
     explicit DriveList(QWidget* parent = nullptr);
 
     void setDrives(const QStringList& roots);
+    // Where the list is read again each time it drops down, so that a volume mounted while the
+    // window is open can be chosen.
+    void setSource(std::function<QStringList()> source) { source_ = std::move(source); }
     QString drive() const { return currentText(); }
     // Chooses the drive that holds `path` (the deepest volume it lies on) without raising a
     // change; a path on no listed drive adds its root.
@@ -24,6 +29,11 @@ public:
 
     // The deepest of `roots` that holds `path`, or an empty string.
     static QString driveOf(const QString& path, const QStringList& roots);
+
+    void showPopup() override;
+
+private:
+    std::function<QStringList()> source_;
 };
 
 // The folder list: the open folder's ancestors from the root down, the open folder itself

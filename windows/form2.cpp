@@ -127,6 +127,7 @@ void Form2::formLoad() {
     Platform& platform = context_.platform;
     const QString here = platform.currentDirectory();
     drive1_->setDrives(platform.drives());
+    drive1_->setSource([&platform] { return platform.drives(); });
     drive1_->showDriveOf(here);
     Result<FolderListing> listing = platform.listFolder(here, filePatterns());
     if (listing) {
