@@ -562,6 +562,13 @@ void TestDialogs::howToDesign() {
     QCOMPARE(lines, expected);
     QCOMPARE(child<QLabel>(form, QStringLiteral("Label2"))->geometry(),
              twipsRect(240, 720, 4215, 1815));
+    // Whatever the system font, the texts fit the designed boxes.
+    const QFontMetrics metrics(form->font());
+    for (const QString& line : lines) {
+        QVERIFY2(metrics.horizontalAdvance(line) <= px(4215), qPrintable(line));
+    }
+    QVERIFY(metrics.horizontalAdvance(QStringLiteral("で、セルとなる絵を描きましょう。")) <=
+            px(2535));
     QCOMPARE(form->focusWidget(), child<QPushButton>(form, QStringLiteral("Command1")));
 }
 

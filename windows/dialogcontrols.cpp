@@ -13,9 +13,7 @@ void setBackColour(QWidget* widget, QColor colour) {
     widget->setAutoFillBackground(true);
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry,
-                  QColor backColour) {
-    auto* label = new QLabel(text, parent);
+QLabel* placeLabel(QLabel* label, const QString& name, QRect geometry, QColor backColour) {
     label->setObjectName(name);
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -27,6 +25,11 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRe
         label->setPalette(palette);
     }
     return label;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry,
+                  QColor backColour) {
+    return placeLabel(new QLabel(text, parent), name, geometry, backColour);
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,

@@ -20,6 +20,8 @@ constexpr QColor bgrColour(std::uint32_t bgr) {
 // Fills a widget's background with one colour.
 void setBackColour(QWidget* widget, QColor colour);
 
+// Names and places a label; a back colour when one is given.
+QLabel* placeLabel(QLabel* label, const QString& name, QRect geometry, QColor backColour = {});
 // A label with its object name, text and place; a back colour when one is given.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry,
                   QColor backColour = {});

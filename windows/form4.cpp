@@ -4,8 +4,13 @@
 #include "platform.h"
 #include "twips.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace pp {
 
@@ -26,6 +31,46 @@ const QString kSteps = QStringLiteral(
     "\n"
     "オリジナルアニメーションの出来上がりです。");
 
+// Lines at a fixed pitch: the nine lines of the steps share a box designed for a font of
+// tighter line spacing than most fonts with Japanese glyphs have.
+class LinesLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QStringList lines = text().split(u'\n');
+        const QFontMetrics metrics = fontMetrics();
+        const int pitch = std::min(metrics.lineSpacing(), height() / int(lines.size()));
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::WindowText));
+        for (int i = 0; i < lines.size(); ++i) {
+            p.drawText(QPoint(0, i * pitch + metrics.ascent()), lines[i]);
+        }
+    }
+};
+
+// Whether every text of the window fits its designed box in this font.
+bool textsFit(const QFont& font, const QList<QLabel*>& oneLine, const QLabel* steps,
+              const QLabel* wrapped, const QPushButton* button) {
+    const QFontMetrics metrics(font);
+    for (const QLabel* label : oneLine) {
+        if (metrics.horizontalAdvance(label->text()) > label->width()) {
+            return false;
+        }
+    }
+    for (const QString& line : steps->text().split(u'\n')) {
+        if (metrics.horizontalAdvance(line) > steps->width()) {
+            return false;
+        }
+    }
+    const QRect box(0, 0, wrapped->width(), 10 * wrapped->height());
+    if (metrics.boundingRect(box, Qt::TextWordWrap, wrapped->text()).height() > wrapped->height()) {
+        return false;
+    }
+    return metrics.horizontalAdvance(button->text()) + 8 <= button->width();
+}
+
 }  // namespace
 
 Form4::Form4(AppContext& context)
@@ -33,15 +78,17 @@ Form4::Form4(AppContext& context)
     setFixedSize(twipsSize(4740, 3420));
     setBackColour(this, kGreen);
 
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("まず、"),
-              twipsRect(240, 360, 495, 255), kGreen);
+    QLabel* label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("まず、"),
+                               twipsRect(240, 360, 495, 255), kGreen);
     QPushButton* command2 =
         makeButton(this, QStringLiteral("Command2"), QStringLiteral("お絵描きソフト"),
                    twipsRect(720, 240, 1335, 375));
     setBackColour(command2, kGrey);
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("で、セルとなる絵を描きましょう。"),
-              twipsRect(2040, 360, 2535, 255), kGreen);
-    makeLabel(this, QStringLiteral("Label2"), kSteps, twipsRect(240, 720, 4215, 1815), kGreen);
+    QLabel* label8 = makeLabel(this, QStringLiteral("Label8"),
+                               QStringLiteral("で、セルとなる絵を描きましょう。"),
+                               twipsRect(2040, 360, 2535, 255), kGreen);
+    QLabel* label2 = placeLabel(new LinesLabel(kSteps, this), QStringLiteral("Label2"),
+                                twipsRect(240, 720, 4215, 1815), kGreen);
     QPushButton* command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("わかった"),
                                        twipsRect(480, 2760, 1575, 495));
     setBackColour(command1, kGrey);
@@ -49,6 +96,18 @@ Form4::Form4(AppContext& context)
                                QStringLiteral(".bmp .gif .jpg .jpeg    ファイルが使えます。"),
                                twipsRect(2640, 2760, 1695, 495), kYellow);
     label7->setWordWrap(true);
+
+    // The design's boxes were measured for a small system font (about 12 pixels): take the
+    // largest size up to that at which every text fits its box.
+    QFont font = this->font();
+    const int largest = std::min(12, QFontInfo(font).pixelSize());
+    for (int size = largest; size >= 9; --size) {
+        font.setPixelSize(size);
+        if (textsFit(font, {label1, label8}, label2, label7, command2)) {
+            break;
+        }
+    }
+    setFont(font);
 
     setTabOrder(command1, command2);
     command1->setFocus();
