@@ -96,13 +96,11 @@ void Form2::buildControls() {
     setTabOrder(dir1_, command1_);
     setTabOrder(command1_, command2_);
 
-    // Form::on hands the handler a Form*, which cannot call Form2's own members.
-    HandlerGuard& guard = context_.guard;
-    connectHandler(guard, drive1_, &QComboBox::currentIndexChanged, this, &Form2::Drive1_Change);
-    connectHandler(guard, dir1_, &QListWidget::itemActivated, this, &Form2::Dir1_Change);
-    connectHandler(guard, file1_, &QListWidget::itemSelectionChanged, this, &Form2::File1_Click);
-    connectHandler(guard, command1_, &QPushButton::clicked, this, &Form2::Command1_Click);
-    connectHandler(guard, command2_, &QPushButton::clicked, this, &Form2::Command2_Click);
+    on(drive1_, &QComboBox::currentIndexChanged, &Form2::Drive1_Change);
+    on(dir1_, &QListWidget::itemActivated, &Form2::Dir1_Change);
+    on(file1_, &QListWidget::itemSelectionChanged, &Form2::File1_Click);
+    on(command1_, &QPushButton::clicked, &Form2::Command1_Click);
+    on(command2_, &QPushButton::clicked, &Form2::Command2_Click);
 }
 
 QStringList Form2::filePatterns() {
