@@ -362,8 +362,10 @@ void TestConvert::badNames() {
     QFETCH(QString, says);
     ConvertFixture fx;
     fx.setCells({fx.picture(QStringLiteral("a.bmp"))});
+    // Work one level down, so that the whole tree checked includes the parent folder.
+    QVERIFY(QDir(fx.cwd.path()).mkdir(QStringLiteral("inner")));
+    QVERIFY(QDir::setCurrent(fx.cwd.file(QStringLiteral("inner"))));
     const QStringList before = contents(fx.cwd.path());
-    const QStringList parent = contents(fx.cwd.file(QStringLiteral("..")));
 
     fx.convert(name);
 
@@ -372,7 +374,6 @@ void TestConvert::badNames() {
              qPrintable(fx.platform.messages.at(0).text));
     QCOMPARE(fx.platform.messages.at(0).title, QStringLiteral("エラー"));
     QCOMPARE(contents(fx.cwd.path()), before);
-    QCOMPARE(contents(fx.cwd.file(QStringLiteral(".."))), parent);
     QVERIFY(fx.lastFolder().isEmpty());
     QVERIFY(fx.window->isVisible());
 }
