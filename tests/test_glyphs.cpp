@@ -203,6 +203,7 @@ void TestGlyphs::everyTextOfEveryWindowIsDrawable() {
 
     const QList<ShownText> texts = shownTexts(window);
     QVERIFY2(!texts.isEmpty(), "no text found in the window");
+    qInfo("%s: %d texts", qPrintable(window->objectName()), int(texts.size()));
     QStringList problems;
     for (const ShownText& t : texts) {
         const QString missing = undrawable(t.text, t.font);
