@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -98,7 +99,11 @@ void takeScreenshots(pp::ParaparaApp& app, const QString& out) {
     QWidget* convert = &app.forms().form7.get();
     waitUntilShown(convert);
     auto* name = find<QLineEdit>(convert, "Text1");
-    QTest::keyClicks(name, QStringLiteral("tori"));
+    // Japanese comes from the input method, committed into the focused box.
+    name->setFocus();
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("とりのアニメ"));
+    QApplication::sendEvent(name, &typed);
     QTest::qWait(100);
     save(convert, out, QStringLiteral("convert.png"));
 }

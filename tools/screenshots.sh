@@ -15,10 +15,12 @@ done
     cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target parapara_screenshot_tool parapara_data
 
-# A user's folder of drawings: the picker opens on the current folder.
-work="$(mktemp -d)"
+# A user's folder of drawings: the picker opens on the current folder. Its path shows in the
+# picker's folder list, so it is the same at every run.
+work="${TMPDIR:-/tmp}/ぱらぱら"
+rm -rf "$work"
 trap 'rm -rf "$work"' EXIT
-drawings="$work/drawings"
+drawings="$work/おえかき"
 mkdir -p "$drawings"
 cp "$build"/share/parapara/sample2/bird*.bmp "$drawings"/ 2>/dev/null ||
     { echo "the sample pictures are missing from $build/share/parapara" >&2; exit 1; }
