@@ -26,7 +26,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk | fonts-ipafont-gothic | fonts-vlgothic")
 # The how-to window starts the first of these it finds for drawing the cells.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "mtpaint | kolourpaint")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "pinta, gimp, krita")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gimp, krita")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_SOURCE_GENERATOR TGZ)

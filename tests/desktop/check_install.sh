@@ -5,8 +5,8 @@
 # bundled pictures in the installed tree.
 # Usage: check_install.sh BUILD_DIR SOURCE_DIR DATALOOKUP_TOOL
 set -euo pipefail
-build="$1"
-source="$2"
+build="$(realpath "$1")"
+source="$(realpath "$2")"
 lookup="$3"
 
 work="$(mktemp -d)"
