@@ -48,8 +48,10 @@ QWidget* openForm(ParaparaApp& app, int n) {
     }
 }
 
-// A window's layout in device-independent pixels: its own size, then each control shown in it
-// with its place in the window, in the order the window holds them.
+// A window's layout in device-independent pixels: its own size, then each of its designed
+// controls (the named ones) shown in it with its place in the window, in the order the window
+// holds them. Parts that Qt adds inside a control (a list's scroll bars, which come and go with
+// the width of the names listed) are not part of the design.
 QStringList layoutOf(QWidget* window) {
     QStringList lines;
     lines << QStringLiteral("%1 %2x%3")
@@ -58,7 +60,8 @@ QStringList layoutOf(QWidget* window) {
                  .arg(window->height());
     const QList<QWidget*> children = window->findChildren<QWidget*>();
     for (QWidget* w : children) {
-        if (!w->isVisibleTo(window) || w->isWindow()) {
+        if (!w->isVisibleTo(window) || w->isWindow() || w->objectName().isEmpty() ||
+            w->objectName().startsWith(QLatin1String("qt_"))) {
             continue;
         }
         const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
