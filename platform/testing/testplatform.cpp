@@ -27,12 +27,17 @@ bool TestPlatform::programExists(const QString& program) const {
 void TestPlatform::quit() { ++quitCalls; }
 
 void TestPlatform::failOperation(Op op, const QString& pathPart, int afterCalls) {
+    const QMutexLocker lock(&mutex_);
     faults_.append({op, pathPart, afterCalls});
 }
 
-void TestPlatform::clearFailures() { faults_.clear(); }
+void TestPlatform::clearFailures() {
+    const QMutexLocker lock(&mutex_);
+    faults_.clear();
+}
 
 std::optional<Error> TestPlatform::fault(Op op, const QString& path) const {
+    const QMutexLocker lock(&mutex_);
     for (Fault& f : faults_) {
         if (f.op != op || !path.contains(f.pathPart)) {
             continue;
@@ -46,7 +51,10 @@ std::optional<Error> TestPlatform::fault(Op op, const QString& path) const {
 }
 
 Result<QImage> TestPlatform::loadPicture(const QString& path, const PictureTarget& target) const {
-    ++pictureLoads;
+    {
+        const QMutexLocker lock(&mutex_);
+        ++pictureLoads;
+    }
     if (auto e = fault(Op::LoadPicture, path)) {
         return *e;
     }
