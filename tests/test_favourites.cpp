@@ -267,7 +267,7 @@ void FavouritesTest::registerKeepsOldList_data() {
                                   << QStringLiteral("a\"b.bmp");
     QTest::newRow("not in code page 932") << QStringLiteral("a\U0001F600.bmp") << false
                                           << QStringLiteral("a\U0001F600.bmp");
-    QTest::newRow("line feed") << QStringLiteral("a\nb.bmp") << false << QStringLiteral("2");
+    QTest::newRow("line feed") << QStringLiteral("a\nb.bmp") << false << QStringLiteral("2番目のセル");
 }
 
 void FavouritesTest::registerKeepsOldList() {
