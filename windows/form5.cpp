@@ -5,6 +5,7 @@
 namespace pp {
 
 Form5::Form5(AppContext& context)
-    : Form(context, QStringLiteral("Form5"), QStringLiteral("サンプルアニメのロード"), twipsSize(2970, 2310)) {}
+    : Form(context, QStringLiteral("Form5"), QStringLiteral("サンプルアニメのロード"),
+           twipsSize(2970, 2310)) {}
 
 }  // namespace pp

@@ -24,7 +24,9 @@ bool TestPlatform::programExists(const QString& program) const {
     return programs.contains(program);
 }
 
-void TestPlatform::quit() { ++quitCalls; }
+void TestPlatform::quit() {
+    ++quitCalls;
+}
 
 void TestPlatform::failOperation(Op op, const QString& pathPart, int afterCalls) {
     const QMutexLocker lock(&mutex_);

@@ -54,8 +54,8 @@ public:
     void clearFailures();
 
     QList<Message> messages;
-    QStringList launches;        // "program arg1 arg2"
-    QSet<QString> programs;      // what programExists finds; launching others fails
+    QStringList launches;    // "program arg1 arg2"
+    QSet<QString> programs;  // what programExists finds; launching others fails
     int quitCalls = 0;
     // Pictures may be decoded on several threads at once; read this when they are done.
     mutable int pictureLoads = 0;
