@@ -49,9 +49,8 @@ Result<QList<QImage>> decodePictures(const Platform& platform, const QStringList
         if (!picture.ok()) {
             job.error = picture.error();
             int seen = firstFailure.load(std::memory_order_relaxed);
-            while (job.firstIndex < seen &&
-                   !firstFailure.compare_exchange_weak(seen, job.firstIndex,
-                                                       std::memory_order_relaxed)) {
+            while (job.firstIndex < seen && !firstFailure.compare_exchange_weak(
+                                                seen, job.firstIndex, std::memory_order_relaxed)) {
             }
             return;
         }

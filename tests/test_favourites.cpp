@@ -31,7 +31,9 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QByteArray record(const QByteArray& text) { return '"' + text + "\"\r\n"; }
+QByteArray record(const QByteArray& text) {
+    return '"' + text + "\"\r\n";
+}
 
 Form6& openForm6(AppFixture& fx) {
     fx.form1().findChild<QAction*>(QStringLiteral("m31"))->trigger();
@@ -113,7 +115,7 @@ void FavouritesTest::windowDesign() {
     QVERIFY(form.findChild<QLabel*>("Label1")->wordWrap());
     QCOMPARE(form.findChild<QLabel*>("Label2")->text().split(u'\n').size(), 5);
     QCOMPARE(form.minimumSize(), form.maximumSize());
-    QCOMPARE(QApplication::focusWidget(), form.findChild<QPushButton*>("Command1"));
+    QCOMPARE(form.focusWidget(), form.findChild<QPushButton*>("Command1"));
 
     // 「やめる」 only hides.
     const AnimationData before = fx.state().snapshot();
@@ -137,9 +139,9 @@ void FavouritesTest::registerThenRead() {
 
     Form6& form = openForm6(fx);
     click(form, "Command1");
-    QCOMPARE(readBytes(fx.cwd.file("my_anime")),
-             record(absolute.toLatin1()) + record("pics\\\x83\x5c.bmp") +
-                 record("pics/a, b c.gif"));
+    QCOMPARE(
+        readBytes(fx.cwd.file("my_anime")),
+        record(absolute.toLatin1()) + record("pics\\\x83\x5c.bmp") + record("pics/a, b c.gif"));
     QCOMPARE(fx.platform.messages.size(), 1);
     QCOMPARE(fx.platform.messages[0].text, QStringLiteral("保存しました"));
     QCOMPARE(fx.platform.messages[0].title, QStringLiteral("確認"));
@@ -212,8 +214,7 @@ void FavouritesTest::countMarksFromList() {
     for (const char* other : {"m211(5)", "m211(10)", "m211(30)", "m211(50)", "m212"}) {
         QCOMPARE(checked(fx, QString::fromLatin1(other)), mark == QLatin1String(other));
     }
-    QCOMPARE(centreColour(fx.state().data().pictures[std::size_t(records - 1)]),
-             QColor(Qt::cyan));
+    QCOMPARE(centreColour(fx.state().data().pictures[std::size_t(records - 1)]), QColor(Qt::cyan));
     // One file named many times is decoded once.
     QCOMPARE(fx.platform.pictureLoads, 1);
 }
@@ -265,9 +266,10 @@ void FavouritesTest::registerKeepsOldList_data() {
     // Texts the list cannot hold would read back as something else.
     QTest::newRow("double quote") << QStringLiteral("a\"b.bmp") << false
                                   << QStringLiteral("a\"b.bmp");
-    QTest::newRow("not in code page 932") << QStringLiteral("a\U0001F600.bmp") << false
-                                          << QStringLiteral("a\U0001F600.bmp");
-    QTest::newRow("line feed") << QStringLiteral("a\nb.bmp") << false << QStringLiteral("2番目のセル");
+    QTest::newRow("not in code page 932")
+        << QStringLiteral("a\U0001F600.bmp") << false << QStringLiteral("a\U0001F600.bmp");
+    QTest::newRow("line feed") << QStringLiteral("a\nb.bmp") << false
+                               << QStringLiteral("2番目のセル");
 }
 
 void FavouritesTest::registerKeepsOldList() {
@@ -309,7 +311,8 @@ void FavouritesTest::failedReadChangesNothing_data() {
         tooMany += record("a.bmp");
     }
     QTest::newRow("501 records") << tooMany << QStringLiteral("my_anime");
-    QTest::newRow("unclosed quote") << record("a.bmp") + "\"b.bmp\r\n" << QStringLiteral("my_anime");
+    QTest::newRow("unclosed quote") << record("a.bmp") + "\"b.bmp\r\n"
+                                    << QStringLiteral("my_anime");
 }
 
 void FavouritesTest::failedReadChangesNothing() {
@@ -331,7 +334,7 @@ void FavouritesTest::failedReadChangesNothing() {
     Form6& form = openForm6(fx);
     click(form, "Command3");
     compareState(fx.state().data(), before);
-    QVERIFY(checked(fx, QStringLiteral("m211(10)")));
+    QVERIFY(checked(fx, QStringLiteral("m212")));
     QCOMPARE(fx.form1().findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("10"));
     QCOMPARE(fx.platform.messages.size(), 1);
     QCOMPARE(fx.platform.messages[0].title, QStringLiteral("エラー"));

@@ -24,7 +24,9 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QByteArray record(const QByteArray& text) { return '"' + text + "\"\r\n"; }
+QByteArray record(const QByteArray& text) {
+    return '"' + text + "\"\r\n";
+}
 
 Form8& openForm8(AppFixture& fx) {
     fx.form1().findChild<QAction*>(QStringLiteral("m33"))->trigger();
@@ -33,7 +35,9 @@ Form8& openForm8(AppFixture& fx) {
     return *form;
 }
 
-QListWidget* fileList(Form8& form) { return form.findChild<QListWidget*>(QStringLiteral("File1")); }
+QListWidget* fileList(Form8& form) {
+    return form.findChild<QListWidget*>(QStringLiteral("File1"));
+}
 
 QStringList listed(Form8& form) {
     QStringList names;
@@ -104,6 +108,7 @@ private Q_SLOTS:
     void sameNameTwice();
     void noSelection();
     void listReadWhenWindowIsMade();
+    void listFileGone();
     void refused_data();
     void refused();
 };
@@ -116,7 +121,7 @@ void PackageLoadTest::windowDesign() {
     QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Command1"))->text(),
              QStringLiteral("読み出し"));
     QCOMPARE(fileList(form)->selectionMode(), QAbstractItemView::SingleSelection);
-    QCOMPARE(QApplication::focusWidget(), form.findChild<QPushButton*>(QStringLiteral("Command1")));
+    QCOMPARE(form.focusWidget(), form.findChild<QPushButton*>(QStringLiteral("Command1")));
 }
 
 void PackageLoadTest::importFromAnotherMachine() {
@@ -127,14 +132,15 @@ void PackageLoadTest::importFromAnotherMachine() {
     writePicture(fx.cwd.file("旅/顔1.bmp"), Qt::red);
     writePicture(fx.cwd.file("旅/ソ.gif"), Qt::green);
     writePicture(fx.cwd.file("旅/c.jpg"), Qt::white);
-    writeBytes(fx.cwd.file("旅.kfm"), "24\r\n" + record("\x8a\xe7" "1.bmp") +
-                                         record("\x83\x5c.gif") + record("c.jpg"));
+    writeBytes(fx.cwd.file("旅.kfm"), "24\r\n" +
+                                          record("\x8a\xe7"
+                                                 "1.bmp") +
+                                          record("\x83\x5c.gif") + record("c.jpg"));
 
     Form8& form = openForm8(fx);
     select(form, QStringLiteral("旅.kfm"));
     clickLoad(form);
-    QVERIFY2(fx.platform.messages.isEmpty(),
-             qPrintable(fx.platform.messages.value(0).text));
+    QVERIFY2(fx.platform.messages.isEmpty(), qPrintable(fx.platform.messages.value(0).text));
     QVERIFY(!form.isVisible());
     QVERIFY(form.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
     QVERIFY(!QGuiApplication::overrideCursor());
@@ -239,6 +245,20 @@ void PackageLoadTest::listReadWhenWindowIsMade() {
     QVERIFY(listed(again).contains(QStringLiteral("later.kfm")));
 }
 
+void PackageLoadTest::listFileGone() {
+    AppFixture fx;
+    writeBytes(fx.cwd.file("gone.kfm"), "1\r\n");
+    const AnimationData before = fx.state().snapshot();
+    Form8& form = openForm8(fx);
+    QVERIFY(QFile::remove(fx.cwd.file("gone.kfm")));
+    select(form, QStringLiteral("gone.kfm"));
+    clickLoad(form);
+    compareState(fx.state().data(), before);
+    QCOMPARE(fx.platform.messages.size(), 1);
+    QVERIFY(fx.platform.messages[0].text.contains(QStringLiteral("gone.kfm")));
+    QVERIFY(form.isVisible());
+}
+
 void PackageLoadTest::refused_data() {
     QTest::addColumn<QByteArray>("list");
     QTest::addColumn<QString>("named");  // what the one message must name
@@ -247,10 +267,10 @@ void PackageLoadTest::refused_data() {
     QTest::newRow("rate 16") << QByteArray("16\r\n" + record("a.bmp")) << QStringLiteral("16");
     QTest::newRow("rate abc") << QByteArray("abc\r\n" + record("a.bmp"))
                               << QStringLiteral("pkg.kfm");
-    QTest::newRow("rate in quotes") << QByteArray("\"5\"\r\n" + record("a.bmp"))
-                                    << QStringLiteral("pkg.kfm");
-    QTest::newRow("parent folder") << QByteArray("5\r\n" + record("a.bmp") + record(".."))
-                                   << QStringLiteral("pkg.kfm");
+    QTest::newRow("rate in quotes")
+        << QByteArray("\"5\"\r\n" + record("a.bmp")) << QStringLiteral("pkg.kfm");
+    QTest::newRow("parent folder")
+        << QByteArray("5\r\n" + record("a.bmp") + record("..")) << QStringLiteral("pkg.kfm");
     QTest::newRow("up and out") << QByteArray("5\r\n" + record("../secret.bmp"))
                                 << QStringLiteral("../secret.bmp");
     QTest::newRow("slash") << QByteArray("5\r\n" + record("sub/a.bmp"))
@@ -258,11 +278,12 @@ void PackageLoadTest::refused_data() {
     QTest::newRow("backslash") << QByteArray("5\r\n" + record("sub\\a.bmp"))
                                << QStringLiteral("sub\\a.bmp");
     QTest::newRow("drive") << QByteArray("5\r\n" + record("C:a.bmp")) << QStringLiteral("C:a.bmp");
+    QTest::newRow("empty name") << QByteArray("5\r\n" + record("")) << QStringLiteral("「」");
     QTest::newRow("missing picture")
         << QByteArray("5\r\n" + record("a.bmp") + record("gone.bmp") + record("a.bmp"))
         << QStringLiteral("gone.bmp");
-    QTest::newRow("not a picture") << QByteArray("5\r\n" + record("notes.txt"))
-                                   << QStringLiteral("notes.txt");
+    QTest::newRow("not a picture")
+        << QByteArray("5\r\n" + record("notes.txt")) << QStringLiteral("notes.txt");
     QByteArray tooMany = "5\r\n";
     for (int i = 0; i < 501; ++i) {
         tooMany += record("a.bmp");

@@ -102,7 +102,9 @@ void Form6::Command1_Click() {
     Command2_Click();
 }
 
-void Form6::Command2_Click() { hide(); }
+void Form6::Command2_Click() {
+    hide();
+}
 
 void Form6::Command3_Click() {
     {
@@ -129,9 +131,9 @@ void Form6::LoadMyAnime() {
     const QStringList paths = std::move(read).value();
     if (paths.size() > kSlotCount) {
         throw Failure(listError(
-            platform, Error{ErrorCode::TooManyCells,
-                            QStringLiteral("セルが多すぎるため読み出せません。"),
-                            QStringLiteral("%1 枚 (%2 枚まで)").arg(paths.size()).arg(kSlotCount)}));
+            platform,
+            Error{ErrorCode::TooManyCells, QStringLiteral("セルが多すぎるため読み出せません。"),
+                  QStringLiteral("%1 枚 (%2 枚まで)").arg(paths.size()).arg(kSlotCount)}));
     }
     const QList<QImage> pictures = decodePictures(platform, paths, state.pictureTarget()).take();
     QStringList names;

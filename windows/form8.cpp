@@ -84,10 +84,10 @@ void Form8::LoadPackage(const QString& listFile) {
     }
     const formats::PackageList list = std::move(read).value();
     if (!isPresetRate(list.rate)) {
-        throw listFailure(platform, listFile,
-                          Error{ErrorCode::BadRate,
-                                QStringLiteral("このコマ間隔では再生できません。"),
-                                QStringLiteral("1秒間のコマ数: %1").arg(list.rate)});
+        throw listFailure(
+            platform, listFile,
+            Error{ErrorCode::BadRate, QStringLiteral("このコマ間隔では再生できません。"),
+                  QStringLiteral("1秒間のコマ数: %1").arg(list.rate)});
     }
     if (list.names.size() > kSlotCount) {
         throw listFailure(
@@ -104,8 +104,9 @@ void Form8::LoadPackage(const QString& listFile) {
         if (!formats::isBareName(name)) {
             throw listFailure(platform, listFile,
                               Error{ErrorCode::BadName,
-                                    QStringLiteral("パッケージの外を指す名前があります。"),
-                                    name});
+                                    QStringLiteral("パッケージのフォルダの中の絵を指していない"
+                                                   "名前があります。"),
+                                    QStringLiteral("「%1」").arg(name)});
         }
         paths.append(folder + u'/' + name);
     }
