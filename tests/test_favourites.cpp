@@ -304,6 +304,10 @@ void FavouritesTest::failedReadChangesNothing_data() {
     QTest::newRow("no list file") << QByteArray() << QStringLiteral("my_anime");
     QTest::newRow("missing picture in the middle")
         << record("a.bmp") + record("gone.bmp") + record("b.bmp") << QStringLiteral("gone.bmp");
+    // Decoded in parallel, yet the first failure in list order is the one reported.
+    QTest::newRow("two missing pictures")
+        << record("a.bmp") + record("gone.bmp") + record("b.bmp") + record("gone2.bmp")
+        << QStringLiteral("gone.bmp");
     QTest::newRow("not a picture")
         << record("a.bmp") + record("notes.txt") << QStringLiteral("notes.txt");
     QByteArray tooMany;
@@ -340,6 +344,7 @@ void FavouritesTest::failedReadChangesNothing() {
     QCOMPARE(fx.platform.messages[0].title, QStringLiteral("エラー"));
     QVERIFY2(fx.platform.messages[0].text.contains(named),
              qPrintable(fx.platform.messages[0].text));
+    QVERIFY(!fx.platform.messages[0].text.contains(QStringLiteral("gone2")));
     // The window stays open and usable for another try.
     QVERIFY(form.isVisible());
     QVERIFY(form.isEnabled());
