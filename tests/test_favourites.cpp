@@ -253,6 +253,8 @@ void FavouritesTest::emptyRecordGivesEmptyPicture() {
     QCOMPARE(fx.platform.messages[0].text, QStringLiteral("読み出しました"));
     QCOMPARE(d.cellCount, 2);
     QCOMPARE(centreColour(d.pictures[0]), QColor(Qt::red));
+    // A record without any folder is its own bare name.
+    QCOMPARE(d.cellName[0], QStringLiteral("a.bmp"));
     QVERIFY(d.pictures[1].isNull());
     QCOMPARE(d.cellPath[1], QString());
     QCOMPARE(d.cellName[1], QString());
