@@ -81,9 +81,9 @@ Form6::Form6(AppContext& context)
     setTabOrder(command1_, command2_);
     setTabOrder(command2_, command3_);
 
-    connectHandler(context_.guard, command1_, &QPushButton::clicked, this, &Form6::Command1_Click);
-    connectHandler(context_.guard, command2_, &QPushButton::clicked, this, &Form6::Command2_Click);
-    connectHandler(context_.guard, command3_, &QPushButton::clicked, this, &Form6::Command3_Click);
+    on(command1_, &QPushButton::clicked, &Form6::Command1_Click);
+    on(command2_, &QPushButton::clicked, &Form6::Command2_Click);
+    on(command3_, &QPushButton::clicked, &Form6::Command3_Click);
 }
 
 void Form6::formLoad() {

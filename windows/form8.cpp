@@ -37,7 +37,7 @@ Form8::Form8(AppContext& context)
     file1_->setSelectionMode(QAbstractItemView::SingleSelection);
     setTabOrder(command1_, file1_);
 
-    connectHandler(context_.guard, command1_, &QPushButton::clicked, this, &Form8::Command1_Click);
+    on(command1_, &QPushButton::clicked, &Form8::Command1_Click);
 }
 
 void Form8::formLoad() {
