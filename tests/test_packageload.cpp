@@ -1,5 +1,6 @@
 #include "animationstate.h"
 #include "form1.h"
+#include "form7.h"
 #include "form8.h"
 #include "forms.h"
 #include "testenv.h"
@@ -7,8 +8,10 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -109,6 +112,7 @@ private Q_SLOTS:
     void noSelection();
     void listReadWhenWindowIsMade();
     void listFileGone();
+    void convertThenImport();
     void refused_data();
     void refused();
 };
@@ -257,6 +261,49 @@ void PackageLoadTest::listFileGone() {
     QCOMPARE(fx.platform.messages.size(), 1);
     QVERIFY(fx.platform.messages[0].text.contains(QStringLiteral("gone.kfm")));
     QVERIFY(form.isVisible());
+}
+
+// A package this program converts reads back as the same animation.
+void PackageLoadTest::convertThenImport() {
+    AppFixture fx;
+    const QString paths[] = {writePicture(fx.cwd.file("src/顔.bmp"), Qt::red),
+                             writePicture(fx.cwd.file("src/ソ.jpg"), Qt::green),
+                             writePicture(fx.cwd.file("src/a, b.gif"), Qt::blue)};
+    for (int i = 0; i < 3; ++i) {
+        const QString name = QFileInfo(paths[i]).fileName();
+        fx.state().setCell(i, paths[i], name);
+        fx.state().setPicture(i,
+                              fx.platform.loadPicture(paths[i], fx.state().pictureTarget()).take());
+    }
+    fx.state().chooseCustomCount(3);
+    fx.form1().findChild<QAction*>(QStringLiteral("m221(5)"))->trigger();
+    const AnimationData converted = fx.state().snapshot();
+
+    fx.form1().findChild<QAction*>(QStringLiteral("m32"))->trigger();
+    Form7* form7 = fx.app->forms().form7.ifExists();
+    QVERIFY(form7);
+    // Japanese is typed through an input method, which a key click cannot stand for.
+    form7->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("旅行"));
+    QTest::mouseClick(form7->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QVERIFY2(fx.platform.messages.isEmpty(), qPrintable(fx.platform.messages.value(0).text));
+
+    // Another animation is on screen when the package is read back.
+    fx.form1().findChild<QAction*>(QStringLiteral("m211(10)"))->trigger();
+    fx.form1().findChild<QAction*>(QStringLiteral("m221(1)"))->trigger();
+    for (int i = 0; i < 3; ++i) {
+        fx.state().setPicture(i, QImage());
+    }
+    Form8& form = openForm8(fx);
+    select(form, QStringLiteral("旅行.kfm"));
+    clickLoad(form);
+    QVERIFY2(fx.platform.messages.isEmpty(), qPrintable(fx.platform.messages.value(0).text));
+    const AnimationData& d = fx.state().data();
+    QCOMPARE(d.cellCount, 3);
+    QCOMPARE(d.frameRate, 5);
+    QCOMPARE(d.timerInterval, 200);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(d.pictures[std::size_t(i)], converted.pictures[std::size_t(i)]);
+    }
 }
 
 void PackageLoadTest::refused_data() {
