@@ -154,7 +154,18 @@ void FavouritesTest::registerThenRead() {
     fx.form1().findChild<QAction*>(QStringLiteral("m221(10)"))->trigger();
 
     fx.app->forms().form6.show();
+    // While the list is read the window takes no input and the hourglass is up.
+    QStringList duringRead;
+    fx.platform.onOperation = [&](TestPlatform::Op op, const QString&) {
+        if (op == TestPlatform::Op::ReadFile) {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            duringRead << (cursor && cursor->shape() == Qt::WaitCursor ? "wait" : "arrow")
+                       << (form.isEnabled() ? "enabled" : "disabled");
+        }
+    };
     click(form, "Command3");
+    fx.platform.onOperation = nullptr;
+    QCOMPARE(duringRead, (QStringList{QStringLiteral("wait"), QStringLiteral("disabled")}));
     QCOMPARE(fx.platform.messages.size(), 2);
     QCOMPARE(fx.platform.messages[1].text, QStringLiteral("読み出しました"));
     QCOMPARE(fx.platform.messages[1].title, QStringLiteral("確認"));

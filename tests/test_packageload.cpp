@@ -143,7 +143,19 @@ void PackageLoadTest::importFromAnotherMachine() {
 
     Form8& form = openForm8(fx);
     select(form, QStringLiteral("旅.kfm"));
+    // While the package is read 「読み出し」 takes no clicks and the hourglass is up.
+    QStringList duringRead;
+    fx.platform.onOperation = [&](TestPlatform::Op op, const QString&) {
+        if (op == TestPlatform::Op::ReadFile) {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            const auto* button = form.findChild<QPushButton*>(QStringLiteral("Command1"));
+            duringRead << (cursor && cursor->shape() == Qt::WaitCursor ? "wait" : "arrow")
+                       << (button->isEnabled() ? "enabled" : "disabled");
+        }
+    };
     clickLoad(form);
+    fx.platform.onOperation = nullptr;
+    QCOMPARE(duringRead, (QStringList{QStringLiteral("wait"), QStringLiteral("disabled")}));
     QVERIFY2(fx.platform.messages.isEmpty(), qPrintable(fx.platform.messages.value(0).text));
     QVERIFY(!form.isVisible());
     QVERIFY(form.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());

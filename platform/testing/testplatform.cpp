@@ -39,6 +39,9 @@ void TestPlatform::clearFailures() {
 }
 
 std::optional<Error> TestPlatform::fault(Op op, const QString& path) const {
+    if (onOperation) {
+        onOperation(op, path);
+    }
     const QMutexLocker lock(&mutex_);
     for (Fault& f : faults_) {
         if (f.op != op || !path.contains(f.pathPart)) {

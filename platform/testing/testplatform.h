@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QSet>
 
+#include <functional>
 #include <optional>
 
 namespace pp {
@@ -52,6 +53,10 @@ public:
     // parallel, so for them pick the failing file by its path rather than by the call count.
     void failOperation(Op op, const QString& pathPart = {}, int afterCalls = 0);
     void clearFailures();
+
+    // Called as every operation that can be made to fail begins, so a test can look at the
+    // windows while a handler is at work. Picture loads may call it from worker threads.
+    std::function<void(Op, const QString&)> onOperation;
 
     QList<Message> messages;
     QStringList launches;    // "program arg1 arg2"
