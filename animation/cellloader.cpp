@@ -1,9 +1,11 @@
 #include "cellloader.h"
 
+#include <QDir>
 #include <QHash>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <atomic>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -45,16 +47,24 @@ Result<QList<QImage>> decodePictures(const Platform& platform, const QStringList
         if (job.firstIndex > firstFailure.load(std::memory_order_relaxed)) {
             return;
         }
-        Result<QImage> picture = platform.loadPicture(job.path, target);
-        if (!picture.ok()) {
-            job.error = picture.error();
+        // An exception must not leave a worker thread: memory running out becomes an error of
+        // this picture like any other.
+        std::optional<Result<QImage>> picture;
+        try {
+            picture.emplace(platform.loadPicture(job.path, target));
+        } catch (const std::bad_alloc&) {
+            picture.emplace(Error{ErrorCode::OutOfMemory, QStringLiteral("メモリが足りません。"),
+                                  QDir::toNativeSeparators(job.path)});
+        }
+        if (!picture->ok()) {
+            job.error = picture->error();
             int seen = firstFailure.load(std::memory_order_relaxed);
             while (job.firstIndex < seen && !firstFailure.compare_exchange_weak(
                                                 seen, job.firstIndex, std::memory_order_relaxed)) {
             }
             return;
         }
-        job.picture = std::move(picture).value();
+        job.picture = std::move(*picture).value();
     });
 
     if (firstFailure.load() < paths.size()) {

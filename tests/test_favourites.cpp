@@ -97,6 +97,7 @@ private Q_SLOTS:
     void registerKeepsOldList();
     void failedReadChangesNothing_data();
     void failedReadChangesNothing();
+    void memoryRunsOutWhileDecoding();
 };
 
 void FavouritesTest::windowDesign() {
@@ -362,6 +363,27 @@ void FavouritesTest::failedReadChangesNothing() {
     QVERIFY(form.isVisible());
     QVERIFY(form.isEnabled());
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+// Memory running out in a worker thread ends the read like any other failure.
+void FavouritesTest::memoryRunsOutWhileDecoding() {
+    AppFixture fx;
+    writePicture(fx.cwd.file("a.bmp"), Qt::red);
+    writePicture(fx.cwd.file("b.bmp"), Qt::green);
+    writeBytes(fx.cwd.file("my_anime"), record("a.bmp") + record("b.bmp"));
+    fx.platform.onOperation = [](TestPlatform::Op op, const QString& path) {
+        if (op == TestPlatform::Op::LoadPicture && path.contains(QStringLiteral("b.bmp"))) {
+            throw std::bad_alloc();
+        }
+    };
+    const AnimationData before = fx.state().snapshot();
+    Form6& form = openForm6(fx);
+    click(form, "Command3");
+    fx.platform.onOperation = nullptr;
+    compareState(fx.state().data(), before);
+    QCOMPARE(fx.platform.messages.size(), 1);
+    QCOMPARE(fx.platform.messages[0].text, QStringLiteral("メモリが足りません。\nb.bmp"));
+    QVERIFY(form.isEnabled());
 }
 
 QTEST_MAIN(FavouritesTest)
