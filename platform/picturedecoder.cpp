@@ -1,5 +1,8 @@
 #include "picturedecoder.h"
 
+#include "picturecheck.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -11,6 +14,8 @@ namespace {
 // Largest picture we agree to decode at full size, in megabytes of pixels. JPEG is exempt as it
 // decodes at reduced size; a 20000 x 20000 BMP would need 1.6 GB and is refused.
 constexpr int kAllocationLimitMb = 256;
+// Largest picture file we read into memory; no BMP, GIF or JPEG the decoder accepts is larger.
+constexpr qint64 kFileLimitBytes = qint64(kAllocationLimitMb) * 1024 * 1024;
 
 Error pictureError(ErrorCode code, const QString& message, const QString& name,
                    const QString& reason = {}) {
@@ -21,10 +26,43 @@ Error pictureError(ErrorCode code, const QString& message, const QString& name,
     return Error{code, message, detail};
 }
 
+// The whole file: the checks below look at its end before the decoder starts.
+Result<QByteArray> readAllBounded(QIODevice& device, const QString& name) {
+    if (!device.isSequential() && device.size() - device.pos() > kFileLimitBytes) {
+        return pictureError(ErrorCode::PictureTooLarge,
+                            QStringLiteral("画像ファイルが大きすぎるため読み込めませんでした。"),
+                            name, QStringLiteral("%1 MB").arg(device.size() / (1024 * 1024)));
+    }
+    QByteArray bytes = device.read(kFileLimitBytes + 1);
+    if (bytes.size() > kFileLimitBytes) {
+        return pictureError(ErrorCode::PictureTooLarge,
+                            QStringLiteral("画像ファイルが大きすぎるため読み込めませんでした。"),
+                            name);
+    }
+    const auto* file = qobject_cast<const QFileDevice*>(&device);
+    if (file && file->error() != QFileDevice::NoError) {
+        return pictureError(ErrorCode::FileUnreadable,
+                            QStringLiteral("画像ファイルを読めませんでした。"), name,
+                            device.errorString());
+    }
+    return bytes;
+}
+
 }  // namespace
 
 Result<QImage> decodePicture(QIODevice& device, const QString& name, const PictureTarget& target) {
-    QImageReader reader(&device);
+    Result<QByteArray> read = readAllBounded(device, name);
+    if (!read.ok()) {
+        return read.error();
+    }
+    QByteArray bytes = std::move(read).value();
+    if (bytes.isEmpty()) {
+        return pictureError(ErrorCode::NotAPicture,
+                            QStringLiteral("画像ファイルが空です（0 バイト）。"), name);
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     reader.setAllocationLimit(kAllocationLimitMb);
     const QByteArray format = reader.format().toLower();
@@ -33,23 +71,31 @@ Result<QImage> decodePicture(QIODevice& device, const QString& name, const Pictu
                             QStringLiteral("BMP・GIF・JPEG の画像として読み込めませんでした。"),
                             name);
     }
-    const QSize fullSize = reader.size();
-    if (!fullSize.isValid() || fullSize.isEmpty()) {
+    const bool reducedDecode = format == "jpeg" || format == "jpg";
+    // From the header: the toolkit gives no size for pictures it finds too large.
+    const QSize declared = declaredSize(bytes, format);
+    if (!reducedDecode && qint64(declared.width()) * declared.height() * 4 >
+                              qint64(kAllocationLimitMb) * 1024 * 1024) {
+        return pictureError(ErrorCode::PictureTooLarge,
+                            QStringLiteral("画像が大きすぎるため読み込めませんでした。"), name,
+                            QStringLiteral("%1 x %2").arg(declared.width()).arg(declared.height()));
+    }
+    if (const auto cut = findTruncation(bytes, format)) {
+        return pictureError(
+            ErrorCode::NotAPicture,
+            QStringLiteral("画像ファイルが途中で切れているため読み込めませんでした。"), name, *cut);
+    }
+    // A BMP stored top row first gives a negative height.
+    const QSize fullSize(std::abs(reader.size().width()), std::abs(reader.size().height()));
+    if (fullSize.isEmpty()) {
         return pictureError(ErrorCode::NotAPicture,
                             QStringLiteral("画像が壊れているため読み込めませんでした。"), name);
     }
     const QSize wanted = target.devicePixels.isValid() && !target.devicePixels.isEmpty()
                              ? target.devicePixels
                              : fullSize;
-    if (format == "jpeg" || format == "jpg") {
-        if (wanted != fullSize) {
-            reader.setScaledSize(wanted);
-        }
-    } else if (qint64(fullSize.width()) * fullSize.height() * 4 >
-               qint64(kAllocationLimitMb) * 1024 * 1024) {
-        return pictureError(ErrorCode::PictureTooLarge,
-                            QStringLiteral("画像が大きすぎるため読み込めませんでした。"), name,
-                            QStringLiteral("%1 x %2").arg(fullSize.width()).arg(fullSize.height()));
+    if (reducedDecode && wanted != fullSize) {
+        reader.setScaledSize(wanted);
     }
 
     QImage image;
