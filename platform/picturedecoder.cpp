@@ -1,5 +1,6 @@
 #include "picturedecoder.h"
 
+#include "bmprle.h"
 #include "picturecheck.h"
 
 #include <QBuffer>
@@ -26,18 +27,33 @@ Error pictureError(ErrorCode code, const QString& message, const QString& name,
     return Error{code, message, detail};
 }
 
-// The whole file: the checks below look at its end before the decoder starts.
+// The whole file: the checks below look at its end before the decoder starts. Never more than
+// the limit is read, and nothing of that size is allocated up front.
 Result<QByteArray> readAllBounded(QIODevice& device, const QString& name) {
-    if (!device.isSequential() && device.size() - device.pos() > kFileLimitBytes) {
+    const auto tooLarge = [&name](const QString& reason) {
         return pictureError(ErrorCode::PictureTooLarge,
                             QStringLiteral("画像ファイルが大きすぎるため読み込めませんでした。"),
-                            name, QStringLiteral("%1 MB").arg(device.size() / (1024 * 1024)));
-    }
-    QByteArray bytes = device.read(kFileLimitBytes + 1);
-    if (bytes.size() > kFileLimitBytes) {
-        return pictureError(ErrorCode::PictureTooLarge,
-                            QStringLiteral("画像ファイルが大きすぎるため読み込めませんでした。"),
-                            name);
+                            name, reason);
+    };
+    QByteArray bytes;
+    if (!device.isSequential()) {
+        const qint64 size = device.size() - device.pos();
+        if (size > kFileLimitBytes) {
+            return tooLarge(QStringLiteral("%1 MB").arg(size / (1024 * 1024)));
+        }
+        bytes = device.readAll();
+    } else {
+        constexpr qint64 kChunk = 64 * 1024;
+        while (bytes.size() <= kFileLimitBytes) {
+            const QByteArray chunk = device.read(kChunk);
+            if (chunk.isEmpty()) {
+                break;
+            }
+            bytes.append(chunk);
+        }
+        if (bytes.size() > kFileLimitBytes) {
+            return tooLarge({});
+        }
     }
     const auto* file = qobject_cast<const QFileDevice*>(&device);
     if (file && file->error() != QFileDevice::NoError) {
@@ -46,6 +62,29 @@ Result<QByteArray> readAllBounded(QIODevice& device, const QString& name) {
                             device.errorString());
     }
     return bytes;
+}
+
+// The format by content, whatever the file name says.
+QByteArray formatOf(QByteArray& bytes) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    return reader.format().toLower();
+}
+
+// A palette picture may hold indexes beyond its palette; the toolkit's scaling looks them up
+// without checking. Missing entries are black.
+void padColourTable(QImage& image) {
+    const int full =
+        image.format() == QImage::Format_Indexed8                                           ? 256
+        : image.format() == QImage::Format_Mono || image.format() == QImage::Format_MonoLSB ? 2
+                                                                                            : 0;
+    QList<QRgb> table = image.colorTable();
+    if (table.size() < full) {
+        table.resize(full, qRgb(0, 0, 0));
+        image.setColorTable(table);
+    }
 }
 
 }  // namespace
@@ -60,12 +99,7 @@ Result<QImage> decodePicture(QIODevice& device, const QString& name, const Pictu
         return pictureError(ErrorCode::NotAPicture,
                             QStringLiteral("画像ファイルが空です（0 バイト）。"), name);
     }
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    reader.setAllocationLimit(kAllocationLimitMb);
-    const QByteArray format = reader.format().toLower();
+    const QByteArray format = formatOf(bytes);
     if (format != "bmp" && format != "gif" && format != "jpeg" && format != "jpg") {
         return pictureError(ErrorCode::NotAPicture,
                             QStringLiteral("BMP・GIF・JPEG の画像として読み込めませんでした。"),
@@ -85,6 +119,16 @@ Result<QImage> decodePicture(QIODevice& device, const QString& name, const Pictu
             ErrorCode::NotAPicture,
             QStringLiteral("画像ファイルが途中で切れているため読み込めませんでした。"), name, *cut);
     }
+    if (format == "bmp") {
+        if (std::optional<QByteArray> expanded = expandRleBmp(bytes)) {
+            bytes = *std::move(expanded);
+        }
+    }
+
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAllocationLimit(kAllocationLimitMb);
     // A BMP stored top row first gives a negative height.
     const QSize fullSize(std::abs(reader.size().width()), std::abs(reader.size().height()));
     if (fullSize.isEmpty()) {
@@ -104,6 +148,7 @@ Result<QImage> decodePicture(QIODevice& device, const QString& name, const Pictu
                             QStringLiteral("画像が壊れているため読み込めませんでした。"), name,
                             reader.errorString());
     }
+    padColourTable(image);
     if (image.size() != wanted) {
         image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
