@@ -64,6 +64,13 @@ Result<QByteArray> readAllBounded(QIODevice& device, const QString& name) {
     return bytes;
 }
 
+// Whether a picture of this size would need more than the allocation limit at 4 bytes a pixel.
+// Headers can declare sizes whose product does not even fit 64 bits.
+bool tooManyPixels(QSize size) {
+    constexpr qint64 kMaxPixels = qint64(kAllocationLimitMb) * 1024 * 1024 / 4;
+    return size.width() > 0 && size.height() > 0 && size.height() > kMaxPixels / size.width();
+}
+
 // The format by content, whatever the file name says.
 QByteArray formatOf(QByteArray& bytes) {
     QBuffer buffer(&bytes);
@@ -108,8 +115,7 @@ Result<QImage> decodePicture(QIODevice& device, const QString& name, const Pictu
     const bool reducedDecode = format == "jpeg" || format == "jpg";
     // From the header: the toolkit gives no size for pictures it finds too large.
     const QSize declared = declaredSize(bytes, format);
-    if (!reducedDecode && qint64(declared.width()) * declared.height() * 4 >
-                              qint64(kAllocationLimitMb) * 1024 * 1024) {
+    if (!reducedDecode && tooManyPixels(declared)) {
         return pictureError(ErrorCode::PictureTooLarge,
                             QStringLiteral("画像が大きすぎるため読み込めませんでした。"), name,
                             QStringLiteral("%1 x %2").arg(declared.width()).arg(declared.height()));
