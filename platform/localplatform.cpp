@@ -123,10 +123,19 @@ Status LocalPlatform::writeFile(const QString& path, const QByteArray& bytes) {
     const QString abs = resolvePath(path);
     QSaveFile file(abs);
     if (!file.open(QIODevice::WriteOnly)) {
+        // The toolkit blames the file; on a read-only disk the disk is what the user must
+        // change.
+        const QStorageInfo volume(QFileInfo(abs).absolutePath());
+        const QString reason = volume.isValid() && volume.isReadOnly()
+                                   ? explainReason(QString::fromLocal8Bit(std::strerror(EROFS)))
+                                   : explainReason(file.errorString());
         return Error{ErrorCode::WriteFailed, QStringLiteral("ファイルを書き込めませんでした。"),
-                     native(abs) + u'\n' + explainReason(file.errorString())};
+                     native(abs) + u'\n' + reason};
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    // The explicit flush matters: a buffered write that meets a full disk only fails at the
+    // flush inside commit(), which then still renames the empty temporary file into place
+    // and reports success.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         const QString reason = explainReason(file.errorString());
         file.cancelWriting();
         return Error{ErrorCode::WriteFailed, QStringLiteral("ファイルを書き込めませんでした。"),

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QTest>
 
 #include <unistd.h>
@@ -100,6 +101,14 @@ struct Program : AppFixture {
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")),
                           Qt::LeftButton);
     }
+    // 「登録する」 in the favourites window.
+    void registerCells() {
+        form1().findChild<QAction*>(QStringLiteral("m31"))->trigger();
+        QWidget* window = app->forms().form6.ifExists();
+        QVERIFY(window);
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")),
+                          Qt::LeftButton);
+    }
     bool convertWindowVisible() {
         return app->forms().form7.exists() && app->forms().form7.ifExists()->isVisible();
     }
@@ -141,6 +150,8 @@ class TestFailedDisks : public QObject {
 private Q_SLOTS:
     void convertIntoReadOnlyDirectory();
     void convertOnFullDisk();
+    void registerIntoReadOnlyDirectory();
+    void registerOnFullDisk();
     void pictureRemovedBetweenChoosingAndTaking();
 };
 
@@ -209,6 +220,71 @@ void TestFailedDisks::convertOnFullDisk() {
     QVERIFY2(p.platform.messages.isEmpty(), qPrintable(p.platform.messages.value(0).text));
     QVERIFY(QFileInfo(here + QStringLiteral("/pkg/c1.bmp")).isFile());
     QVERIFY(QFileInfo(here + QStringLiteral("/pkg.kfm")).isFile());
+}
+
+void TestFailedDisks::registerIntoReadOnlyDirectory() {
+    Program p;
+    p.setCells(3);
+    const QString here = p.cwd.file(QStringLiteral("here"));
+    ReadOnlyFolder folder(here);
+    if (!folder.ready) {
+        QSKIP(qPrintable(QStringLiteral("no read-only folder can be made here (%1); "
+                                        "test_favourites covers the same path with injected "
+                                        "failures")
+                             .arg(folder.why)));
+    }
+    QVERIFY(QDir::setCurrent(here));
+    const auto before = tree(here);
+    const AnimationData animation = p.state().snapshot();
+
+    p.registerCells();
+
+    QCOMPARE(p.platform.messages.size(), 1);
+    const QString text = p.platform.messages.front().text;
+    QVERIFY2(text.contains(QStringLiteral("ファイルを書き込めませんでした")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("my_anime")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("読み取り専用")) || text.contains(QStringLiteral("権限")),
+             qPrintable(text));
+    QCOMPARE(tree(here), before);
+    const QString changed = animationDifference(animation, p.state().data());
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+    QVERIFY(p.app->forms().form6.ifExists()->isVisible());
+}
+
+void TestFailedDisks::registerOnFullDisk() {
+    Program p;
+    p.setCells(50);
+    const QString here = p.cwd.file(QStringLiteral("here"));
+    QString why;
+    const auto volume = ScratchVolume::mount(here, 256 * 1024, why);
+    if (!volume) {
+        QSKIP(qPrintable(QStringLiteral("no small file system can be made here (%1)").arg(why)));
+    }
+    const QByteArray earlier = "\"C:\\earlier.bmp\"\r\n";
+    writeBytes(here + QStringLiteral("/my_anime"), earlier);
+    // Everything else is taken.
+    {
+        QFile filler(here + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    QCOMPARE(QStorageInfo(here).bytesAvailable(), 0);
+    QVERIFY(QDir::setCurrent(here));
+    const auto before = tree(here);
+    const AnimationData animation = p.state().snapshot();
+
+    p.registerCells();
+
+    QCOMPARE(p.platform.messages.size(), 1);
+    const QString text = p.platform.messages.front().text;
+    QVERIFY2(text.contains(QStringLiteral("ファイルを書き込めませんでした")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("ディスクの空き容量が足りません")), qPrintable(text));
+    QCOMPARE(tree(here), before);
+    QCOMPARE(before.value(QStringLiteral("my_anime")), earlier);
+    const QString changed = animationDifference(animation, p.state().data());
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
 }
 
 void TestFailedDisks::pictureRemovedBetweenChoosingAndTaking() {
