@@ -4,6 +4,8 @@
 #include "picturefixtures.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace pp;
@@ -64,6 +66,7 @@ private Q_SLOTS:
     void refused_data();
     void refused();
     void hugeJpegIsReadAtReducedSize();
+    void hugeFileIsNotRead();
 };
 
 void TestPictures::shownCorrectly_data() {
@@ -120,6 +123,23 @@ void TestPictures::hugeJpegIsReadAtReducedSize() {
     QVERIFY2(image.ok(), image.ok() ? "" : qPrintable(image.error().message));
     QCOMPARE(image.value().size(), kSlot.devicePixels);
     compareColours(image.value(), huge.expected, 2);
+}
+
+void TestPictures::hugeFileIsNotRead() {
+    // 300 MB that take no room: a sparse file, refused before a byte of it is read.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.bmp"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(encodeBmp(quadrantPicture(QSize(8, 8), {Qt::red, Qt::red, Qt::red, Qt::red}),
+                                 BmpKind::Bits24)) > 0);
+    QVERIFY(file.resize(300 * 1024 * 1024));
+    file.close();
+    Result<QImage> image = decodePictureFile(path, kSlot);
+    QVERIFY(!image.ok());
+    QCOMPARE(image.error().message,
+             QStringLiteral("画像ファイルが大きすぎるため読み込めませんでした。"));
+    QVERIFY(image.error().detail.contains(QStringLiteral("300 MB")));
 }
 
 QTEST_GUILESS_MAIN(TestPictures)
