@@ -70,6 +70,7 @@ int main(int argc, char* argv[]) {
     const double cpuBefore = pp::bench::cpuSeconds();
     const std::int64_t wallBefore = pp::bench::nowNs();
     form1.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    std::fprintf(stderr, "bench_playback: playing\n");
     QTimer::singleShot(int(seconds * 1000), &app, &QCoreApplication::quit);
     app.exec();
     const std::int64_t wallAfter = pp::bench::nowNs();

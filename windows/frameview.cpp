@@ -13,6 +13,17 @@ FrameView::FrameView(const AnimationState& state, QWidget* parent)
 
 QSize FrameView::pictureArea() const { return size() - QSize(2, 2); }
 
+void FrameView::showNewFrame() {
+    // update() of a rectangle builds a new region every time; a region kept from the last
+    // resize is shared instead.
+    update(whole_);
+}
+
+void FrameView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    whole_ = QRegion(rect());
+}
+
 void FrameView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const AnimationData& d = state_.data();
