@@ -8,8 +8,7 @@ namespace pp {
 namespace {
 
 Failure outOfRange(const QString& what, int value) {
-    return Failure(Error{ErrorCode::TooManyCells,
-                         QStringLiteral("番号が範囲を超えています。"),
+    return Failure(Error{ErrorCode::TooManyCells, QStringLiteral("番号が範囲を超えています。"),
                          QStringLiteral("%1: %2").arg(what).arg(value)});
 }
 
@@ -24,9 +23,13 @@ Result<int> timerIntervalForRate(int rate) {
     return int(std::nearbyint(1000.0 / double(rate)));
 }
 
-bool isPresetCount(int count) { return count == 5 || count == 10 || count == 30 || count == 50; }
+bool isPresetCount(int count) {
+    return count == 5 || count == 10 || count == 30 || count == 50;
+}
 
-bool isPresetRate(int rate) { return rate == 1 || rate == 5 || rate == 10 || rate == 24; }
+bool isPresetRate(int rate) {
+    return rate == 1 || rate == 5 || rate == 10 || rate == 24;
+}
 
 AnimationState::AnimationState(QObject* parent) : QObject(parent) {}
 

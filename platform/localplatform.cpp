@@ -16,7 +16,9 @@ namespace pp {
 
 namespace {
 
-QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
 
 std::filesystem::path fsPath(const QString& path) {
 #ifdef Q_OS_WIN
@@ -30,7 +32,9 @@ std::filesystem::path fsPath(const QString& path) {
 
 LocalPlatform::LocalPlatform(QStringList dataFolders) : dataFolders_(std::move(dataFolders)) {}
 
-QString LocalPlatform::currentDirectory() const { return QDir::currentPath(); }
+QString LocalPlatform::currentDirectory() const {
+    return QDir::currentPath();
+}
 
 QString LocalPlatform::resolvePath(const QString& path) const {
     if (path.isEmpty()) {

@@ -76,10 +76,10 @@ void TestAnimation::intervalRule_data() {
     QTest::newRow("10") << 10 << 100;
     QTest::newRow("24 is 42, not 41") << 24 << 42;
     QTest::newRow("16 ties to even") << 16 << 62;
-    QTest::newRow("80 ties to even") << 80 << 12;    // 12.5
-    QTest::newRow("400 ties to even") << 400 << 2;   // 2.5
+    QTest::newRow("80 ties to even") << 80 << 12;   // 12.5
+    QTest::newRow("400 ties to even") << 400 << 2;  // 2.5
     QTest::newRow("3 rounds down") << 3 << 333;
-    QTest::newRow("7 rounds up") << 7 << 143;        // 142.86
+    QTest::newRow("7 rounds up") << 7 << 143;  // 142.86
     QTest::newRow("0 is an error") << 0 << -1;
     QTest::newRow("negative is an error") << -5 << -1;
 }
@@ -104,8 +104,8 @@ void TestAnimation::presetsAndMarks_data() {
     QTest::addColumn<int>("interval");
     QTest::addColumn<int>("frameRate");
     QTest::newRow("preset 30") << "preset:30" << 30 << 30 << 1 << 1000 << 1;
-    QTest::newRow("custom 10 marks custom") << "custom:10" << 10 << kCustomCountMark << 1 << 1000
-                                            << 1;
+    QTest::newRow("custom 10 marks custom")
+        << "custom:10" << 10 << kCustomCountMark << 1 << 1000 << 1;
     QTest::newRow("list of 30 marks preset") << "list:30" << 30 << 30 << 1 << 1000 << 1;
     QTest::newRow("list of 7 marks custom") << "list:7" << 7 << kCustomCountMark << 1 << 1000 << 1;
     QTest::newRow("list of 0 marks custom") << "list:0" << 0 << kCustomCountMark << 1 << 1000 << 1;
@@ -173,11 +173,9 @@ void TestAnimation::ticks_data() {
     QTest::addColumn<QStringList>("expected");  // visible slots/counter after each tick
     QTest::newRow("5 cells once") << 5 << false
                                   << QStringList{"1/2", "2/3", "3/4", "4/5", "0/1", "0/1"};
-    QTest::newRow("5 cells looping")
-        << 5 << true
-        << QStringList{"1/2", "2/3", "3/4", "4/5", "0/1", "1/2", "2/3", "3/4", "4/5", "0/1"};
-    QTest::newRow("2 cells looping") << 2 << true
-                                     << QStringList{"1/2", "0/1", "1/2", "0/1", "1/2"};
+    QTest::newRow("5 cells looping") << 5 << true << QStringList{"1/2", "2/3", "3/4", "4/5", "0/1",
+                                                                 "1/2", "2/3", "3/4", "4/5", "0/1"};
+    QTest::newRow("2 cells looping") << 2 << true << QStringList{"1/2", "0/1", "1/2", "0/1", "1/2"};
 }
 
 void TestAnimation::ticks() {

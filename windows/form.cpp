@@ -18,7 +18,9 @@ Form::Form(AppContext& context, const QString& name, const QString& caption, QSi
     resize(clientSize);
 }
 
-void Form::formLoad() { centreOnScreen(); }
+void Form::formLoad() {
+    centreOnScreen();
+}
 
 void Form::centreOnScreen() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -21,8 +21,7 @@ namespace {
 // The slanting stroke between the frame counter and the cell count.
 class LineWidget : public QWidget {
 public:
-    LineWidget(QPoint from, QPoint to, QWidget* parent)
-        : QWidget(parent), from_(from), to_(to) {
+    LineWidget(QPoint from, QPoint to, QWidget* parent) : QWidget(parent), from_(from), to_(to) {
         setObjectName(QStringLiteral("Line1"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(QRect(from, to).normalized().adjusted(0, 0, 1, 1));
@@ -75,7 +74,9 @@ Form1::Form1(AppContext& context) : context_(context), playback_(context.state, 
     connect(&playback_, &Playback::modeChanged, this, &Form1::refresh);
 }
 
-Form1::~Form1() { context_.playback = nullptr; }
+Form1::~Form1() {
+    context_.playback = nullptr;
+}
 
 void Form1::buildControls() {
     auto* client = new QWidget(this);
@@ -149,8 +150,8 @@ void Form1::buildMenus() {
     const std::pair<int, const char16_t*> counts[] = {
         {5, u"5枚"}, {10, u"10枚"}, {30, u"３０枚"}, {50, u"５０枚"}};
     for (const auto& [count, caption] : counts) {
-        QAction* item = addItem(m21, QStringLiteral("m211(%1)").arg(count),
-                                QString::fromUtf16(caption));
+        QAction* item =
+            addItem(m21, QStringLiteral("m211(%1)").arg(count), QString::fromUtf16(caption));
         item->setCheckable(true);
         m211_.insert(count, item);
         onAction(item, [this, n = count] { m211_Click(n); });
@@ -232,7 +233,9 @@ void Form1::showCounter(int counter) {
     }
 }
 
-void Form1::m1_Click() { m1con_->setEnabled(context_.state.canContinueLoad()); }
+void Form1::m1_Click() {
+    m1con_->setEnabled(context_.state.canContinueLoad());
+}
 
 void Form1::m1st_Click() {
     context_.state.setLoadStarted();
@@ -247,19 +250,33 @@ void Form1::m1con_Click() {
     context_.forms->form2.show();
 }
 
-void Form1::m211_Click(int count) { context_.state.choosePresetCount(count); }
+void Form1::m211_Click(int count) {
+    context_.state.choosePresetCount(count);
+}
 
-void Form1::m221_Click(int rate) { context_.state.chooseRate(rate); }
+void Form1::m221_Click(int rate) {
+    context_.state.chooseRate(rate);
+}
 
-void Form1::m13_Click() { close(); }
+void Form1::m13_Click() {
+    close();
+}
 
-void Form1::Command1_Click() { playback_.start(); }
+void Form1::Command1_Click() {
+    playback_.start();
+}
 
-void Form1::Command2_Click() { playback_.stop(); }
+void Form1::Command2_Click() {
+    playback_.stop();
+}
 
-void Form1::Timer1_Timer() { playback_.tick(); }
+void Form1::Timer1_Timer() {
+    playback_.tick();
+}
 
-void Form1::m23_Click() { playback_.toggleLoop(); }
+void Form1::m23_Click() {
+    playback_.toggleLoop();
+}
 
 void Form1::closeEvent(QCloseEvent* event) {
     // Form_Unload: the whole program ends at once, nothing is saved and nothing is asked.

@@ -15,8 +15,12 @@ Form2::Form2(AppContext& context)
     label2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void Form2::setCounter(int number) { label2_->setText(QString::number(number)); }
+void Form2::setCounter(int number) {
+    label2_->setText(QString::number(number));
+}
 
-int Form2::counter() const { return label2_->text().toInt(); }
+int Form2::counter() const {
+    return label2_->text().toInt();
+}
 
 }  // namespace pp

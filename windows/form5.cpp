@@ -1,10 +1,134 @@
 #include "form5.h"
 
+#include "animationstate.h"
+#include "dialogcontrols.h"
+#include "form3.h"
+#include "forms.h"
+#include "platform.h"
 #include "twips.h"
+
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace pp {
 
 Form5::Form5(AppContext& context)
-    : Form(context, QStringLiteral("Form5"), QStringLiteral("サンプルアニメのロード"), twipsSize(2970, 2310)) {}
+    : Form(context, QStringLiteral("Form5"), QStringLiteral("サンプルアニメのロード"),
+           twipsSize(2970, 2310)) {
+    setFixedSize(twipsSize(2970, 2310));
+
+    const std::pair<const char16_t*, QRect> options[] = {
+        {u"サンプル１\u3000転がる顔", twipsRect(360, 360, 2415, 255)},
+        {u"サンプル２\u3000鳥", twipsRect(360, 720, 2415, 375)},
+        {u"サンプル３", twipsRect(360, 1200, 2415, 375)},
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto* option = new QRadioButton(QString::fromUtf16(options[i].first), this);
+        option->setObjectName(QStringLiteral("Option(%1)").arg(i));
+        option->setGeometry(options[i].second);
+        option_[std::size_t(i)] = option;
+        // One group: the three share this window as parent, so choosing one clears the others.
+        on(option, &QRadioButton::toggled, [this, i, option] {
+            if (option->isChecked()) {
+                Option_Click(i);
+            }
+        });
+    }
+    setBackColour(option_[0], bgrColour(0x00C0C0C0));
+
+    QPushButton* command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("決定"),
+                                       twipsRect(600, 1800, 1095, 375));
+    QPushButton* command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("やめる"),
+                                       twipsRect(1800, 1800, 1095, 375));
+    connectHandler(context_.guard, command1, &QPushButton::clicked, this, &Form5::Command1_Click);
+    connectHandler(context_.guard, command2, &QPushButton::clicked, this, &Form5::Command2_Click);
+
+    setTabOrder(option_[0], option_[1]);
+    setTabOrder(option_[1], option_[2]);
+    setTabOrder(option_[2], command1);
+    setTabOrder(command1, command2);
+    option_[0]->setFocus();
+}
+
+QStringList Form5::sample1Files() {
+    QStringList files;
+    for (int i = 1; i <= 5; ++i) {
+        files << QStringLiteral("sample1/kao%1.bmp").arg(i);
+    }
+    return files;
+}
+
+QStringList Form5::sample2Files() {
+    // The first four pictures stay on screen for two frames each: a slower start.
+    QStringList files;
+    for (int i = 1; i <= 13; ++i) {
+        const QString file = QStringLiteral("sample2/bird%1.bmp").arg(i);
+        files << file;
+        if (i <= 4) {
+            files << file;
+        }
+    }
+    return files;
+}
+
+void Form5::Option_Click(int index) {
+    context_.vars.sampleNo = index + 1;
+}
+
+void Form5::Command1_Click() {
+    switch (context_.vars.sampleNo) {
+        case 1:
+            loadSample1();
+            break;
+        case 2:
+            loadSample2();
+            break;
+        default:
+            // 「サンプル３」 has nothing behind it, and without a choice there is nothing to load.
+            break;
+    }
+}
+
+void Form5::Command2_Click() {
+    hide();
+}
+
+QList<QImage> Form5::loadPictures(const QStringList& files) const {
+    QList<QImage> pictures;
+    pictures.reserve(files.size());
+    for (const QString& file : files) {
+        // Each slot gets its own load of its file.
+        pictures << context_.platform
+                        .loadPicture(context_.platform.dataFile(file),
+                                     context_.state.pictureTarget())
+                        .take();
+    }
+    return pictures;
+}
+
+void Form5::loadSample1() {
+    const QList<QImage> pictures = loadPictures(sample1Files());
+    AnimationState& state = context_.state;
+    state.choosePresetCount(int(pictures.size()));
+    for (int i = 0; i < pictures.size(); ++i) {
+        state.setPicture(i, pictures[i]);
+    }
+    hide();
+}
+
+void Form5::loadSample2() {
+    const QList<QImage> pictures = loadPictures(sample2Files());
+    AnimationState& state = context_.state;
+    state.chooseCustomCount(int(pictures.size()));
+    // Plays at 10 frames a second, while the rate recorded in packages stays as it was.
+    state.showRate(10);
+    for (int i = 0; i < pictures.size(); ++i) {
+        state.setPicture(i, pictures[i]);
+    }
+    // The count dialog offers the same number next time; made hidden if it does not exist.
+    // Written after the state, which a failure would put back while a window would keep it.
+    context_.forms->form3.get().setNumber(int(pictures.size()));
+    hide();
+}
 
 }  // namespace pp

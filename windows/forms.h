@@ -15,8 +15,13 @@ namespace pp {
 class Forms {
 public:
     explicit Forms(AppContext& context)
-        : form2(context), form3(context), form4(context), form5(context), form6(context),
-          form7(context), form8(context) {}
+        : form2(context),
+          form3(context),
+          form4(context),
+          form5(context),
+          form6(context),
+          form7(context),
+          form8(context) {}
 
     FormHolder<Form2> form2;  // cell picker
     FormHolder<Form3> form3;  // cell count dialog

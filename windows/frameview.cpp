@@ -11,7 +11,9 @@ FrameView::FrameView(const AnimationState& state, QWidget* parent)
     setObjectName(QStringLiteral("img"));
 }
 
-QSize FrameView::pictureArea() const { return size() - QSize(2, 2); }
+QSize FrameView::pictureArea() const {
+    return size() - QSize(2, 2);
+}
 
 void FrameView::showNewFrame() {
     // update() of a rectangle builds a new region every time; a region kept from the last

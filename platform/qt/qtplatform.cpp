@@ -34,6 +34,8 @@ Status QtPlatform::launchProgram(const QString& program, const QStringList& argu
     return Status::success();
 }
 
-void QtPlatform::quit() { QCoreApplication::quit(); }
+void QtPlatform::quit() {
+    QCoreApplication::quit();
+}
 
 }  // namespace pp

@@ -24,13 +24,17 @@ bool TestPlatform::programExists(const QString& program) const {
     return programs.contains(program);
 }
 
-void TestPlatform::quit() { ++quitCalls; }
+void TestPlatform::quit() {
+    ++quitCalls;
+}
 
 void TestPlatform::failOperation(Op op, const QString& pathPart, int afterCalls) {
     faults_.append({op, pathPart, afterCalls});
 }
 
-void TestPlatform::clearFailures() { faults_.clear(); }
+void TestPlatform::clearFailures() {
+    faults_.clear();
+}
 
 std::optional<Error> TestPlatform::fault(Op op, const QString& path) const {
     for (Fault& f : faults_) {

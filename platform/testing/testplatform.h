@@ -52,8 +52,8 @@ public:
     void clearFailures();
 
     QList<Message> messages;
-    QStringList launches;        // "program arg1 arg2"
-    QSet<QString> programs;      // what programExists finds; launching others fails
+    QStringList launches;    // "program arg1 arg2"
+    QSet<QString> programs;  // what programExists finds; launching others fails
     int quitCalls = 0;
     mutable int pictureLoads = 0;
 

@@ -1,6 +1,7 @@
 #include "testenv.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QTest>
@@ -13,14 +14,84 @@ TempCurrentDir::TempCurrentDir() : previous_(QDir::currentPath()) {
     }
 }
 
-TempCurrentDir::~TempCurrentDir() { QDir::setCurrent(previous_); }
+TempCurrentDir::~TempCurrentDir() {
+    QDir::setCurrent(previous_);
+}
 
 AppFixture::AppFixture() : platform(QStringList{QStringLiteral(PARAPARA_SOURCE_DATADIR)}) {
     app = std::make_unique<ParaparaApp>(platform);
     app->start();
 }
 
-AppFixture::~AppFixture() { app.reset(); }
+AppFixture::~AppFixture() {
+    app.reset();
+}
+
+QByteArray encodeGif(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    QList<QRgb> table = image.colorTable();
+    table.resize(256, qRgb(0, 0, 0));
+    QByteArray out("GIF89a");
+    auto put16 = [&out](int v) {
+        out.append(char(v & 0xFF));
+        out.append(char((v >> 8) & 0xFF));
+    };
+    put16(image.width());
+    put16(image.height());
+    out.append(char(0xF7));  // global colour table of 256 entries
+    out.append('\0');
+    out.append('\0');
+    for (QRgb c : table) {
+        out.append(char(qRed(c)));
+        out.append(char(qGreen(c)));
+        out.append(char(qBlue(c)));
+    }
+    out.append(',');
+    put16(0);
+    put16(0);
+    put16(image.width());
+    put16(image.height());
+    out.append('\0');
+    out.append(char(8));  // minimum code size
+    // Literal codes only, with a clear code often enough that the code width stays 9 bits.
+    QByteArray data;
+    quint32 bits = 0;
+    int nbits = 0;
+    auto emit9 = [&](int code) {
+        bits |= quint32(code) << nbits;
+        nbits += 9;
+        while (nbits >= 8) {
+            data.append(char(bits & 0xFF));
+            bits >>= 8;
+            nbits -= 8;
+        }
+    };
+    int sinceClear = 0;
+    emit9(256);
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            if (sinceClear == 254) {
+                emit9(256);
+                sinceClear = 0;
+            }
+            emit9(line[x]);
+            ++sinceClear;
+        }
+    }
+    emit9(257);
+    if (nbits > 0) {
+        data.append(char(bits & 0xFF));
+    }
+    for (qsizetype i = 0; i < data.size(); i += 255) {
+        const QByteArray block = data.mid(i, 255);
+        out.append(char(block.size()));
+        out.append(block);
+    }
+    out.append('\0');
+    out.append(';');
+    return out;
+}
 
 QString writePicture(const QString& path, QColor colour, QSize size) {
     QImage image(size, QImage::Format_RGB32);
@@ -30,7 +101,14 @@ QString writePicture(const QString& path, QColor colour, QSize size) {
     p.end();
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QString suffix = QFileInfo(path).suffix().toLower();
-    const char* format = suffix == u"gif" ? "GIF" : suffix == u"bmp" ? "BMP" : "JPEG";
+    if (suffix == u"gif") {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(encodeGif(image)) < 0) {
+            qFatal("cannot write test picture %s", qPrintable(path));
+        }
+        return path;
+    }
+    const char* format = suffix == u"bmp" ? "BMP" : "JPEG";
     if (!image.save(path, format, 95)) {
         qFatal("cannot write test picture %s", qPrintable(path));
     }

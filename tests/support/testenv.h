@@ -43,6 +43,8 @@ struct AppFixture {
 // Writes a picture of one flat colour, with a mark in one corner so pictures differ in more
 // than colour; format by the suffix (bmp, gif, jpg).
 QString writePicture(const QString& path, QColor colour, QSize size = QSize(250, 160));
+// A GIF file of the picture (Qt reads GIF but does not write it).
+QByteArray encodeGif(const QImage& image);
 // The colour in the middle of a picture.
 QColor centreColour(const QImage& image);
 

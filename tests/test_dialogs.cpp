@@ -1,0 +1,640 @@
+// The cell count dialog, the sample animations and the how-to window, driven as a user does.
+
+#include "dialogcontrols.h"
+#include "form1.h"
+#include "form3.h"
+#include "form4.h"
+#include "form5.h"
+#include "forms.h"
+#include "testenv.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace pp;
+using pp::test::AppFixture;
+
+namespace {
+
+void trigger(AppFixture& f, const char* action) {
+    QAction* item = f.form1().findChild<QAction*>(QString::fromLatin1(action));
+    QVERIFY2(item, action);
+    item->trigger();
+}
+
+bool checked(AppFixture& f, const char* action) {
+    QAction* item = f.form1().findChild<QAction*>(QString::fromLatin1(action));
+    return item && item->isChecked();
+}
+
+QString countDisplay(AppFixture& f) {
+    return f.form1().findChild<QLabel*>(QStringLiteral("Label2"))->text();
+}
+
+template <class T>
+T* child(QWidget* window, const QString& name) {
+    T* widget = window->findChild<T*>(name);
+    if (!widget) {
+        qWarning("no %s in %s", qPrintable(name), qPrintable(window->objectName()));
+    }
+    return widget;
+}
+
+void click(QWidget* window, const QString& name) {
+    QAbstractButton* button = child<QAbstractButton>(window, name);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Closes a window with its close box and lets the discarded controls go.
+void closeBox(QWidget* window) {
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString label1(Form3* form) {
+    return child<QLabel>(form, QStringLiteral("Label1"))->text();
+}
+
+// The picture the program loads for a bundled file, decoded afresh.
+QImage bundled(AppFixture& f, const QString& file) {
+    return f.platform.loadPicture(f.platform.dataFile(file), f.state().pictureTarget()).take();
+}
+
+}  // namespace
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void colourFromDesign();
+
+    // Cell count dialog
+    void countDesign();
+    void countRange_data();
+    void countRange();
+    void acceptedCountMarksCustom();
+    void cancelKeepsNumberCloseBoxResets();
+
+    // Sample animations
+    void sampleDesign();
+    void sample1();
+    void sample2();
+    void sample2SetsOpenDialog();
+    void nothingToLoad_data();
+    void nothingToLoad();
+    void missingPicture_data();
+    void missingPicture();
+    void missingDataFolder();
+    void choiceOutlivesCloseBox();
+    void cancelKeepsChoice();
+
+    // How-to window
+    void howToDesign();
+    void howToPosition();
+    void paintProgram_data();
+    void paintProgram();
+};
+
+void TestDialogs::colourFromDesign() {
+    QCOMPARE(bgrColour(0x00C0E0FF), QColor(0xFF, 0xE0, 0xC0));
+    QCOMPARE(bgrColour(0x00C0FFC0), QColor(0xC0, 0xFF, 0xC0));
+    QCOMPARE(bgrColour(0x00C0FFFF), QColor(0xFF, 0xFF, 0xC0));
+}
+
+// ---- Cell count dialog ---------------------------------------------------------------------
+
+void TestDialogs::countDesign() {
+    AppFixture f;
+    trigger(f, "m212");
+    Form3* form = f.app->forms().form3.ifExists();
+    QVERIFY(form && form->isVisible());
+    QCOMPARE(form->windowTitle(), QStringLiteral("セル枚数の設定"));
+    QCOMPARE(form->size(), twipsSize(3510, 1905));
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QVERIFY(!(form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(label1(form), QStringLiteral("2"));
+    QCOMPARE(child<QLabel>(form, QStringLiteral("Label2"))->text(), QStringLiteral("セル枚数は？"));
+    QCOMPARE(child<QLabel>(form, QStringLiteral("Label2"))->palette().color(QPalette::Window),
+             QColor(0xFF, 0xE0, 0xC0));
+
+    const QStringList captions = QStringLiteral("↑ ↓ 決定 ↑↑ ↓↓ ↑↑↑ ↓↓↓ やめる").split(u' ');
+    QWidget* previous = nullptr;
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* button = child<QPushButton>(form, QStringLiteral("Command%1").arg(i + 1));
+        QVERIFY(button);
+        QCOMPARE(button->text(), captions[i]);
+        QVERIFY(!button->isDefault() && !button->autoDefault());
+        // Tab order follows the numbers of the buttons.
+        if (previous) {
+            QWidget* next = previous->nextInFocusChain();
+            while (next && !qobject_cast<QPushButton*>(next)) {
+                next = next->nextInFocusChain();
+            }
+            QCOMPARE(next, button);
+        }
+        previous = button;
+    }
+    QCOMPARE(form->focusWidget(), child<QPushButton>(form, QStringLiteral("Command1")));
+}
+
+void TestDialogs::countRange_data() {
+    QTest::addColumn<QString>("clicks");  // digits: the number of the button clicked
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("messageText");
+    QTest::addColumn<QString>("messageTitle");
+
+    const QString tooMany = QStringLiteral("セル枚数は５００枚以下にしてください");
+    const QString tooManyTitle = QStringLiteral("ちょっと多いですね(^^l");
+    const QString tooFew = QStringLiteral("セル枚数は２枚以上にしてください");
+    const QString tooFewTitle = QStringLiteral("枚数エラー");
+    // 2 + 4 x 100 + 9 x 10 + 8 x 1 = 500
+    const QString to500 = QStringLiteral("6666") + QString(9, u'4') + QString(8, u'1');
+
+    QTest::newRow("2 as opened") << QString() << "2" << QString() << QString();
+    QTest::newRow("1") << "2"
+                       << "1" << tooFew << tooFewTitle;
+    QTest::newRow("-98") << "7"
+                         << "-98" << tooFew << tooFewTitle;
+    QTest::newRow("-8 down by ten") << "5"
+                                    << "-8" << tooFew << tooFewTitle;
+    QTest::newRow("500") << to500 << "500" << QString() << QString();
+    QTest::newRow("501") << to500 + u'1' << "501" << tooMany << tooManyTitle;
+    QTest::newRow("502") << "66666"
+                         << "502" << tooMany << tooManyTitle;
+    QTest::newRow("up and down to 1") << "66666777772"
+                                      << "1" << tooFew << tooFewTitle;
+    QTest::newRow("12") << "4"
+                        << "12" << QString() << QString();
+}
+
+void TestDialogs::countRange() {
+    QFETCH(QString, clicks);
+    QFETCH(QString, shown);
+    QFETCH(QString, messageText);
+    QFETCH(QString, messageTitle);
+
+    AppFixture f;
+    trigger(f, "m212");
+    Form3* form = f.app->forms().form3.ifExists();
+    QVERIFY(form);
+    for (QChar digit : clicks) {
+        click(form, QStringLiteral("Command") + digit);
+    }
+    QCOMPARE(label1(form), shown);  // no bound until 「決定」
+    click(form, QStringLiteral("Command3"));
+
+    QCOMPARE(label1(form), shown);
+    if (messageText.isEmpty()) {
+        QVERIFY(f.platform.messages.isEmpty());
+        QCOMPARE(f.state().cellCount(), shown.toInt());
+        QCOMPARE(countDisplay(f), shown);
+        QVERIFY(checked(f, "m212"));
+        QVERIFY(!form->isVisible());
+    } else {
+        QCOMPARE(f.platform.messages.size(), 1);
+        QCOMPARE(f.platform.messages[0].text, messageText);
+        QCOMPARE(f.platform.messages[0].title, messageTitle);
+        QCOMPARE(f.state().cellCount(), 5);
+        QCOMPARE(countDisplay(f), QStringLiteral("5"));
+        QVERIFY(checked(f, "m211(5)"));
+        QVERIFY(!checked(f, "m212"));
+        QVERIFY(form->isVisible());
+    }
+}
+
+void TestDialogs::acceptedCountMarksCustom() {
+    AppFixture f;
+    trigger(f, "m221(5)");
+    trigger(f, "m211(30)");
+    f.state().setPickPos(3);
+    f.state().setLoadedCount(4);
+    trigger(f, "m212");
+    Form3* form = f.app->forms().form3.ifExists();
+    // 2 + 10 - 1 - 1 = 10: a preset value, still marked as chosen in the dialog.
+    for (const char* button : {"Command4", "Command2", "Command2"}) {
+        click(form, QString::fromLatin1(button));
+    }
+    QCOMPARE(label1(form), QStringLiteral("10"));
+    click(form, QStringLiteral("Command3"));
+
+    const AnimationData& d = f.state().data();
+    QCOMPARE(d.cellCount, 10);
+    QCOMPARE(countDisplay(f), QStringLiteral("10"));
+    QVERIFY(checked(f, "m212"));
+    for (const char* preset : {"m211(5)", "m211(10)", "m211(30)", "m211(50)"}) {
+        QVERIFY2(!checked(f, preset), preset);
+    }
+    // Nothing else moves.
+    QCOMPARE(d.pickPos, 3);
+    QCOMPARE(d.loadedCount, 4);
+    QCOMPARE(d.frameRate, 5);
+    QCOMPARE(d.timerInterval, 200);
+    QVERIFY(checked(f, "m221(5)"));
+    QVERIFY(!form->isVisible());
+    QCOMPARE(label1(form), QStringLiteral("10"));
+
+    // The next opening shows the accepted number.
+    trigger(f, "m212");
+    QCOMPARE(f.app->forms().form3.ifExists(), form);
+    QCOMPARE(label1(form), QStringLiteral("10"));
+}
+
+void TestDialogs::cancelKeepsNumberCloseBoxResets() {
+    AppFixture f;
+    trigger(f, "m211(50)");
+    trigger(f, "m212");
+    Form3* form = f.app->forms().form3.ifExists();
+    click(form, QStringLiteral("Command6"));
+    click(form, QStringLiteral("Command1"));
+    click(form, QStringLiteral("Command8"));  // やめる
+    QVERIFY(!form->isVisible());
+    QCOMPARE(f.state().cellCount(), 50);
+    QVERIFY(checked(f, "m211(50)"));
+    QVERIFY(!checked(f, "m212"));
+
+    trigger(f, "m212");
+    QCOMPARE(f.app->forms().form3.ifExists(), form);
+    QVERIFY(form->isVisible());
+    QCOMPARE(label1(form), QStringLiteral("103"));
+
+    closeBox(form);
+    QVERIFY(!f.app->forms().form3.exists());
+    QCOMPARE(f.state().cellCount(), 50);
+    QCOMPARE(countDisplay(f), QStringLiteral("50"));
+    QVERIFY(checked(f, "m211(50)"));
+    QVERIFY(f.platform.messages.isEmpty());
+
+    trigger(f, "m212");
+    form = f.app->forms().form3.ifExists();
+    QVERIFY(form && form->isVisible());
+    QCOMPARE(label1(form), QStringLiteral("2"));
+}
+
+// ---- Sample animations ---------------------------------------------------------------------
+
+void TestDialogs::sampleDesign() {
+    AppFixture f;
+    trigger(f, "m111");
+    Form5* form = f.app->forms().form5.ifExists();
+    QVERIFY(form && form->isVisible());
+    QCOMPARE(form->windowTitle(), QStringLiteral("サンプルアニメのロード"));
+    QCOMPARE(form->size(), twipsSize(2970, 2310));
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    const QStringList captions = {QStringLiteral("サンプル１\u3000転がる顔"),
+                                  QStringLiteral("サンプル２\u3000鳥"),
+                                  QStringLiteral("サンプル３")};
+    for (int i = 0; i < 3; ++i) {
+        auto* option = child<QRadioButton>(form, QStringLiteral("Option(%1)").arg(i));
+        QVERIFY(option);
+        QCOMPARE(option->text(), captions[i]);
+        QVERIFY(!option->isChecked());
+    }
+    QCOMPARE(child<QPushButton>(form, QStringLiteral("Command1"))->text(), QStringLiteral("決定"));
+    QCOMPARE(child<QPushButton>(form, QStringLiteral("Command2"))->text(),
+             QStringLiteral("やめる"));
+    QCOMPARE(f.app->context().vars.sampleNo, 0);
+
+    // One group: choosing one clears the others.
+    click(form, QStringLiteral("Option(0)"));
+    click(form, QStringLiteral("Option(2)"));
+    QVERIFY(!child<QRadioButton>(form, QStringLiteral("Option(0)"))->isChecked());
+    QCOMPARE(f.app->context().vars.sampleNo, 3);
+}
+
+void TestDialogs::sample1() {
+    AppFixture f;
+    trigger(f, "m221(24)");
+    trigger(f, "m212");
+    click(f.app->forms().form3.ifExists(),
+          QStringLiteral("Command3"));  // count 2, 「自分で決める」
+    const QImage before5 = f.state().data().pictures[5];
+
+    trigger(f, "m111");
+    Form5* form = f.app->forms().form5.ifExists();
+    click(form, QStringLiteral("Option(0)"));
+    QCOMPARE(f.app->context().vars.sampleNo, 1);
+    click(form, QStringLiteral("Command1"));
+
+    QVERIFY(f.platform.messages.isEmpty());
+    const AnimationData& d = f.state().data();
+    QCOMPARE(d.cellCount, 5);
+    QCOMPARE(countDisplay(f), QStringLiteral("5"));
+    QVERIFY(checked(f, "m211(5)"));
+    QVERIFY(!checked(f, "m212"));
+    for (int i = 0; i < 5; ++i) {
+        const QImage expected = bundled(f, QStringLiteral("sample1/kao%1.bmp").arg(i + 1));
+        QVERIFY(!expected.isNull());
+        QCOMPARE(d.pictures[std::size_t(i)], expected);
+    }
+    QVERIFY(d.pictures[0] != d.pictures[1]);
+    QCOMPARE(d.pictures[5], before5);
+    // The rate stays as chosen last.
+    QCOMPARE(d.timerInterval, 42);
+    QCOMPARE(d.frameRate, 24);
+    QVERIFY(checked(f, "m221(24)"));
+    QVERIFY(d.cellPath[0].isEmpty());
+    QVERIFY(!form->isVisible());
+}
+
+void TestDialogs::sample2() {
+    AppFixture f;
+    trigger(f, "m211(30)");
+    f.state().setLoadedCount(7);
+    f.state().setCell(0, QStringLiteral("/pictures/a.bmp"), QStringLiteral("a.bmp"));
+    const QImage before17 = f.state().data().pictures[17];
+
+    trigger(f, "m111");
+    Form5* form = f.app->forms().form5.ifExists();
+    click(form, QStringLiteral("Option(1)"));
+    QCOMPARE(f.app->context().vars.sampleNo, 2);
+    QVERIFY(!f.app->forms().form3.exists());
+    click(form, QStringLiteral("Command1"));
+
+    QVERIFY(f.platform.messages.isEmpty());
+    const AnimationData& d = f.state().data();
+    QCOMPARE(d.cellCount, 17);
+    QCOMPARE(countDisplay(f), QStringLiteral("17"));
+    QVERIFY(checked(f, "m212"));
+    QVERIFY(!checked(f, "m211(30)"));
+    QCOMPARE(d.timerInterval, 100);
+    QVERIFY(checked(f, "m221(10)"));
+    QVERIFY(!checked(f, "m221(1)"));
+    QCOMPARE(d.frameRate, 1);  // what a package made now records
+
+    const int birds[] = {1, 1, 2, 2, 3, 3, 4, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    for (int i = 0; i < 17; ++i) {
+        const QImage expected = bundled(f, QStringLiteral("sample2/bird%1.bmp").arg(birds[i]));
+        QVERIFY(!expected.isNull());
+        QCOMPARE(d.pictures[std::size_t(i)], expected);
+    }
+    QVERIFY(d.pictures[2] != d.pictures[4]);
+    QCOMPARE(d.pictures[17], before17);
+    // Neither the cell table nor the load bookkeeping moves.
+    QCOMPARE(d.cellPath[0], QStringLiteral("/pictures/a.bmp"));
+    QCOMPARE(d.loadedCount, 7);
+    QCOMPARE(d.pickPos, 0);
+    QVERIFY(!d.loadStarted);
+    QVERIFY(!form->isVisible());
+
+    // The count dialog was made hidden for the number, and opens with it.
+    Form3* count = f.app->forms().form3.ifExists();
+    QVERIFY(count);
+    QVERIFY(!count->isVisible());
+    trigger(f, "m212");
+    QCOMPARE(f.app->forms().form3.ifExists(), count);
+    QCOMPARE(label1(count), QStringLiteral("17"));
+
+    // Sample 1 afterwards keeps the 10-frame interval and mark.
+    trigger(f, "m111");
+    click(form, QStringLiteral("Option(0)"));
+    click(form, QStringLiteral("Command1"));
+    QCOMPARE(f.state().cellCount(), 5);
+    QCOMPARE(f.state().data().timerInterval, 100);
+    QVERIFY(checked(f, "m221(10)"));
+}
+
+void TestDialogs::sample2SetsOpenDialog() {
+    AppFixture f;
+    trigger(f, "m212");
+    Form3* count = f.app->forms().form3.ifExists();
+    click(count, QStringLiteral("Command6"));
+    trigger(f, "m111");
+    Form5* form = f.app->forms().form5.ifExists();
+    click(form, QStringLiteral("Option(1)"));
+    click(form, QStringLiteral("Command1"));
+    QCOMPARE(f.app->forms().form3.ifExists(), count);
+    QCOMPARE(label1(count), QStringLiteral("17"));
+    QVERIFY(count->isVisible());
+}
+
+void TestDialogs::nothingToLoad_data() {
+    QTest::addColumn<QString>("option");
+    QTest::newRow("no choice") << QString();
+    QTest::newRow("sample 3") << QStringLiteral("Option(2)");
+}
+
+void TestDialogs::nothingToLoad() {
+    QFETCH(QString, option);
+    AppFixture f;
+    trigger(f, "m111");
+    Form5* form = f.app->forms().form5.ifExists();
+    if (!option.isEmpty()) {
+        click(form, option);
+    }
+    const int loadsBefore = f.platform.pictureLoads;
+    click(form, QStringLiteral("Command1"));
+    QVERIFY(form->isVisible());
+    QCOMPARE(f.platform.pictureLoads, loadsBefore);
+    QVERIFY(f.platform.messages.isEmpty());
+    QCOMPARE(f.state().cellCount(), 5);
+    QVERIFY(checked(f, "m211(5)"));
+    QVERIFY(f.state().data().pictures[0].isNull());
+}
+
+void TestDialogs::missingPicture_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("sample 1, third face") << QStringLiteral("Option(0)") << QStringLiteral("kao3");
+    QTest::newRow("sample 2, last bird") << QStringLiteral("Option(1)") << QStringLiteral("bird13");
+}
+
+void TestDialogs::missingPicture() {
+    QFETCH(QString, option);
+    QFETCH(QString, file);
+    AppFixture f;
+    trigger(f, "m211(30)");
+    trigger(f, "m221(5)");
+    const QImage picture(8, 8, QImage::Format_RGB32);
+    f.state().setPicture(0, picture);
+    f.platform.failOperation(TestPlatform::Op::LoadPicture, file);
+
+    trigger(f, "m111");
+    Form5* form = f.app->forms().form5.ifExists();
+    click(form, option);
+    click(form, QStringLiteral("Command1"));
+
+    QCOMPARE(f.platform.messages.size(), 1);
+    QVERIFY2(f.platform.messages[0].text.contains(file), qPrintable(f.platform.messages[0].text));
+    const AnimationData& d = f.state().data();
+    QCOMPARE(d.cellCount, 30);
+    QCOMPARE(countDisplay(f), QStringLiteral("30"));
+    QVERIFY(checked(f, "m211(30)"));
+    QVERIFY(!checked(f, "m212"));
+    QCOMPARE(d.timerInterval, 200);
+    QVERIFY(checked(f, "m221(5)"));
+    QCOMPARE(d.pictures[0], picture);
+    QVERIFY(d.pictures[1].isNull());
+    QVERIFY(!f.app->forms().form3.exists());
+    QVERIFY(form->isVisible());
+}
+
+void TestDialogs::missingDataFolder() {
+    // A program started where no sample pictures can be found.
+    pp::test::TempCurrentDir cwd;
+    TestPlatform platform;
+    ParaparaApp app(platform);
+    app.start();
+    app.mainWindow().findChild<QAction*>(QStringLiteral("m111"))->trigger();
+    Form5* form = app.forms().form5.ifExists();
+    click(form, QStringLiteral("Option(0)"));
+    click(form, QStringLiteral("Command1"));
+    QCOMPARE(platform.messages.size(), 1);
+    QVERIFY2(platform.messages[0].text.contains(QStringLiteral("kao1.bmp")),
+             qPrintable(platform.messages[0].text));
+    QCOMPARE(app.state().cellCount(), 5);
+    QVERIFY(app.state().data().pictures[0].isNull());
+    QVERIFY(form->isVisible());
+}
+
+void TestDialogs::choiceOutlivesCloseBox() {
+    AppFixture f;
+    trigger(f, "m111");
+    Form5* form = f.app->forms().form5.ifExists();
+    click(form, QStringLiteral("Option(1)"));
+    closeBox(form);
+    QVERIFY(!f.app->forms().form5.exists());
+    QCOMPARE(f.state().cellCount(), 5);
+
+    trigger(f, "m111");
+    form = f.app->forms().form5.ifExists();
+    QVERIFY(form && form->isVisible());
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(!child<QRadioButton>(form, QStringLiteral("Option(%1)").arg(i))->isChecked());
+    }
+    QCOMPARE(f.app->context().vars.sampleNo, 2);
+    click(form, QStringLiteral("Command1"));
+    QCOMPARE(f.state().cellCount(), 17);
+    QVERIFY(!form->isVisible());
+}
+
+void TestDialogs::cancelKeepsChoice() {
+    AppFixture f;
+    trigger(f, "m111");
+    Form5* form = f.app->forms().form5.ifExists();
+    click(form, QStringLiteral("Option(0)"));
+    click(form, QStringLiteral("Command2"));
+    QVERIFY(!form->isVisible());
+    QCOMPARE(f.state().cellCount(), 5);
+    QVERIFY(f.state().data().pictures[0].isNull());
+
+    trigger(f, "m111");
+    QCOMPARE(f.app->forms().form5.ifExists(), form);
+    QVERIFY(child<QRadioButton>(form, QStringLiteral("Option(0)"))->isChecked());
+}
+
+// ---- How-to window -------------------------------------------------------------------------
+
+void TestDialogs::howToDesign() {
+    AppFixture f;
+    trigger(f, "m12");
+    Form4* form = f.app->forms().form4.ifExists();
+    QVERIFY(form && form->isVisible());
+    QCOMPARE(form->windowTitle(), QStringLiteral("遊び方"));
+    QCOMPARE(form->size(), twipsSize(4740, 3420));
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QCOMPARE(form->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xC0));
+
+    QCOMPARE(child<QLabel>(form, QStringLiteral("Label1"))->text(), QStringLiteral("まず、"));
+    QCOMPARE(child<QLabel>(form, QStringLiteral("Label8"))->text(),
+             QStringLiteral("で、セルとなる絵を描きましょう。"));
+    QCOMPARE(child<QPushButton>(form, QStringLiteral("Command2"))->text(),
+             QStringLiteral("お絵描きソフト"));
+    QCOMPARE(child<QPushButton>(form, QStringLiteral("Command1"))->text(),
+             QStringLiteral("わかった"));
+    QCOMPARE(child<QLabel>(form, QStringLiteral("Label7"))->text(),
+             QStringLiteral(".bmp .gif .jpg .jpeg    ファイルが使えます。"));
+    const QStringList lines = child<QLabel>(form, QStringLiteral("Label2"))->text().split(u'\n');
+    const QStringList expected = {
+        QStringLiteral("（画面サイズは250ピクセル×160ピクセルくらいです）"),
+        QString(),
+        QStringLiteral("そして、メニューの「アニメセルのロード」を選んで、"),
+        QString(),
+        QStringLiteral("１コマずつ、描いた絵を選択します。"),
+        QString(),
+        QStringLiteral("あとは、開始！ボタンを押すだけ！あなただけの"),
+        QString(),
+        QStringLiteral("オリジナルアニメーションの出来上がりです。")};
+    QCOMPARE(lines, expected);
+    QCOMPARE(child<QLabel>(form, QStringLiteral("Label2"))->geometry(),
+             twipsRect(240, 720, 4215, 1815));
+    // Whatever the system font, the texts fit the designed boxes.
+    const QFontMetrics metrics(form->font());
+    for (const QString& line : lines) {
+        QVERIFY2(metrics.horizontalAdvance(line) <= px(4215), qPrintable(line));
+    }
+    QVERIFY(metrics.horizontalAdvance(QStringLiteral("で、セルとなる絵を描きましょう。")) <=
+            px(2535));
+    QCOMPARE(form->focusWidget(), child<QPushButton>(form, QStringLiteral("Command1")));
+}
+
+void TestDialogs::howToPosition() {
+    AppFixture f;
+    trigger(f, "m12");
+    Form4* form = f.app->forms().form4.ifExists();
+    QCOMPARE(form->pos(), QPoint(120, 120));
+
+    // Hidden and shown again: no new load, so it stays where the user put it.
+    form->move(300, 200);
+    click(form, QStringLiteral("Command1"));
+    QVERIFY(!form->isVisible());
+    trigger(f, "m12");
+    QCOMPARE(f.app->forms().form4.ifExists(), form);
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->pos(), QPoint(300, 200));
+
+    // Closed with the close box: loaded afresh at its place.
+    closeBox(form);
+    QVERIFY(!f.app->forms().form4.exists());
+    trigger(f, "m12");
+    form = f.app->forms().form4.ifExists();
+    QVERIFY(form && form->isVisible());
+    QCOMPARE(form->pos(), QPoint(120, 120));
+}
+
+void TestDialogs::paintProgram_data() {
+    const QStringList known = Form4::paintPrograms();
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<bool>("launchFails");
+    QTest::addColumn<QString>("started");
+    QTest::newRow("one installed") << QStringList{known.last()} << false << known.last();
+    QTest::newRow("first of the list wins") << known << false << known.first();
+    QTest::newRow("none installed") << QStringList{} << false << QString();
+    QTest::newRow("launch fails") << QStringList{known.first()} << true << QString();
+}
+
+void TestDialogs::paintProgram() {
+    QFETCH(QStringList, installed);
+    QFETCH(bool, launchFails);
+    QFETCH(QString, started);
+    AppFixture f;
+    f.platform.programs = QSet<QString>(installed.begin(), installed.end());
+    if (launchFails) {
+        f.platform.failOperation(TestPlatform::Op::Launch);
+    }
+    trigger(f, "m12");
+    Form4* form = f.app->forms().form4.ifExists();
+    click(form, QStringLiteral("Command2"));
+    click(form, QStringLiteral("Command2"));
+
+    QVERIFY(form->isVisible());
+    QCOMPARE(f.platform.quitCalls, 0);
+    if (started.isEmpty()) {
+        QVERIFY(f.platform.launches.isEmpty());
+        // One box per press, naming what was tried.
+        QCOMPARE(f.platform.messages.size(), 2);
+        QCOMPARE(f.platform.messages[0].title, QStringLiteral("エラー"));
+        QVERIFY(f.platform.messages[0].text.contains(QStringLiteral("お絵描きソフト")));
+        QVERIFY(f.platform.messages[0].text.contains(Form4::paintPrograms().first()));
+    } else {
+        QVERIFY(f.platform.messages.isEmpty());
+        QCOMPARE(f.platform.launches, (QStringList{started, started}));
+    }
+}
+
+QTEST_MAIN(TestDialogs)
+#include "test_dialogs.moc"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace pp {
+
+// A colour written the way the window designs give it: &H00BBGGRR&, blue in the high byte.
+constexpr QColor bgrColour(std::uint32_t bgr) {
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+// Fills a widget's background with one colour.
+void setBackColour(QWidget* widget, QColor colour);
+
+// Names and places a label; a back colour when one is given.
+QLabel* placeLabel(QLabel* label, const QString& name, QRect geometry, QColor backColour = {});
+// A label with its object name, text and place; a back colour when one is given.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry,
+                  QColor backColour = {});
+// A push button that is never the window's default button.
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                        QRect geometry);
+
+}  // namespace pp
