@@ -90,8 +90,22 @@ int main(int argc, char* argv[]) {
     std::sort(deviations.begin(), deviations.end());
     const double p99 = deviations[std::min(
         deviations.size() - 1, std::size_t(std::ceil(0.99 * double(deviations.size()))) - 1)];
-    const double mean = double(t.back() - t.front()) / 1e6 / double(t.size() - 1);
-    pp::bench::printResult("playback_mean_period_ms", mean);
+    // The mean period as the slope of the tick times over their numbers (least squares): the
+    // timer's own rate, which one late first or last tick does not bend.
+    double sumX = 0, sumY = 0, sumXX = 0, sumXY = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const double x = double(i);
+        const double y = double(t[i] - t.front()) / 1e6;
+        sumX += x;
+        sumY += y;
+        sumXX += x * x;
+        sumXY += x * y;
+    }
+    const double n = double(t.size());
+    const double slope = (n * sumXY - sumX * sumY) / (n * sumXX - sumX * sumX);
+    pp::bench::printResult("playback_mean_period_ms", slope);
+    pp::bench::printResult("playback_endpoint_period_ms",
+                           double(t.back() - t.front()) / 1e6 / double(t.size() - 1));
     pp::bench::printResult("playback_p99_deviation_ms", p99);
     pp::bench::printResult("playback_cpu_percent",
                            100.0 * (cpuAfter - cpuBefore) / (double(wallAfter - wallBefore) / 1e9));
