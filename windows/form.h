@@ -30,6 +30,12 @@ protected:
     virtual void formUnload() {}
     void closeEvent(QCloseEvent* event) override;
 
+    // Connects a signal to a handler of the derived window, run under the handler guard.
+    template <class Sender, class Signal, class Window>
+    void on(Sender* sender, Signal signal, void (Window::*handler)()) {
+        connectHandler(context_.guard, sender, signal, static_cast<Window*>(this), handler);
+    }
+    // The same for any callable taking no arguments.
     template <class Sender, class Signal, class Handler>
     void on(Sender* sender, Signal signal, Handler handler) {
         connectHandler(context_.guard, sender, signal, this, handler);

@@ -1,0 +1,736 @@
+#include "folderlists.h"
+#include "form1.h"
+#include "form2.h"
+#include "forms.h"
+#include "picturebox.h"
+#include "testenv.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace pp;
+using pp::test::AppFixture;
+using pp::test::centreColour;
+using pp::test::writePicture;
+
+namespace {
+
+const QColor kOpening(0x20, 0x60, 0xA0);
+// c1.bmp .. c5.bmp in "pics".
+const QColor kCells[] = {QColor(0xE0, 0x20, 0x20), QColor(0x20, 0xC0, 0x20),
+                         QColor(0x20, 0x20, 0xE0), QColor(0xE0, 0xE0, 0x20),
+                         QColor(0xE0, 0x20, 0xE0)};
+
+// The program in a fresh current directory holding its own opening.bmp and a folder "pics" of
+// five pictures, driven through the main window's menus and the picker's controls.
+class Picker {
+public:
+    Picker() {
+        writePicture(f.cwd.file(QStringLiteral("opening.bmp")), kOpening);
+        for (int i = 0; i < 5; ++i) {
+            writePicture(f.cwd.file(QStringLiteral("pics/c%1.bmp").arg(i + 1)), kCells[i]);
+        }
+        base = f.platform.currentDirectory();
+    }
+
+    AppFixture f;
+    QString base;  // the current directory as the program sees it
+
+    const AnimationData& d() { return f.state().data(); }
+    QString pics() const { return base + QStringLiteral("/pics"); }
+
+    void menu(const char* name) {
+        auto* action = f.form1().findChild<QAction*>(QString::fromLatin1(name));
+        QVERIFY2(action, name);
+        action->trigger();
+    }
+    // 「はじめから」
+    void openFromStart() { menu("m1st"); }
+    Form2* form() { return f.app->forms().form2.ifExists(); }
+    template <class T>
+    T* control(const char* name) {
+        return form() ? form()->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    }
+    FolderList* dir1() { return control<FolderList>("Dir1"); }
+    FileList* file1() { return control<FileList>("File1"); }
+    DriveList* drive1() { return control<DriveList>("Drive1"); }
+    PictureBox* image1() { return control<PictureBox>("Image1"); }
+    QString counter() { return control<QLabel>("Label2")->text(); }
+
+    // Opens a folder in the folder list with a double-click.
+    bool openFolder(const QString& path) {
+        QListWidgetItem* item = dir1()->findFolder(path);
+        if (!item) {
+            return false;
+        }
+        dir1()->scrollToItem(item);
+        // What a real double-click delivers: QTest's mouseDClick alone sends no press.
+        const QPoint at = dir1()->visualItemRect(item).center();
+        QTest::mouseClick(dir1()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(dir1()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(dir1()->viewport(), Qt::LeftButton, {}, at);
+        return true;
+    }
+    // Clicks a file in the file list.
+    bool choose(const QString& name) {
+        const QList<QListWidgetItem*> found = file1()->findItems(name, Qt::MatchExactly);
+        if (found.size() != 1) {
+            return false;
+        }
+        file1()->scrollToItem(found.front());
+        QTest::mouseClick(file1()->viewport(), Qt::LeftButton, {},
+                          file1()->visualItemRect(found.front()).center());
+        return true;
+    }
+    void press(const char* button) {
+        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+    }
+    // 「決定！」 and 「１つ戻る」
+    void take() { press("Command1"); }
+    void stepBack() { press("Command2"); }
+
+    QColor slotColour(int slot) { return centreColour(d().pictures[std::size_t(slot)]); }
+    QColor previewColour() { return centreColour(image1()->picture()); }
+};
+
+// The test double seen through one more layer that notes the cursor whenever a picture is
+// decoded.
+class CursorWatch final : public Platform {
+public:
+    explicit CursorWatch(TestPlatform& inner) : p_(inner) {}
+
+    void showMessage(const QString& text, const QString& title) override {
+        p_.showMessage(text, title);
+    }
+    Status launchProgram(const QString& program, const QStringList& arguments) override {
+        return p_.launchProgram(program, arguments);
+    }
+    bool programExists(const QString& program) const override { return p_.programExists(program); }
+    void quit() override { p_.quit(); }
+    QString currentDirectory() const override { return p_.currentDirectory(); }
+    QString resolvePath(const QString& path) const override { return p_.resolvePath(path); }
+    QString dataFile(const QString& name) const override { return p_.dataFile(name); }
+    Result<QImage> loadPicture(const QString& path, const PictureTarget& target) const override {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        cursors << QFileInfo(path).fileName() + u':' +
+                       (cursor && cursor->shape() == Qt::WaitCursor ? QStringLiteral("wait")
+                                                                    : QStringLiteral("normal"));
+        return p_.loadPicture(path, target);
+    }
+    Result<QByteArray> readFile(const QString& path) const override { return p_.readFile(path); }
+    Status writeFile(const QString& path, const QByteArray& bytes) override {
+        return p_.writeFile(path, bytes);
+    }
+    bool exists(const QString& path) const override { return p_.exists(path); }
+    bool isFolder(const QString& path) const override { return p_.isFolder(path); }
+    Status makeFolder(const QString& path) override { return p_.makeFolder(path); }
+    Status copyFile(const QString& from, const QString& to) override {
+        return p_.copyFile(from, to);
+    }
+    Status removeFile(const QString& path) override { return p_.removeFile(path); }
+    Status removeFolder(const QString& path) override { return p_.removeFolder(path); }
+    QStringList drives() const override { return p_.drives(); }
+    Result<FolderListing> listFolder(const QString& path,
+                                     const QStringList& patterns) const override {
+        return p_.listFolder(path, patterns);
+    }
+
+    mutable QStringList cursors;  // "name:wait" or "name:normal", one per picture decoded
+
+private:
+    TestPlatform& p_;
+};
+
+QStringList listed(const QListWidget* list) {
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i) {
+        names << list->item(i)->text();
+    }
+    return names;
+}
+
+}  // namespace
+
+class TestPicker : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void design_data();
+    void design();
+    void window();
+    void startsAtCurrentDirectory();
+    void fullLoad();
+    void stepBack();
+    void holdPictureForTwoCells();
+    void takeBeforeChoosing();
+    void takeAfterOpeningAnotherFolder();
+    void folderRule_data();
+    void folderRule();
+    void rootFolderNotDoubled();
+    void countLoweredMidLoad();
+    void continueAfterRaisingCount();
+    void closeBoxResets();
+    void badFile_data();
+    void badFile();
+    void letterCaseOfPattern();
+    void unreadableFolder();
+    void drives_data();
+    void drives();
+    void openingMissing();
+    void hourglassWhileDecoding();
+    void drivesReadAgainWhenDroppedDown();
+};
+
+void TestPicker::design_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("text");
+    auto row = [](const char* name, int l, int t, int w, int h, const char16_t* text) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QRect(l, t, w, h)
+                            << QString::fromUtf16(text);
+    };
+    row("Label6", 240, 120, 975, 255, u"ドライブ↓");
+    row("Drive1", 120, 360, 2295, 300, u"");
+    row("Label5", 240, 720, 975, 255, u"フォルダ↓");
+    row("Dir1", 120, 960, 2295, 1350, u"");
+    row("Label3", 240, 2400, 1095, 255, u"ファイル↓");
+    row("File1", 120, 2640, 2295, 1890, u"");
+    row("Label4", 2520, 840, 2535, 255, u"プレビュー");
+    row("Image1", 2520, 1320, 2535, 1575, u"");
+    row("Label2", 2640, 3240, 495, 255, u"1");
+    row("Label1", 3240, 3240, 1695, 375, u"コマ目はどれにする？");
+    row("Command1", 2520, 3720, 1095, 615, u"決定！");
+    row("Command2", 3840, 3720, 1095, 615, u"１つ戻る");
+}
+
+void TestPicker::design() {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(QString, text);
+    Picker p;
+    p.openFromStart();
+    QWidget* w = p.form()->findChild<QWidget*>(name);
+    QVERIFY(w);
+    QCOMPARE(w->geometry(), twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        QCOMPARE(label->text(), text);
+    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+        QCOMPARE(button->text(), text);
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+    }
+}
+
+void TestPicker::window() {
+    Picker p;
+    p.openFromStart();
+    Form2* form = p.form();
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->windowTitle(), QStringLiteral("アニメセルのロード"));
+    QCOMPARE(form->size(), twipsSize(5160, 4635));
+    QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Centred before it was first shown, when its frame was not yet known.
+    QVERIFY(qAbs(form->geometry().center().x() - screen.center().x()) <= 4);
+    QVERIFY(qAbs(form->geometry().center().y() - screen.center().y()) <= 4);
+
+    auto* label4 = p.control<QLabel>("Label4");
+    QVERIFY(label4->autoFillBackground());
+    QCOMPARE(label4->palette().color(QPalette::Window), QColor(0xFF, 0xC0, 0xC0));
+    QVERIFY(label4->alignment() & Qt::AlignHCenter);
+    QVERIFY(p.control<QLabel>("Label2")->alignment() & Qt::AlignRight);
+    QCOMPARE(p.image1()->frameShape(), QFrame::Box);
+    QCOMPARE(p.image1()->lineWidth(), 1);
+
+    // Tab order: Drive1, File1, Dir1, 「決定！」, 「１つ戻る」.
+    QStringList order;
+    QWidget* w = p.drive1();
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->objectName().isEmpty() &&
+            w->parentWidget() == form) {
+            order << w->objectName();
+        }
+        w = w->nextInFocusChain();
+    } while (w != p.drive1());
+    QCOMPARE(order, (QStringList{"Drive1", "File1", "Dir1", "Command1", "Command2"}));
+}
+
+void TestPicker::startsAtCurrentDirectory() {
+    Picker p;
+    writePicture(p.f.cwd.file(QStringLiteral("here.gif")), Qt::white);
+    p.openFromStart();
+    QCOMPARE(p.dir1()->path(), p.base);
+    QCOMPARE(p.file1()->path(), p.base);
+    QCOMPARE(listed(p.file1()), (QStringList{"here.gif", "opening.bmp"}));
+    QCOMPARE(p.file1()->fileName(), QString());
+    // The open folder is highlighted, its subfolder listed below it.
+    QCOMPARE(FolderList::itemPath(p.dir1()->currentItem()), p.base);
+    QVERIFY(p.dir1()->findFolder(p.pics()));
+    QVERIFY(p.dir1()->findFolder(QStringLiteral("/")));
+    QVERIFY(p.base.startsWith(p.drive1()->currentData().toString()));
+    QCOMPARE(p.counter(), QStringLiteral("1"));
+    QCOMPARE(p.previewColour(), kOpening);
+    QVERIFY(p.f.platform.messages.isEmpty());
+}
+
+void TestPicker::fullLoad() {
+    Picker p;
+    p.openFromStart();
+    // A single click only marks a folder; a double-click opens it.
+    QListWidgetItem* item = p.dir1()->findFolder(p.pics());
+    QTest::mouseClick(p.dir1()->viewport(), Qt::LeftButton, {},
+                      p.dir1()->visualItemRect(item).center());
+    QCOMPARE(p.dir1()->currentItem(), item);
+    QCOMPARE(p.file1()->path(), p.base);
+    QVERIFY(p.openFolder(p.pics()));
+    QCOMPARE(p.dir1()->path(), p.pics());
+    QCOMPARE(p.file1()->path(), p.pics());
+    QCOMPARE(listed(p.file1()), (QStringList{"c1.bmp", "c2.bmp", "c3.bmp", "c4.bmp", "c5.bmp"}));
+    for (int i = 0; i < 5; ++i) {
+        const QString name = QStringLiteral("c%1.bmp").arg(i + 1);
+        QVERIFY(p.choose(name));
+        QCOMPARE(p.previewColour(), kCells[i]);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        p.take();
+        QCOMPARE(p.d().cellPath[std::size_t(i)], p.pics() + u'/' + name);
+        QCOMPARE(p.d().cellName[std::size_t(i)], name);
+        QCOMPARE(p.slotColour(i), kCells[i]);
+        QCOMPARE(p.d().pictures[std::size_t(i)].size(), p.f.state().pictureTarget().devicePixels);
+        if (i < 4) {
+            QCOMPARE(p.d().pickPos, i + 1);
+            QCOMPARE(p.counter(), QString::number(i + 2));
+            QVERIFY(p.form()->isVisible());
+            QCOMPARE(p.d().loadedCount, 0);
+        }
+    }
+    QVERIFY(!p.form()->isVisible());
+    QCOMPARE(p.d().loadedCount, 5);
+    QCOMPARE(p.d().pickPos, 0);
+    QCOMPARE(p.counter(), QStringLiteral("1"));
+    QCOMPARE(p.previewColour(), kOpening);
+    QVERIFY(p.f.platform.messages.isEmpty());
+
+    // Hiding keeps the lists: the next 「はじめから」 shows them at the folder last used.
+    p.openFromStart();
+    QVERIFY(p.form()->isVisible());
+    QCOMPARE(p.dir1()->path(), p.pics());
+    QCOMPARE(p.file1()->path(), p.pics());
+}
+
+void TestPicker::stepBack() {
+    Picker p;
+    p.openFromStart();
+    p.stepBack();
+    QCOMPARE(p.d().pickPos, 0);
+    QCOMPARE(p.counter(), QStringLiteral("1"));
+
+    QVERIFY(p.openFolder(p.pics()));
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(p.choose(QStringLiteral("c%1.bmp").arg(i + 1)));
+        p.take();
+    }
+    p.stepBack();
+    p.stepBack();
+    QCOMPARE(p.d().pickPos, 1);
+    QCOMPARE(p.counter(), QStringLiteral("2"));
+    // Stepping back changes no cell and not the preview.
+    QCOMPARE(p.d().cellName[2], QStringLiteral("c3.bmp"));
+    QCOMPARE(p.previewColour(), kCells[2]);
+
+    QVERIFY(p.choose(QStringLiteral("c4.bmp")));
+    p.take();
+    QCOMPARE(p.d().cellName[1], QStringLiteral("c4.bmp"));
+    QCOMPARE(p.slotColour(1), kCells[3]);
+    QCOMPARE(p.d().cellName[2], QStringLiteral("c3.bmp"));
+    QCOMPARE(p.d().cellPath[2], p.pics() + QStringLiteral("/c3.bmp"));
+    QCOMPARE(p.slotColour(2), kCells[2]);
+    QCOMPARE(p.d().pickPos, 2);
+    QCOMPARE(p.counter(), QStringLiteral("3"));
+}
+
+void TestPicker::holdPictureForTwoCells() {
+    Picker p;
+    p.openFromStart();
+    QVERIFY(p.openFolder(p.pics()));
+    QVERIFY(p.choose(QStringLiteral("c2.bmp")));
+    const int loads = p.f.platform.pictureLoads;
+    p.take();
+    p.take();
+    // The previewed picture is handed over, not read again.
+    QCOMPARE(p.f.platform.pictureLoads, loads);
+    for (int i : {0, 1}) {
+        QCOMPARE(p.d().cellName[std::size_t(i)], QStringLiteral("c2.bmp"));
+        QCOMPARE(p.d().cellPath[std::size_t(i)], p.pics() + QStringLiteral("/c2.bmp"));
+        QCOMPARE(p.d().pictures[std::size_t(i)].cacheKey(), p.image1()->picture().cacheKey());
+    }
+    QCOMPARE(p.d().pickPos, 2);
+    QCOMPARE(p.counter(), QStringLiteral("3"));
+}
+
+void TestPicker::takeBeforeChoosing() {
+    Picker p;
+    p.openFromStart();
+    p.take();
+    QCOMPARE(p.d().cellName[0], QString());
+    QCOMPARE(p.d().cellPath[0], p.base + u'/');
+    QCOMPARE(p.slotColour(0), kOpening);
+    QCOMPARE(p.d().pickPos, 1);
+    QCOMPARE(p.counter(), QStringLiteral("2"));
+}
+
+void TestPicker::takeAfterOpeningAnotherFolder() {
+    Picker p;
+    p.openFromStart();
+    QVERIFY(p.openFolder(p.pics()));
+    QVERIFY(p.choose(QStringLiteral("c3.bmp")));
+    // Back up to the current directory with the keyboard, the entry above the open folder:
+    // no file is chosen, the preview keeps c3.
+    p.dir1()->setFocus();
+    QTest::keyClick(p.dir1(), Qt::Key_Up);
+    QTest::keyClick(p.dir1(), Qt::Key_Return);
+    QCOMPARE(p.dir1()->path(), p.base);
+    QCOMPARE(p.file1()->path(), p.base);
+    QCOMPARE(p.file1()->fileName(), QString());
+    QCOMPARE(p.previewColour(), kCells[2]);
+    p.take();
+    QCOMPARE(p.d().cellName[0], QString());
+    QCOMPARE(p.d().cellPath[0], p.base + u'/');
+    QCOMPARE(p.slotColour(0), kCells[2]);
+}
+
+void TestPicker::folderRule_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("root") << "/"
+                          << "a.bmp" << QDir::toNativeSeparators(QStringLiteral("/a.bmp"));
+    QTest::newRow("folder") << "/pics"
+                            << "a.bmp" << QDir::toNativeSeparators(QStringLiteral("/pics/a.bmp"));
+    QTest::newRow("root no file") << "/"
+                                  << "" << QDir::toNativeSeparators(QStringLiteral("/"));
+    QTest::newRow("folder no file") << "/pics"
+                                    << "" << QDir::toNativeSeparators(QStringLiteral("/pics/"));
+    QTest::newRow("drive root") << "C:/"
+                                << "a.bmp" << QDir::toNativeSeparators(QStringLiteral("C:/a.bmp"));
+}
+
+void TestPicker::folderRule() {
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QFETCH(QString, path);
+    QCOMPARE(joinFolderAndName(folder, name), path);
+}
+
+void TestPicker::rootFolderNotDoubled() {
+    Picker p;
+    p.openFromStart();
+    QVERIFY(p.openFolder(QStringLiteral("/")));
+    QCOMPARE(p.file1()->path(), QStringLiteral("/"));
+    QVERIFY(p.dir1()->findFolder(u'/' + p.base.section(u'/', 1, 1)));
+    p.take();
+    QCOMPARE(p.d().cellPath[0], QStringLiteral("/"));
+    QCOMPARE(p.drive1()->currentData().toString(), QStringLiteral("/"));
+}
+
+void TestPicker::countLoweredMidLoad() {
+    Picker p;
+    p.menu("m211(10)");
+    QCOMPARE(p.d().cellCount, 10);
+    p.openFromStart();
+    QVERIFY(p.openFolder(p.pics()));
+    QVERIFY(p.choose(QStringLiteral("c1.bmp")));
+    for (int i = 0; i < 7; ++i) {
+        p.take();
+    }
+    QCOMPARE(p.d().pickPos, 7);
+    p.menu("m211(5)");
+    QVERIFY(p.choose(QStringLiteral("c5.bmp")));
+    p.take();
+    QCOMPARE(p.d().cellName[7], QStringLiteral("c5.bmp"));
+    QCOMPARE(p.slotColour(7), kCells[4]);
+    QCOMPARE(p.d().loadedCount, 5);
+    QCOMPARE(p.d().pickPos, 0);
+    QCOMPARE(p.counter(), QStringLiteral("1"));
+    QVERIFY(!p.form()->isVisible());
+}
+
+void TestPicker::continueAfterRaisingCount() {
+    Picker p;
+    p.openFromStart();
+    QVERIFY(p.openFolder(p.pics()));
+    QVERIFY(p.choose(QStringLiteral("c1.bmp")));
+    for (int i = 0; i < 5; ++i) {
+        p.take();
+    }
+    QCOMPARE(p.d().loadedCount, 5);
+    p.menu("m211(10)");
+
+    auto* m1 = p.f.form1().findChild<QMenu*>(QStringLiteral("m1"));
+    QVERIFY(m1);
+    Q_EMIT m1->aboutToShow();
+    auto* m1con = p.f.form1().findChild<QAction*>(QStringLiteral("m1con"));
+    QVERIFY(m1con->isEnabled());
+    m1con->trigger();
+    QVERIFY(p.form()->isVisible());
+    QCOMPARE(p.counter(), QStringLiteral("6"));
+    QCOMPARE(p.d().pickPos, 5);
+
+    QVERIFY(p.choose(QStringLiteral("c2.bmp")));
+    p.take();
+    QCOMPARE(p.d().cellName[5], QStringLiteral("c2.bmp"));
+    QCOMPARE(p.slotColour(5), kCells[1]);
+    QCOMPARE(p.d().cellName[4], QStringLiteral("c1.bmp"));
+    QCOMPARE(p.counter(), QStringLiteral("7"));
+    QCOMPARE(p.d().pickPos, 6);
+}
+
+void TestPicker::closeBoxResets() {
+    Picker p;
+    p.openFromStart();
+    QVERIFY(p.openFolder(p.pics()));
+    QVERIFY(p.choose(QStringLiteral("c1.bmp")));
+    p.take();
+    QVERIFY(p.choose(QStringLiteral("c2.bmp")));
+    p.take();
+    QCOMPARE(p.d().pickPos, 2);
+
+    QVERIFY(p.form()->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!p.form());
+    QCOMPARE(p.d().pickPos, 0);
+    QCOMPARE(p.d().loadedCount, 0);
+    QCOMPARE(p.d().cellName[0], QStringLiteral("c1.bmp"));
+    QCOMPARE(p.d().cellName[1], QStringLiteral("c2.bmp"));
+    QCOMPARE(p.slotColour(0), kCells[0]);
+    QCOMPARE(p.slotColour(1), kCells[1]);
+    QVERIFY(p.f.platform.messages.isEmpty());
+
+    p.openFromStart();
+    QVERIFY(p.form()->isVisible());
+    QCOMPARE(p.counter(), QStringLiteral("1"));
+    QCOMPARE(p.dir1()->path(), p.base);
+    QCOMPARE(p.file1()->path(), p.base);
+    QCOMPARE(p.file1()->fileName(), QString());
+    QCOMPARE(p.previewColour(), kOpening);
+    QVERIFY(p.choose(QStringLiteral("opening.bmp")));
+    p.take();
+    QCOMPARE(p.d().cellName[0], QStringLiteral("opening.bmp"));
+    QCOMPARE(p.d().cellName[1], QStringLiteral("c2.bmp"));
+}
+
+void TestPicker::badFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("not a picture") << "text";
+    QTest::newRow("damaged") << "damaged";
+    QTest::newRow("unreadable") << "unreadable";
+    QTest::newRow("vanished") << "vanished";
+}
+
+void TestPicker::badFile() {
+    QFETCH(QString, kind);
+    Picker p;
+    const QString bad = p.f.cwd.file(QStringLiteral("pics/bad.bmp"));
+    if (kind == u"text") {
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("these are my notes, not a picture\n");
+    } else {
+        writePicture(bad, Qt::white);
+        if (kind == u"damaged") {
+            // A header with 7 bits per pixel, which no BMP has.
+            QFile file(bad);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(28));
+            QCOMPARE(file.write(QByteArray("\x07\x00", 2)), 2);
+        } else if (kind == u"unreadable") {
+            p.f.platform.failOperation(TestPlatform::Op::LoadPicture, QStringLiteral("bad.bmp"));
+        }
+    }
+    p.openFromStart();
+    QVERIFY(p.openFolder(p.pics()));
+    QVERIFY(p.choose(QStringLiteral("c1.bmp")));
+    p.take();
+    if (kind == u"vanished") {
+        QVERIFY(QFile::remove(bad));
+    }
+    const AnimationData before = p.d();
+
+    QVERIFY(p.choose(QStringLiteral("bad.bmp")));
+    QCOMPARE(p.f.platform.messages.size(), 1);
+    QVERIFY2(p.f.platform.messages.front().text.contains(QStringLiteral("bad.bmp")),
+             qPrintable(p.f.platform.messages.front().text));
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QCOMPARE(p.previewColour(), kCells[0]);
+    // The choice goes back to the file the preview shows.
+    QCOMPARE(p.file1()->fileName(), QStringLiteral("c1.bmp"));
+    QCOMPARE(p.d().pickPos, before.pickPos);
+    QCOMPARE(p.d().cellPath, before.cellPath);
+    QCOMPARE(p.counter(), QStringLiteral("2"));
+
+    p.take();
+    QCOMPARE(p.d().cellName[1], QStringLiteral("c1.bmp"));
+    QCOMPARE(p.slotColour(1), kCells[0]);
+    QCOMPARE(p.f.platform.messages.size(), 1);
+}
+
+void TestPicker::letterCaseOfPattern() {
+    Picker p;
+    const QString dir = p.f.cwd.file(QStringLiteral("camera"));
+    writePicture(dir + QStringLiteral("/IMG_0001.JPG"), kCells[1]);
+    writePicture(dir + QStringLiteral("/b.Gif"), kCells[2]);
+    writePicture(dir + QStringLiteral("/c.jpeg"), kCells[3]);
+    writePicture(dir + QStringLiteral("/d.BMP"), kCells[4]);
+    QFile(dir + QStringLiteral("/notes.txt")).open(QIODevice::WriteOnly);
+    writePicture(dir + QStringLiteral("/e.png.bak"), kCells[0]);
+    p.openFromStart();
+    QVERIFY(p.openFolder(p.base + QStringLiteral("/camera")));
+    QCOMPARE(listed(p.file1()), (QStringList{"b.Gif", "c.jpeg", "d.BMP", "IMG_0001.JPG"}));
+    QVERIFY(p.choose(QStringLiteral("IMG_0001.JPG")));
+    const QColor shown = p.previewColour();
+    QVERIFY(qAbs(shown.green() - kCells[1].green()) < 8 && shown.red() < 0x40);
+    p.take();
+    QCOMPARE(p.d().cellPath[0], p.base + QStringLiteral("/camera/IMG_0001.JPG"));
+}
+
+void TestPicker::unreadableFolder() {
+    Picker p;
+    p.openFromStart();
+    const QStringList files = listed(p.file1());
+    p.f.platform.failOperation(TestPlatform::Op::ListFolder, QStringLiteral("pics"));
+    QVERIFY(p.openFolder(p.pics()));
+    QCOMPARE(p.f.platform.messages.size(), 1);
+    QVERIFY(p.f.platform.messages.front().text.contains(QStringLiteral("pics")));
+    QCOMPARE(p.dir1()->path(), p.base);
+    QCOMPARE(FolderList::itemPath(p.dir1()->currentItem()), p.base);
+    QCOMPARE(p.file1()->path(), p.base);
+    QCOMPARE(listed(p.file1()), files);
+
+    p.f.platform.clearFailures();
+    QVERIFY(p.openFolder(p.pics()));
+    QCOMPARE(p.file1()->path(), p.pics());
+    QCOMPARE(p.f.platform.messages.size(), 1);
+
+    // Opening the open folder again reads it again.
+    writePicture(p.pics() + QStringLiteral("/late.bmp"), Qt::white);
+    QVERIFY(p.openFolder(p.pics()));
+    QVERIFY(listed(p.file1()).contains(QStringLiteral("late.bmp")));
+}
+
+void TestPicker::drives_data() {
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("readable volume") << true;
+    QTest::newRow("volume that cannot be read") << false;
+}
+
+void TestPicker::drives() {
+    QFETCH(bool, readable);
+    Picker p;
+    // A stick plugged in: a volume the list offers, here a folder of the test.
+    const QString stick = p.base + QStringLiteral("/stick");
+    writePicture(stick + QStringLiteral("/s.bmp"), Qt::white);
+    if (!readable) {
+        p.f.platform.failOperation(TestPlatform::Op::ListFolder, QStringLiteral("stick"));
+    }
+    p.openFromStart();
+    const QString drive = p.drive1()->drive();
+    p.drive1()->addItem(stick, stick);
+    p.drive1()->setFocus();
+    QTest::keyClick(p.drive1(), Qt::Key_End);
+    if (readable) {
+        QVERIFY(p.f.platform.messages.isEmpty());
+        QCOMPARE(p.drive1()->currentData().toString(), stick);
+        QCOMPARE(p.dir1()->path(), stick);
+        QCOMPARE(p.file1()->path(), stick);
+        QCOMPARE(listed(p.file1()), QStringList{"s.bmp"});
+    } else {
+        QCOMPARE(p.f.platform.messages.size(), 1);
+        QVERIFY(p.f.platform.messages.front().text.contains(QStringLiteral("stick")));
+        QCOMPARE(p.drive1()->drive(), drive);
+        QCOMPARE(p.dir1()->path(), p.base);
+        QCOMPARE(p.file1()->path(), p.base);
+    }
+}
+
+void TestPicker::openingMissing() {
+    // No data folders: nothing but the current directory could hold opening.bmp.
+    test::TempCurrentDir cwd;
+    writePicture(cwd.file(QStringLiteral("a.bmp")), kCells[0]);
+    TestPlatform platform;
+    ParaparaApp app(platform);
+    app.start();
+    app.mainWindow().findChild<QAction*>(QStringLiteral("m1st"))->trigger();
+    Form2* form = app.forms().form2.ifExists();
+    QVERIFY(form && form->isVisible());
+    auto* image1 = form->findChild<PictureBox*>(QStringLiteral("Image1"));
+    QVERIFY(image1->picture().isNull());
+    QVERIFY(platform.messages.isEmpty());
+
+    // The picker works without it; completion and the close box leave the preview empty.
+    auto* file1 = form->findChild<FileList*>(QStringLiteral("File1"));
+    QCOMPARE(file1->item(0)->text(), QStringLiteral("a.bmp"));
+    QTest::mouseClick(file1->viewport(), Qt::LeftButton, {},
+                      file1->visualItemRect(file1->item(0)).center());
+    QCOMPARE(centreColour(image1->picture()), kCells[0]);
+    auto* take = form->findChild<QPushButton*>(QStringLiteral("Command1"));
+    for (int i = 0; i < 5; ++i) {
+        QTest::mouseClick(take, Qt::LeftButton);
+    }
+    QCOMPARE(app.state().data().loadedCount, 5);
+    QVERIFY(image1->picture().isNull());
+    QVERIFY(platform.messages.isEmpty());
+}
+
+void TestPicker::hourglassWhileDecoding() {
+    test::TempCurrentDir cwd;
+    writePicture(cwd.file(QStringLiteral("opening.bmp")), kOpening);
+    writePicture(cwd.file(QStringLiteral("a.bmp")), kCells[0]);
+    QFile(cwd.file(QStringLiteral("b.bmp"))).open(QIODevice::WriteOnly);
+    TestPlatform inner;
+    CursorWatch platform(inner);
+    ParaparaApp app(platform);
+    app.start();
+    app.mainWindow().findChild<QAction*>(QStringLiteral("m1st"))->trigger();
+    auto* file1 = app.forms().form2.get().findChild<FileList*>(QStringLiteral("File1"));
+    for (const char* name : {"a.bmp", "b.bmp"}) {
+        QListWidgetItem* item = file1->findItems(QString::fromLatin1(name), Qt::MatchExactly)[0];
+        QTest::mouseClick(file1->viewport(), Qt::LeftButton, {},
+                          file1->visualItemRect(item).center());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+    // The start picture is no preview of a chosen file; the empty b.bmp fails to decode.
+    QCOMPARE(platform.cursors, (QStringList{"opening.bmp:normal", "a.bmp:wait", "b.bmp:wait"}));
+    QCOMPARE(inner.messages.size(), 1);
+}
+
+void TestPicker::drivesReadAgainWhenDroppedDown() {
+    QStringList roots{QStringLiteral("/"), QStringLiteral("/home")};
+    DriveList list;
+    list.setDrives(roots);
+    list.setSource([&roots] { return roots; });
+    list.showDriveOf(QStringLiteral("/home/me/pics"));
+    QCOMPARE(list.currentData().toString(), QStringLiteral("/home"));
+    QSignalSpy changes(&list, &QComboBox::currentIndexChanged);
+    list.show();
+
+    // A stick is plugged in while the list is shown.
+    roots.insert(1, QStringLiteral("/media/stick"));
+    list.showPopup();
+    list.hidePopup();
+    QCOMPARE(list.count(), 3);
+    QCOMPARE(list.itemData(1).toString(), QStringLiteral("/media/stick"));
+    QCOMPARE(list.currentData().toString(), QStringLiteral("/home"));
+    QCOMPARE(changes.count(), 0);
+}
+
+QTEST_MAIN(TestPicker)
+#include "test_picker.moc"
