@@ -1,6 +1,6 @@
 // Package export of the cells against `cp -r` of the same files, both in this process, one
 // after the other, with the disk flushed before each so neither pays for the other's writes.
-// Usage: bench_export <folder of JPEGs>
+// Usage: bench_export <folder of JPEGs> [rounds]
 #include "benchprogram.h"
 #include "benchsupport.h"
 #include "form1.h"
@@ -47,10 +47,11 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: bench_export folder\n");
+        std::fprintf(stderr, "usage: bench_export folder [rounds]\n");
         return 2;
     }
     const QStringList files = pp::bench::filesIn(args[1], QStringLiteral(".jpg"));
+    const int rounds = args.value(2, QStringLiteral("3")).toInt();
     QTemporaryDir work;
     QDir::setCurrent(work.path());
 
@@ -58,31 +59,37 @@ int main(int argc, char* argv[]) {
     program.show();
     program.loadCells(files);
 
-    QWidget* form7 = pp::bench::openWindow(program.app().mainWindow(), QStringLiteral("m32"),
-                                           QStringLiteral("Form7"));
-    auto* name = form7 ? form7->findChild<QLineEdit*>(QStringLiteral("Text1")) : nullptr;
-    auto* start = form7 ? form7->findChild<QPushButton*>(QStringLiteral("Command1")) : nullptr;
-    if (!name || !start) {
-        std::printf("SKIP export: no convert window\n");
-        return 0;
-    }
+    for (int round = 1; round <= rounds; ++round) {
+        QWidget* form7 = pp::bench::openWindow(program.app().mainWindow(), QStringLiteral("m32"),
+                                               QStringLiteral("Form7"));
+        auto* name = form7 ? form7->findChild<QLineEdit*>(QStringLiteral("Text1")) : nullptr;
+        auto* start = form7 ? form7->findChild<QPushButton*>(QStringLiteral("Command1")) : nullptr;
+        if (!name || !start) {
+            std::printf("SKIP export: no convert window\n");
+            return 0;
+        }
 
-    const std::int64_t copy = timedCopy(args[1], work.filePath(QStringLiteral("copy")));
+        const QString copyFolder = work.filePath(QStringLiteral("copy%1").arg(round));
+        const std::int64_t copy = timedCopy(args[1], copyFolder);
 
-    name->setText(QStringLiteral("package"));
-    pp::bench::MessageCatcher messages;
-    sync();
-    const std::int64_t before = pp::bench::nowNs();
-    start->click();
-    const std::int64_t after = pp::bench::nowNs();
-    const QDir package(work.filePath(QStringLiteral("package")));
-    if (messages.count != 0 || package.entryList(QDir::Files).size() != files.size() ||
-        !QFileInfo::exists(work.filePath(QStringLiteral("package.kfm")))) {
-        std::fprintf(stderr, "bench_export: the package was not made: %s\n",
-                     qPrintable(messages.firstText));
-        return 1;
+        const QString packageName = QStringLiteral("package%1").arg(round);
+        name->setText(packageName);
+        pp::bench::MessageCatcher messages;
+        sync();
+        const std::int64_t before = pp::bench::nowNs();
+        start->click();
+        const std::int64_t after = pp::bench::nowNs();
+        QDir package(work.filePath(packageName));
+        if (messages.count != 0 || package.entryList(QDir::Files).size() != files.size() ||
+            !QFileInfo::exists(work.filePath(packageName + QStringLiteral(".kfm")))) {
+            std::fprintf(stderr, "bench_export: the package was not made: %s\n",
+                         qPrintable(messages.firstText));
+            return 1;
+        }
+        pp::bench::printResult("export_ms", double(after - before) / 1e6);
+        pp::bench::printResult("export_cp_ms", double(copy) / 1e6);
+        package.removeRecursively();
+        QDir(copyFolder).removeRecursively();
     }
-    pp::bench::printResult("export_ms", double(after - before) / 1e6);
-    pp::bench::printResult("export_cp_ms", double(copy) / 1e6);
     return 0;
 }
