@@ -9,6 +9,8 @@ namespace pp {
 FrameView::FrameView(const AnimationState& state, QWidget* parent)
     : QWidget(parent), state_(state) {
     setObjectName(QStringLiteral("img"));
+    // Playback repaints the view on every tick; the widgets behind it need not be drawn too.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QSize FrameView::pictureArea() const {
@@ -33,12 +35,19 @@ void FrameView::paintEvent(QPaintEvent*) {
 
     // Everything under the highest visible opaque picture is covered by it: start there.
     int first = 0;
+    bool covered = false;
     for (int i = kSlotCount - 1; i >= 0; --i) {
         const QImage& picture = d.pictures[std::size_t(i)];
         if (d.visible[std::size_t(i)] && !picture.isNull() && !picture.hasAlphaChannel()) {
             first = i;
+            covered = true;
             break;
         }
+    }
+    // The view paints every pixel itself (the window behind it is not drawn on each frame),
+    // so where no opaque picture covers the area its background comes first.
+    if (!covered) {
+        painter.fillRect(rect(), palette().brush(QPalette::Window));
     }
     for (int i = first; i < kSlotCount; ++i) {
         const QImage& picture = d.pictures[std::size_t(i)];
