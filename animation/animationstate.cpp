@@ -118,6 +118,32 @@ void AnimationState::setPicture(int slot, const QImage& picture) {
     Q_EMIT changed();
 }
 
+void AnimationState::setPictures(int first, const QList<QImage>& pictures) {
+    if (pictures.isEmpty()) {
+        return;
+    }
+    requireSlot(first);
+    requireSlot(first + int(pictures.size()) - 1);
+    for (int i = 0; i < pictures.size(); ++i) {
+        d_.pictures[std::size_t(first + i)] = pictures[i];
+    }
+    Q_EMIT changed();
+}
+
+void AnimationState::setCells(int first, const QStringList& paths, const QStringList& names) {
+    Q_ASSERT(paths.size() == names.size());
+    if (paths.isEmpty()) {
+        return;
+    }
+    requireCellIndex(first);
+    requireCellIndex(first + int(paths.size()) - 1);
+    for (int i = 0; i < paths.size(); ++i) {
+        d_.cellPath[std::size_t(first + i)] = paths[i];
+        d_.cellName[std::size_t(first + i)] = names[i];
+    }
+    Q_EMIT changed();
+}
+
 bool AnimationState::canContinueLoad() const {
     return d_.loadStarted && d_.cellCount > d_.loadedCount;
 }

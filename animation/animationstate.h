@@ -4,8 +4,10 @@
 #include "platform.h"
 
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <bitset>
@@ -76,6 +78,10 @@ public:
     void setLoadStarted();
     void setCell(int index, const QString& path, const QString& name);
     void setPicture(int slot, const QImage& picture);
+    // A whole list read at once: pictures into the slots from `first` on, and the cell table
+    // entries from `first` on. Nothing changes when they would not fit.
+    void setPictures(int first, const QList<QImage>& pictures);
+    void setCells(int first, const QStringList& paths, const QStringList& names);
     // Whether 「つづきから」 is offered: a load was started and the count exceeds what the last
     // completed load reached.
     bool canContinueLoad() const;

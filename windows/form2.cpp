@@ -1,5 +1,7 @@
 #include "form2.h"
 
+#include "busycursor.h"
+
 #include "animationstate.h"
 #include "folderlists.h"
 #include "picturebox.h"
@@ -13,15 +15,6 @@
 namespace pp {
 
 namespace {
-
-// Shows the hourglass for as long as it lives, also when the work fails.
-class Hourglass {
-public:
-    Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
 
 QLabel* makeLabel(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -193,7 +186,7 @@ void Form2::File1_Click() {
     }
     const QString path = chosenPath();
     Result<QImage> picture = [&] {
-        const Hourglass hourglass;
+        const BusyCursor hourglass;
         return context_.platform.loadPicture(path, context_.state.pictureTarget());
     }();
     if (!picture) {

@@ -1,11 +1,153 @@
 #include "form6.h"
 
+#include "animationstate.h"
+#include "busycursor.h"
+#include "cellloader.h"
+#include "listfiles.h"
+#include "platform.h"
 #include "twips.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
 
 namespace pp {
 
+namespace {
+
+// The favourites list always lives in the current directory under this bare name.
+const QString kListFile = QStringLiteral("my_anime");
+
+QPushButton* makeButton(const QString& name, const QString& caption, QRect geometry,
+                        QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    return button;
+}
+
+QLabel* makeLabel(const QString& name, const QString& text, QRect geometry, QColor back,
+                  QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, back);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+// A reader's complaint about the list, with the list file named.
+Error listError(const Platform& platform, Error error) {
+    const QString file = QDir::toNativeSeparators(platform.resolvePath(kListFile));
+    error.detail = error.detail.isEmpty() ? file : file + u'\n' + error.detail;
+    return error;
+}
+
+}  // namespace
+
 Form6::Form6(AppContext& context)
     : Form(context, QStringLiteral("Form6"), QStringLiteral("自作セルの登録"),
-           twipsSize(3225, 3315)) {}
+           twipsSize(3225, 3315)),
+      command1_(makeButton(QStringLiteral("Command1"), QStringLiteral("登録する"),
+                           twipsRect(240, 1200, 1215, 375), this)),
+      command2_(makeButton(QStringLiteral("Command2"), QStringLiteral("やめる"),
+                           twipsRect(1080, 2880, 975, 375), this)),
+      label1_(makeLabel(QStringLiteral("Label1"),
+                        QStringLiteral("いちいちロードするのは面倒です。お気に入りのアニメーション"
+                                       "が作れたら、登録しましょう。　　　　　　　　登録しておけ"
+                                       "ば、ロードの手間が　はぶけます。"),
+                        twipsRect(240, 120, 2655, 975), QColor(0xE0, 0xE0, 0xE0), this)),
+      command3_(makeButton(QStringLiteral("Command3"), QStringLiteral("読み出し"),
+                           twipsRect(1680, 1200, 1215, 375), this)),
+      label2_(makeLabel(QStringLiteral("Label2"),
+                        QStringLiteral("登録の際の注意\n"
+                                       "登録した後は絵のファイルを\n"
+                                       "移動させないようにしてください\n"
+                                       "また、空白を登録してしまう可能性も\n"
+                                       "ありますので注意して登録してください"),
+                        twipsRect(120, 1680, 3015, 975), QColor(0xFF, 0xC0, 0xC0), this)) {
+    // Not resizable, close box only.
+    setFixedSize(twipsSize(3225, 3315));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(palette);
+    label1_->setWordWrap(true);
+
+    setTabOrder(command1_, command2_);
+    setTabOrder(command2_, command3_);
+
+    on(command1_, &QPushButton::clicked, &Form6::Command1_Click);
+    on(command2_, &QPushButton::clicked, &Form6::Command2_Click);
+    on(command3_, &QPushButton::clicked, &Form6::Command3_Click);
+}
+
+void Form6::formLoad() {
+    Form::formLoad();
+    command1_->setFocus();
+}
+
+void Form6::Command1_Click() {
+    const AnimationData& d = context_.state.data();
+    const QStringList paths(d.cellPath.begin(), d.cellPath.begin() + d.cellCount);
+    // The list is made whole before the file is touched, and written through a temporary file,
+    // so a path the list cannot hold or a full disk leaves the previous list as it was.
+    const QByteArray bytes = formats::writeFavourites(paths).take();
+    context_.platform.writeFile(kListFile, bytes).check();
+    context_.platform.showMessage(QStringLiteral("保存しました"), QStringLiteral("確認"));
+    Command2_Click();
+}
+
+void Form6::Command2_Click() {
+    hide();
+}
+
+void Form6::Command3_Click() {
+    {
+        // The window takes no input and shows the hourglass while the pictures are read; both
+        // end before the message box, so the box is not answered under an hourglass.
+        const BusyCursor busy(this);
+        LoadMyAnime();
+    }
+    context_.platform.showMessage(QStringLiteral("読み出しました"), QStringLiteral("確認"));
+    Command2_Click();
+}
+
+void Form6::LoadMyAnime() {
+    Platform& platform = context_.platform;
+    AnimationState& state = context_.state;
+
+    // Everything is read and decoded before the animation changes: a list that cannot be read
+    // whole leaves the animation, the cell table and the counts as they were.
+    const QByteArray bytes = platform.readFile(kListFile).take();
+    Result<QStringList> read = formats::readFavourites(bytes);
+    if (!read.ok()) {
+        throw Failure(listError(platform, read.error()));
+    }
+    const QStringList paths = std::move(read).value();
+    if (paths.size() > kSlotCount) {
+        throw Failure(listError(
+            platform,
+            Error{ErrorCode::TooManyCells, QStringLiteral("セルが多すぎるため読み出せません。"),
+                  QStringLiteral("%1 枚 (%2 枚まで)").arg(paths.size()).arg(kSlotCount)}));
+    }
+    const QList<QImage> pictures = decodePictures(platform, paths, state.pictureTarget()).take();
+    QStringList names;
+    names.reserve(paths.size());
+    for (const QString& path : paths) {
+        names.append(formats::bareFileName(path));
+    }
+
+    const int count = int(paths.size());
+    state.setLoadStarted();
+    state.setPictures(0, pictures);
+    state.setCells(0, paths, names);
+    state.setCountWithMarks(count);
+    state.setLoadedCount(count);
+}
 
 }  // namespace pp

@@ -1,5 +1,7 @@
 #include "form7.h"
 
+#include "busycursor.h"
+
 #include "animationstate.h"
 #include "codepage.h"
 #include "listfiles.h"
@@ -43,15 +45,6 @@ QLabel* makeWhiteLabel(const QString& name, const QString& text, QRect geometry,
     label->setPalette(palette);
     return label;
 }
-
-// The hourglass for as long as the copying takes.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // Characters a package name cannot hold: the folder separators and the drive colon, which would
 // put the package elsewhere, and what the systems packages are shared with refuse in names.
@@ -167,7 +160,7 @@ void Form7::Command1_Click() {
 }
 
 void Form7::fillPackage(const QString& folder, const QString& listFile, const QByteArray& list) {
-    const WaitCursor hourglass;
+    const BusyCursor hourglass;
     const auto abandon = [&](const Error& cause, const QString& what) {
         Error error{cause.code, what + cause.message, cause.detail};
         if (const Status removed = context_.platform.removeFolder(folder); !removed) {

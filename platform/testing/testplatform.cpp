@@ -29,14 +29,20 @@ void TestPlatform::quit() {
 }
 
 void TestPlatform::failOperation(Op op, const QString& pathPart, int afterCalls) {
+    const QMutexLocker lock(&mutex_);
     faults_.append({op, pathPart, afterCalls});
 }
 
 void TestPlatform::clearFailures() {
+    const QMutexLocker lock(&mutex_);
     faults_.clear();
 }
 
 std::optional<Error> TestPlatform::fault(Op op, const QString& path) const {
+    if (onOperation) {
+        onOperation(op, path);
+    }
+    const QMutexLocker lock(&mutex_);
     for (Fault& f : faults_) {
         if (f.op != op || !path.contains(f.pathPart)) {
             continue;
@@ -50,7 +56,10 @@ std::optional<Error> TestPlatform::fault(Op op, const QString& path) const {
 }
 
 Result<QImage> TestPlatform::loadPicture(const QString& path, const PictureTarget& target) const {
-    ++pictureLoads;
+    {
+        const QMutexLocker lock(&mutex_);
+        ++pictureLoads;
+    }
     if (auto e = fault(Op::LoadPicture, path)) {
         return *e;
     }

@@ -3,8 +3,10 @@
 #include "localplatform.h"
 
 #include <QList>
+#include <QMutex>
 #include <QSet>
 
+#include <functional>
 #include <optional>
 
 namespace pp {
@@ -47,14 +49,20 @@ public:
                                      const QStringList& patterns) const override;
 
     // Makes `op` fail for paths containing `pathPart` (every path when empty), from the
-    // `afterCalls`-th matching call on, until cleared.
+    // `afterCalls`-th matching call on, until cleared. The pictures of one list are decoded in
+    // parallel, so for them pick the failing file by its path rather than by the call count.
     void failOperation(Op op, const QString& pathPart = {}, int afterCalls = 0);
     void clearFailures();
+
+    // Called as every operation that can be made to fail begins, so a test can look at the
+    // windows while a handler is at work. Picture loads may call it from worker threads.
+    std::function<void(Op, const QString&)> onOperation;
 
     QList<Message> messages;
     QStringList launches;    // "program arg1 arg2"
     QSet<QString> programs;  // what programExists finds; launching others fails
     int quitCalls = 0;
+    // Pictures may be decoded on several threads at once; read this when they are done.
     mutable int pictureLoads = 0;
 
 private:
@@ -65,6 +73,8 @@ private:
         int calls = 0;
     };
     std::optional<Error> fault(Op op, const QString& path) const;
+    // Guards faults_ and pictureLoads: picture loads come from worker threads.
+    mutable QMutex mutex_;
     mutable QList<Fault> faults_;
 };
 

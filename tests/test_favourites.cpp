@@ -1,0 +1,390 @@
+#include "animationstate.h"
+#include "form1.h"
+#include "form6.h"
+#include "forms.h"
+#include "testenv.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace pp;
+using namespace pp::test;
+
+namespace {
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return "<missing>";
+    }
+    return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray record(const QByteArray& text) {
+    return '"' + text + "\"\r\n";
+}
+
+Form6& openForm6(AppFixture& fx) {
+    fx.form1().findChild<QAction*>(QStringLiteral("m31"))->trigger();
+    Form6* form = fx.app->forms().form6.ifExists();
+    Q_ASSERT(form);
+    return *form;
+}
+
+void click(Form6& form, const char* button) {
+    auto* b = form.findChild<QPushButton*>(QString::fromLatin1(button));
+    QVERIFY(b);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+bool checked(AppFixture& fx, const QString& action) {
+    return fx.form1().findChild<QAction*>(action)->isChecked();
+}
+
+// Every part of the animation a failed read must leave alone.
+void compareState(const AnimationData& actual, const AnimationData& expected) {
+    QCOMPARE(actual.cellCount, expected.cellCount);
+    QCOMPARE(actual.countMark, expected.countMark);
+    QCOMPARE(actual.loadedCount, expected.loadedCount);
+    QCOMPARE(actual.loadStarted, expected.loadStarted);
+    QCOMPARE(actual.frameRate, expected.frameRate);
+    QCOMPARE(actual.rateMark, expected.rateMark);
+    QCOMPARE(actual.timerInterval, expected.timerInterval);
+    QCOMPARE(actual.pickPos, expected.pickPos);
+    QVERIFY(actual.cellPath == expected.cellPath);
+    QVERIFY(actual.cellName == expected.cellName);
+    for (int i = 0; i < kSlotCount; ++i) {
+        QVERIFY2(actual.pictures[std::size_t(i)] == expected.pictures[std::size_t(i)],
+                 qPrintable(QStringLiteral("slot %1").arg(i)));
+    }
+}
+
+// Cells as the picker leaves them: a path, its bare name and the picture in the slot.
+void pickCells(AppFixture& fx, const QStringList& paths) {
+    AnimationState& state = fx.state();
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString name = paths[i].mid(paths[i].lastIndexOf(QRegularExpression("[\\\\/]")) + 1);
+        state.setCell(i, paths[i], name);
+        state.setPicture(i, fx.platform.loadPicture(paths[i], state.pictureTarget()).take());
+    }
+    state.chooseCustomCount(int(paths.size()));
+}
+
+}  // namespace
+
+class FavouritesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void windowDesign();
+    void registerThenRead();
+    void countMarksFromList_data();
+    void countMarksFromList();
+    void emptyList();
+    void emptyRecordGivesEmptyPicture();
+    void registerKeepsOldList_data();
+    void registerKeepsOldList();
+    void failedReadChangesNothing_data();
+    void failedReadChangesNothing();
+    void memoryRunsOutWhileDecoding();
+};
+
+void FavouritesTest::windowDesign() {
+    AppFixture fx;
+    Form6& form = openForm6(fx);
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.windowTitle(), QStringLiteral("自作セルの登録"));
+    QCOMPARE(form.findChild<QPushButton*>("Command1")->text(), QStringLiteral("登録する"));
+    QCOMPARE(form.findChild<QPushButton*>("Command2")->text(), QStringLiteral("やめる"));
+    QCOMPARE(form.findChild<QPushButton*>("Command3")->text(), QStringLiteral("読み出し"));
+    const QString label1 = form.findChild<QLabel*>("Label1")->text();
+    QVERIFY(label1.contains(QStringLiteral("登録しましょう。") + QString(8, QChar(0x3000)) +
+                            QStringLiteral("登録しておけば")));
+    QVERIFY(label1.endsWith(QChar(0x3000) + QStringLiteral("はぶけます。")));
+    QCOMPARE(label1.count(QChar(0x3000)), 9);
+    QVERIFY(form.findChild<QLabel*>("Label1")->wordWrap());
+    QCOMPARE(form.findChild<QLabel*>("Label2")->text().split(u'\n').size(), 5);
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QCOMPARE(form.focusWidget(), form.findChild<QPushButton*>("Command1"));
+
+    // 「やめる」 only hides.
+    const AnimationData before = fx.state().snapshot();
+    click(form, "Command2");
+    QVERIFY(!form.isVisible());
+    compareState(fx.state().data(), before);
+    QVERIFY(fx.platform.messages.isEmpty());
+}
+
+void FavouritesTest::registerThenRead() {
+    AppFixture fx;
+    // An absolute path, a relative one with "\" and a Japanese name whose second byte in
+    // code page 932 is 0x5C, and one with a comma and spaces.
+    const QString absolute = writePicture(fx.cwd.file("red.bmp"), Qt::red);
+    writePicture(fx.cwd.file("pics/ソ.bmp"), Qt::green);
+    writePicture(fx.cwd.file("pics/a, b c.gif"), Qt::blue);
+    const QStringList paths{absolute, QStringLiteral("pics\\ソ.bmp"),
+                            QStringLiteral("pics/a, b c.gif")};
+    pickCells(fx, paths);
+    fx.state().setLoadedCount(3);
+
+    Form6& form = openForm6(fx);
+    click(form, "Command1");
+    QCOMPARE(
+        readBytes(fx.cwd.file("my_anime")),
+        record(absolute.toLatin1()) + record("pics\\\x83\x5c.bmp") + record("pics/a, b c.gif"));
+    QCOMPARE(fx.platform.messages.size(), 1);
+    QCOMPARE(fx.platform.messages[0].text, QStringLiteral("保存しました"));
+    QCOMPARE(fx.platform.messages[0].title, QStringLiteral("確認"));
+    QVERIFY(!form.isVisible());
+    const AnimationData registered = fx.state().snapshot();
+
+    // Something else is loaded meanwhile: other pictures, other names, another count.
+    writePicture(fx.cwd.file("other.bmp"), Qt::yellow);
+    pickCells(fx, QStringList(10, QStringLiteral("other.bmp")));
+    fx.form1().findChild<QAction*>(QStringLiteral("m221(10)"))->trigger();
+
+    fx.app->forms().form6.show();
+    // While the list is read the window takes no input and the hourglass is up.
+    QStringList duringRead;
+    fx.platform.onOperation = [&](TestPlatform::Op op, const QString&) {
+        if (op == TestPlatform::Op::ReadFile) {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            duringRead << (cursor && cursor->shape() == Qt::WaitCursor ? "wait" : "arrow")
+                       << (form.isEnabled() ? "enabled" : "disabled");
+        }
+    };
+    click(form, "Command3");
+    fx.platform.onOperation = nullptr;
+    QCOMPARE(duringRead, (QStringList{QStringLiteral("wait"), QStringLiteral("disabled")}));
+    QCOMPARE(fx.platform.messages.size(), 2);
+    QCOMPARE(fx.platform.messages[1].text, QStringLiteral("読み出しました"));
+    QCOMPARE(fx.platform.messages[1].title, QStringLiteral("確認"));
+    QVERIFY(!form.isVisible());
+    QVERIFY(form.isEnabled());
+    QVERIFY(!QGuiApplication::overrideCursor());
+
+    const AnimationData& d = fx.state().data();
+    QCOMPARE(d.cellCount, 3);
+    QCOMPARE(d.loadedCount, 3);
+    QVERIFY(d.loadStarted);
+    QCOMPARE(d.countMark, kCustomCountMark);
+    QVERIFY(checked(fx, QStringLiteral("m212")));
+    QCOMPARE(fx.form1().findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("3"));
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(d.cellPath[std::size_t(i)], paths[i]);
+        QCOMPARE(d.pictures[std::size_t(i)], registered.pictures[std::size_t(i)]);
+    }
+    QCOMPARE(d.cellName[0], QStringLiteral("red.bmp"));
+    QCOMPARE(d.cellName[1], QStringLiteral("ソ.bmp"));
+    QCOMPARE(d.cellName[2], QStringLiteral("a, b c.gif"));
+    QCOMPARE(centreColour(d.pictures[1]), QColor(Qt::green));
+    // Entries and slots beyond the list keep what they had; the rate is not the list's business.
+    QCOMPARE(d.cellPath[3], QStringLiteral("other.bmp"));
+    QCOMPARE(centreColour(d.pictures[3]), QColor(Qt::yellow));
+    QCOMPARE(d.frameRate, 10);
+    QCOMPARE(d.timerInterval, 100);
+    QVERIFY(checked(fx, QStringLiteral("m221(10)")));
+}
+
+void FavouritesTest::countMarksFromList_data() {
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("30 records") << 30 << QStringLiteral("m211(30)");
+    QTest::newRow("7 records") << 7 << QStringLiteral("m212");
+    QTest::newRow("5 records") << 5 << QStringLiteral("m211(5)");
+    QTest::newRow("500 records") << 500 << QStringLiteral("m212");
+}
+
+void FavouritesTest::countMarksFromList() {
+    QFETCH(int, records);
+    QFETCH(QString, mark);
+    AppFixture fx;
+    writePicture(fx.cwd.file("c.bmp"), Qt::cyan);
+    fx.form1().findChild<QAction*>(QStringLiteral("m211(10)"))->trigger();
+    QByteArray list;
+    for (int i = 0; i < records; ++i) {
+        list += record("c.bmp");
+    }
+    writeBytes(fx.cwd.file("my_anime"), list);
+
+    click(openForm6(fx), "Command3");
+    QCOMPARE(fx.state().cellCount(), records);
+    QCOMPARE(fx.state().data().loadedCount, records);
+    QCOMPARE(fx.form1().findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+             QString::number(records));
+    for (const char* other : {"m211(5)", "m211(10)", "m211(30)", "m211(50)", "m212"}) {
+        QCOMPARE(checked(fx, QString::fromLatin1(other)), mark == QLatin1String(other));
+    }
+    QCOMPARE(centreColour(fx.state().data().pictures[std::size_t(records - 1)]), QColor(Qt::cyan));
+    // One file named many times is decoded once.
+    QCOMPARE(fx.platform.pictureLoads, 1);
+}
+
+void FavouritesTest::emptyList() {
+    AppFixture fx;
+    fx.state().setCountWithMarks(0);
+    Form6& form = openForm6(fx);
+    click(form, "Command1");
+    QCOMPARE(readBytes(fx.cwd.file("my_anime")), QByteArray());
+
+    fx.form1().findChild<QAction*>(QStringLiteral("m211(50)"))->trigger();
+    fx.app->forms().form6.show();
+    click(form, "Command3");
+    QCOMPARE(fx.state().cellCount(), 0);
+    QCOMPARE(fx.state().data().loadedCount, 0);
+    QVERIFY(fx.state().data().loadStarted);
+    QVERIFY(checked(fx, QStringLiteral("m212")));
+    QVERIFY(!checked(fx, QStringLiteral("m211(50)")));
+    QCOMPARE(fx.form1().findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("0"));
+    QCOMPARE(fx.platform.messages.size(), 2);
+    QCOMPARE(fx.platform.messages[1].text, QStringLiteral("読み出しました"));
+}
+
+void FavouritesTest::emptyRecordGivesEmptyPicture() {
+    AppFixture fx;
+    writePicture(fx.cwd.file("a.bmp"), Qt::red);
+    writePicture(fx.cwd.file("old.bmp"), Qt::blue);
+    pickCells(fx, {QStringLiteral("old.bmp"), QStringLiteral("old.bmp")});
+    // Cells never filled in this run are registered as empty records and read back empty.
+    writeBytes(fx.cwd.file("my_anime"), record("a.bmp") + record(""));
+
+    click(openForm6(fx), "Command3");
+    const AnimationData& d = fx.state().data();
+    QCOMPARE(fx.platform.messages.size(), 1);
+    QCOMPARE(fx.platform.messages[0].text, QStringLiteral("読み出しました"));
+    QCOMPARE(d.cellCount, 2);
+    QCOMPARE(centreColour(d.pictures[0]), QColor(Qt::red));
+    // A record without any folder is its own bare name.
+    QCOMPARE(d.cellName[0], QStringLiteral("a.bmp"));
+    QVERIFY(d.pictures[1].isNull());
+    QCOMPARE(d.cellPath[1], QString());
+    QCOMPARE(d.cellName[1], QString());
+}
+
+void FavouritesTest::registerKeepsOldList_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("writeFails");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("write fails") << QStringLiteral("a.bmp") << true << QStringLiteral("my_anime");
+    // Texts the list cannot hold would read back as something else.
+    QTest::newRow("double quote") << QStringLiteral("a\"b.bmp") << false
+                                  << QStringLiteral("a\"b.bmp");
+    QTest::newRow("not in code page 932")
+        << QStringLiteral("a\U0001F600.bmp") << false << QStringLiteral("a\U0001F600.bmp");
+    QTest::newRow("line feed") << QStringLiteral("a\nb.bmp") << false
+                               << QStringLiteral("2番目のセル");
+}
+
+void FavouritesTest::registerKeepsOldList() {
+    QFETCH(QString, path);
+    QFETCH(bool, writeFails);
+    QFETCH(QString, named);
+    AppFixture fx;
+    const QByteArray old = record("old.bmp");
+    writeBytes(fx.cwd.file("my_anime"), old);
+    fx.state().setCell(0, QStringLiteral("first.bmp"), QStringLiteral("first.bmp"));
+    fx.state().setCell(1, path, path);
+    fx.state().chooseCustomCount(2);
+    if (writeFails) {
+        fx.platform.failOperation(TestPlatform::Op::WriteFile);
+    }
+    const AnimationData before = fx.state().snapshot();
+
+    Form6& form = openForm6(fx);
+    click(form, "Command1");
+    QCOMPARE(readBytes(fx.cwd.file("my_anime")), old);
+    QCOMPARE(fx.platform.messages.size(), 1);
+    QCOMPARE(fx.platform.messages[0].title, QStringLiteral("エラー"));
+    QVERIFY2(fx.platform.messages[0].text.contains(named),
+             qPrintable(fx.platform.messages[0].text));
+    QVERIFY(form.isVisible());
+    compareState(fx.state().data(), before);
+}
+
+void FavouritesTest::failedReadChangesNothing_data() {
+    QTest::addColumn<QByteArray>("list");  // empty: no list file at all
+    QTest::addColumn<QString>("named");
+    QTest::newRow("no list file") << QByteArray() << QStringLiteral("my_anime");
+    QTest::newRow("missing picture in the middle")
+        << record("a.bmp") + record("gone.bmp") + record("b.bmp") << QStringLiteral("gone.bmp");
+    // Decoded in parallel, yet the first failure in list order is the one reported.
+    QTest::newRow("two missing pictures")
+        << record("a.bmp") + record("gone.bmp") + record("b.bmp") + record("gone2.bmp")
+        << QStringLiteral("gone.bmp");
+    QTest::newRow("not a picture")
+        << record("a.bmp") + record("notes.txt") << QStringLiteral("notes.txt");
+    QByteArray tooMany;
+    for (int i = 0; i < 501; ++i) {
+        tooMany += record("a.bmp");
+    }
+    QTest::newRow("501 records") << tooMany << QStringLiteral("my_anime");
+    QTest::newRow("unclosed quote") << record("a.bmp") + "\"b.bmp\r\n"
+                                    << QStringLiteral("my_anime");
+}
+
+void FavouritesTest::failedReadChangesNothing() {
+    QFETCH(QByteArray, list);
+    QFETCH(QString, named);
+    AppFixture fx;
+    writePicture(fx.cwd.file("a.bmp"), Qt::red);
+    writePicture(fx.cwd.file("b.bmp"), Qt::green);
+    writePicture(fx.cwd.file("before.bmp"), Qt::blue);
+    writeBytes(fx.cwd.file("notes.txt"), "not a picture\r\n");
+    if (!list.isEmpty()) {
+        writeBytes(fx.cwd.file("my_anime"), list);
+    }
+    pickCells(fx, QStringList(10, QStringLiteral("before.bmp")));
+    fx.state().setLoadedCount(4);
+    const AnimationData before = fx.state().snapshot();
+    QVERIFY(!before.loadStarted);
+
+    Form6& form = openForm6(fx);
+    click(form, "Command3");
+    compareState(fx.state().data(), before);
+    QVERIFY(checked(fx, QStringLiteral("m212")));
+    QCOMPARE(fx.form1().findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("10"));
+    QCOMPARE(fx.platform.messages.size(), 1);
+    QCOMPARE(fx.platform.messages[0].title, QStringLiteral("エラー"));
+    QVERIFY2(fx.platform.messages[0].text.contains(named),
+             qPrintable(fx.platform.messages[0].text));
+    QVERIFY(!fx.platform.messages[0].text.contains(QStringLiteral("gone2")));
+    // The window stays open and usable for another try.
+    QVERIFY(form.isVisible());
+    QVERIFY(form.isEnabled());
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+// Memory running out in a worker thread ends the read like any other failure.
+void FavouritesTest::memoryRunsOutWhileDecoding() {
+    AppFixture fx;
+    writePicture(fx.cwd.file("a.bmp"), Qt::red);
+    writePicture(fx.cwd.file("b.bmp"), Qt::green);
+    writeBytes(fx.cwd.file("my_anime"), record("a.bmp") + record("b.bmp"));
+    fx.platform.onOperation = [](TestPlatform::Op op, const QString& path) {
+        if (op == TestPlatform::Op::LoadPicture && path.contains(QStringLiteral("b.bmp"))) {
+            throw std::bad_alloc();
+        }
+    };
+    const AnimationData before = fx.state().snapshot();
+    Form6& form = openForm6(fx);
+    click(form, "Command3");
+    fx.platform.onOperation = nullptr;
+    compareState(fx.state().data(), before);
+    QCOMPARE(fx.platform.messages.size(), 1);
+    QCOMPARE(fx.platform.messages[0].text, QStringLiteral("メモリが足りません。\nb.bmp"));
+    QVERIFY(form.isEnabled());
+}
+
+QTEST_MAIN(FavouritesTest)
+#include "test_favourites.moc"

@@ -1,0 +1,384 @@
+#include "animationstate.h"
+#include "form1.h"
+#include "form7.h"
+#include "form8.h"
+#include "forms.h"
+#include "testenv.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace pp;
+using namespace pp::test;
+
+namespace {
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray record(const QByteArray& text) {
+    return '"' + text + "\"\r\n";
+}
+
+Form8& openForm8(AppFixture& fx) {
+    fx.form1().findChild<QAction*>(QStringLiteral("m33"))->trigger();
+    Form8* form = fx.app->forms().form8.ifExists();
+    Q_ASSERT(form);
+    return *form;
+}
+
+QListWidget* fileList(Form8& form) {
+    return form.findChild<QListWidget*>(QStringLiteral("File1"));
+}
+
+QStringList listed(Form8& form) {
+    QStringList names;
+    for (int i = 0; i < fileList(form)->count(); ++i) {
+        names << fileList(form)->item(i)->text();
+    }
+    return names;
+}
+
+// Selects the entry with the mouse, as the user does.
+void select(Form8& form, const QString& name) {
+    QListWidget* list = fileList(form);
+    const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(items[0]).center());
+    QVERIFY(items[0]->isSelected());
+}
+
+void clickLoad(Form8& form) {
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+}
+
+bool checked(AppFixture& fx, const QString& action) {
+    return fx.form1().findChild<QAction*>(action)->isChecked();
+}
+
+QString countLabel(AppFixture& fx) {
+    return fx.form1().findChild<QLabel*>(QStringLiteral("Label2"))->text();
+}
+
+// Cells as the picker leaves them, so that a test can see the cell table left alone.
+void pickCells(AppFixture& fx, int count) {
+    const QString path = writePicture(fx.cwd.file("picked.bmp"), Qt::blue);
+    for (int i = 0; i < count; ++i) {
+        fx.state().setCell(i, path, QStringLiteral("picked.bmp"));
+        fx.state().setPicture(i, fx.platform.loadPicture(path, fx.state().pictureTarget()).take());
+    }
+    fx.state().chooseCustomCount(count);
+    fx.state().setLoadedCount(count);
+}
+
+void compareState(const AnimationData& actual, const AnimationData& expected) {
+    QCOMPARE(actual.cellCount, expected.cellCount);
+    QCOMPARE(actual.countMark, expected.countMark);
+    QCOMPARE(actual.loadedCount, expected.loadedCount);
+    QCOMPARE(actual.loadStarted, expected.loadStarted);
+    QCOMPARE(actual.frameRate, expected.frameRate);
+    QCOMPARE(actual.rateMark, expected.rateMark);
+    QCOMPARE(actual.timerInterval, expected.timerInterval);
+    QVERIFY(actual.cellPath == expected.cellPath);
+    QVERIFY(actual.cellName == expected.cellName);
+    for (int i = 0; i < kSlotCount; ++i) {
+        QVERIFY2(actual.pictures[std::size_t(i)] == expected.pictures[std::size_t(i)],
+                 qPrintable(QStringLiteral("slot %1").arg(i)));
+    }
+}
+
+}  // namespace
+
+class PackageLoadTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void windowDesign();
+    void importFromAnotherMachine();
+    void rateOnly();
+    void sameNameTwice();
+    void noSelection();
+    void listReadWhenWindowIsMade();
+    void listFileGone();
+    void convertThenImport();
+    void refused_data();
+    void refused();
+};
+
+void PackageLoadTest::windowDesign() {
+    AppFixture fx;
+    Form8& form = openForm8(fx);
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.windowTitle(), QStringLiteral("コンバートファイルのロード"));
+    QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Command1"))->text(),
+             QStringLiteral("読み出し"));
+    QCOMPARE(fileList(form)->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(form.focusWidget(), form.findChild<QPushButton*>(QStringLiteral("Command1")));
+}
+
+void PackageLoadTest::importFromAnotherMachine() {
+    AppFixture fx;
+    pickCells(fx, 3);
+    const AnimationData before = fx.state().snapshot();
+    // A package made elsewhere: Japanese names in code page 932 (ソ ends in the byte 0x5C), CR LF.
+    writePicture(fx.cwd.file("旅/顔1.bmp"), Qt::red);
+    writePicture(fx.cwd.file("旅/ソ.gif"), Qt::green);
+    writePicture(fx.cwd.file("旅/c.jpg"), Qt::white);
+    writeBytes(fx.cwd.file("旅.kfm"), "24\r\n" +
+                                          record("\x8a\xe7"
+                                                 "1.bmp") +
+                                          record("\x83\x5c.gif") + record("c.jpg"));
+
+    Form8& form = openForm8(fx);
+    select(form, QStringLiteral("旅.kfm"));
+    // While the package is read 「読み出し」 takes no clicks and the hourglass is up.
+    QStringList duringRead;
+    fx.platform.onOperation = [&](TestPlatform::Op op, const QString&) {
+        if (op == TestPlatform::Op::ReadFile) {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            const auto* button = form.findChild<QPushButton*>(QStringLiteral("Command1"));
+            duringRead << (cursor && cursor->shape() == Qt::WaitCursor ? "wait" : "arrow")
+                       << (button->isEnabled() ? "enabled" : "disabled");
+        }
+    };
+    clickLoad(form);
+    fx.platform.onOperation = nullptr;
+    QCOMPARE(duringRead, (QStringList{QStringLiteral("wait"), QStringLiteral("disabled")}));
+    QVERIFY2(fx.platform.messages.isEmpty(), qPrintable(fx.platform.messages.value(0).text));
+    QVERIFY(!form.isVisible());
+    QVERIFY(form.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QCOMPARE(fx.app->context().vars.packageBase, QStringLiteral("旅"));
+
+    const AnimationData& d = fx.state().data();
+    QCOMPARE(d.frameRate, 24);
+    QCOMPARE(d.timerInterval, 42);
+    QCOMPARE(fx.form1().playback().timer().interval(), 42);
+    for (int rate : {1, 5, 10}) {
+        QVERIFY(!checked(fx, QStringLiteral("m221(%1)").arg(rate)));
+    }
+    QVERIFY(checked(fx, QStringLiteral("m221(24)")));
+    QCOMPARE(d.cellCount, 3);
+    QCOMPARE(d.loadedCount, 3);
+    QVERIFY(d.loadStarted);
+    QVERIFY(checked(fx, QStringLiteral("m212")));
+    QCOMPARE(countLabel(fx), QStringLiteral("3"));
+    QCOMPARE(centreColour(d.pictures[0]), QColor(Qt::red));
+    QCOMPARE(centreColour(d.pictures[1]), QColor(Qt::green));
+    QVERIFY(qAbs(centreColour(d.pictures[2]).lightness() - 255) < 8);
+    QCOMPARE(d.pictures[0].size(), fx.state().pictureTarget().devicePixels);
+    // The cell table keeps the picked cells: registering or converting now uses those.
+    QVERIFY(d.cellPath == before.cellPath);
+    QVERIFY(d.cellName == before.cellName);
+}
+
+void PackageLoadTest::rateOnly() {
+    AppFixture fx;
+    pickCells(fx, 10);
+    QDir().mkdir(fx.cwd.file("empty"));
+    writeBytes(fx.cwd.file("empty.kfm"), "5\r\n");
+    Form8& form = openForm8(fx);
+    select(form, QStringLiteral("empty.kfm"));
+    clickLoad(form);
+    QVERIFY(fx.platform.messages.isEmpty());
+    const AnimationData& d = fx.state().data();
+    QCOMPARE(d.cellCount, 0);
+    QCOMPARE(d.loadedCount, 0);
+    QVERIFY(checked(fx, QStringLiteral("m212")));
+    QCOMPARE(countLabel(fx), QStringLiteral("0"));
+    QCOMPARE(d.frameRate, 5);
+    QVERIFY(checked(fx, QStringLiteral("m221(5)")));
+    // Slots beyond the new count keep their pictures.
+    QCOMPARE(centreColour(d.pictures[0]), QColor(Qt::blue));
+}
+
+void PackageLoadTest::sameNameTwice() {
+    AppFixture fx;
+    writePicture(fx.cwd.file("p/a.bmp"), Qt::red);
+    writePicture(fx.cwd.file("p/b.bmp"), Qt::green);
+    writeBytes(fx.cwd.file("p.kfm"), "10\n\"a.bmp\"\n\"b.bmp\"\n\"a.bmp\"");
+    Form8& form = openForm8(fx);
+    select(form, QStringLiteral("p.kfm"));
+    clickLoad(form);
+    QVERIFY(fx.platform.messages.isEmpty());
+    const AnimationData& d = fx.state().data();
+    QCOMPARE(d.cellCount, 3);
+    QCOMPARE(centreColour(d.pictures[0]), QColor(Qt::red));
+    QCOMPARE(centreColour(d.pictures[1]), QColor(Qt::green));
+    QCOMPARE(centreColour(d.pictures[2]), QColor(Qt::red));
+    // The one file fills both slots, decoded once.
+    QCOMPARE(fx.platform.pictureLoads, 2);
+    QCOMPARE(d.frameRate, 10);
+    QCOMPARE(d.timerInterval, 100);
+}
+
+void PackageLoadTest::noSelection() {
+    AppFixture fx;
+    writeBytes(fx.cwd.file("x.kfm"), "1\r\n");
+    const AnimationData before = fx.state().snapshot();
+    Form8& form = openForm8(fx);
+    clickLoad(form);
+    QCOMPARE(fx.platform.messages.size(), 1);
+    QCOMPARE(fx.platform.messages[0].text, QStringLiteral("ファイルを選んでください"));
+    QCOMPARE(fx.platform.messages[0].title, QStringLiteral("エラー"));
+    QVERIFY(form.isVisible());
+    compareState(fx.state().data(), before);
+}
+
+void PackageLoadTest::listReadWhenWindowIsMade() {
+    AppFixture fx;
+    writeBytes(fx.cwd.file("a.kfm"), "1\r\n");
+    writeBytes(fx.cwd.file("B.KFM"), "1\r\n");
+    writeBytes(fx.cwd.file("c.kfm.bak"), "1\r\n");
+    writeBytes(fx.cwd.file("d.bmp"), "1\r\n");
+    QDir().mkdir(fx.cwd.file("e.kfm"));
+    Form8& form = openForm8(fx);
+    QCOMPARE(listed(form), (QStringList{QStringLiteral("a.kfm"), QStringLiteral("B.KFM")}));
+
+    // Hidden and shown again, the window does not read the folder again...
+    writeBytes(fx.cwd.file("later.kfm"), "1\r\n");
+    form.hide();
+    fx.form1().findChild<QAction*>(QStringLiteral("m33"))->trigger();
+    QCOMPARE(fx.app->forms().form8.ifExists(), &form);
+    QCOMPARE(listed(form).size(), 2);
+    // ...but made afresh after its close box, it does.
+    form.close();
+    QVERIFY(!fx.app->forms().form8.exists());
+    Form8& again = openForm8(fx);
+    QCOMPARE(listed(again).size(), 3);
+    QVERIFY(listed(again).contains(QStringLiteral("later.kfm")));
+}
+
+void PackageLoadTest::listFileGone() {
+    AppFixture fx;
+    writeBytes(fx.cwd.file("gone.kfm"), "1\r\n");
+    const AnimationData before = fx.state().snapshot();
+    Form8& form = openForm8(fx);
+    QVERIFY(QFile::remove(fx.cwd.file("gone.kfm")));
+    select(form, QStringLiteral("gone.kfm"));
+    clickLoad(form);
+    compareState(fx.state().data(), before);
+    QCOMPARE(fx.platform.messages.size(), 1);
+    QVERIFY(fx.platform.messages[0].text.contains(QStringLiteral("gone.kfm")));
+    QVERIFY(form.isVisible());
+}
+
+// A package this program converts reads back as the same animation.
+void PackageLoadTest::convertThenImport() {
+    AppFixture fx;
+    const QString paths[] = {writePicture(fx.cwd.file("src/顔.bmp"), Qt::red),
+                             writePicture(fx.cwd.file("src/ソ.jpg"), Qt::green),
+                             writePicture(fx.cwd.file("src/a, b.gif"), Qt::blue)};
+    for (int i = 0; i < 3; ++i) {
+        const QString name = QFileInfo(paths[i]).fileName();
+        fx.state().setCell(i, paths[i], name);
+        fx.state().setPicture(i,
+                              fx.platform.loadPicture(paths[i], fx.state().pictureTarget()).take());
+    }
+    fx.state().chooseCustomCount(3);
+    fx.form1().findChild<QAction*>(QStringLiteral("m221(5)"))->trigger();
+    const AnimationData converted = fx.state().snapshot();
+
+    fx.form1().findChild<QAction*>(QStringLiteral("m32"))->trigger();
+    Form7* form7 = fx.app->forms().form7.ifExists();
+    QVERIFY(form7);
+    // Japanese is typed through an input method, which a key click cannot stand for.
+    form7->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("旅行"));
+    QTest::mouseClick(form7->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QVERIFY2(fx.platform.messages.isEmpty(), qPrintable(fx.platform.messages.value(0).text));
+
+    // Another animation is on screen when the package is read back.
+    fx.form1().findChild<QAction*>(QStringLiteral("m211(10)"))->trigger();
+    fx.form1().findChild<QAction*>(QStringLiteral("m221(1)"))->trigger();
+    for (int i = 0; i < 3; ++i) {
+        fx.state().setPicture(i, QImage());
+    }
+    Form8& form = openForm8(fx);
+    select(form, QStringLiteral("旅行.kfm"));
+    clickLoad(form);
+    QVERIFY2(fx.platform.messages.isEmpty(), qPrintable(fx.platform.messages.value(0).text));
+    const AnimationData& d = fx.state().data();
+    QCOMPARE(d.cellCount, 3);
+    QCOMPARE(d.frameRate, 5);
+    QCOMPARE(d.timerInterval, 200);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(d.pictures[std::size_t(i)], converted.pictures[std::size_t(i)]);
+    }
+}
+
+void PackageLoadTest::refused_data() {
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("named");  // what the one message must name
+    QTest::newRow("empty file") << QByteArray() << QStringLiteral("pkg.kfm");
+    QTest::newRow("rate 0") << QByteArray("0\r\n" + record("a.bmp")) << QStringLiteral("pkg.kfm");
+    QTest::newRow("rate 16") << QByteArray("16\r\n" + record("a.bmp")) << QStringLiteral("16");
+    QTest::newRow("rate abc") << QByteArray("abc\r\n" + record("a.bmp"))
+                              << QStringLiteral("pkg.kfm");
+    QTest::newRow("rate in quotes")
+        << QByteArray("\"5\"\r\n" + record("a.bmp")) << QStringLiteral("pkg.kfm");
+    QTest::newRow("parent folder")
+        << QByteArray("5\r\n" + record("a.bmp") + record("..")) << QStringLiteral("pkg.kfm");
+    QTest::newRow("up and out") << QByteArray("5\r\n" + record("../secret.bmp"))
+                                << QStringLiteral("../secret.bmp");
+    QTest::newRow("slash") << QByteArray("5\r\n" + record("sub/a.bmp"))
+                           << QStringLiteral("sub/a.bmp");
+    QTest::newRow("backslash") << QByteArray("5\r\n" + record("sub\\a.bmp"))
+                               << QStringLiteral("sub\\a.bmp");
+    QTest::newRow("drive") << QByteArray("5\r\n" + record("C:a.bmp")) << QStringLiteral("C:a.bmp");
+    QTest::newRow("empty name") << QByteArray("5\r\n" + record("")) << QStringLiteral("「」");
+    QTest::newRow("missing picture")
+        << QByteArray("5\r\n" + record("a.bmp") + record("gone.bmp") + record("a.bmp"))
+        << QStringLiteral("gone.bmp");
+    QTest::newRow("not a picture")
+        << QByteArray("5\r\n" + record("notes.txt")) << QStringLiteral("notes.txt");
+    QByteArray tooMany = "5\r\n";
+    for (int i = 0; i < 501; ++i) {
+        tooMany += record("a.bmp");
+    }
+    QTest::newRow("501 names") << tooMany << QStringLiteral("pkg.kfm");
+}
+
+void PackageLoadTest::refused() {
+    QFETCH(QByteArray, list);
+    QFETCH(QString, named);
+    AppFixture fx;
+    writePicture(fx.cwd.file("pkg/a.bmp"), Qt::red);
+    writePicture(fx.cwd.file("secret.bmp"), Qt::red);
+    writePicture(fx.cwd.file("pkg/sub/a.bmp"), Qt::red);
+    writeBytes(fx.cwd.file("pkg/notes.txt"), "not a picture\r\n");
+    writeBytes(fx.cwd.file("pkg.kfm"), list);
+    pickCells(fx, 10);
+    const AnimationData before = fx.state().snapshot();
+    QVERIFY(!before.loadStarted);
+
+    Form8& form = openForm8(fx);
+    select(form, QStringLiteral("pkg.kfm"));
+    clickLoad(form);
+    compareState(fx.state().data(), before);
+    QVERIFY(checked(fx, QStringLiteral("m212")));
+    QVERIFY(checked(fx, QStringLiteral("m221(1)")));
+    QCOMPARE(countLabel(fx), QStringLiteral("10"));
+    QCOMPARE(fx.form1().playback().timer().interval(), 1000);
+    QCOMPARE(fx.platform.messages.size(), 1);
+    QCOMPARE(fx.platform.messages[0].title, QStringLiteral("エラー"));
+    QVERIFY2(fx.platform.messages[0].text.contains(named),
+             qPrintable(fx.platform.messages[0].text));
+    QVERIFY(form.isVisible());
+    QVERIFY(form.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+QTEST_MAIN(PackageLoadTest)
+#include "test_packageload.moc"
