@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -66,25 +67,47 @@ int main(int argc, char* argv[]) {
         QCoreApplication::processEvents();
         const QPoint where = files->visualItemRect(item).center();
 
-        watcher.painted = false;
-        const std::int64_t clicked = pp::bench::nowNs();
-        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, where);
-        while (!watcher.painted) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        const auto previewOnce = [&] {
+            watcher.painted = false;
+            const std::int64_t clicked = pp::bench::nowNs();
+            QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, where);
+            while (!watcher.painted) {
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            }
+            const std::int64_t shown = pp::bench::nowNs();
+            pp::bench::printResult("preview_ms", double(shown - clicked) / 1e6);
+        };
+        const auto floorOnce = [&] {
+            const std::int64_t before = pp::bench::nowNs();
+            QImageReader reader(QDir(args[1]).filePath(item->text()));
+            reader.setScaledSize(slot);
+            const QImage floor = reader.read();
+            const std::int64_t after = pp::bench::nowNs();
+            if (floor.isNull()) {
+                std::fprintf(stderr, "bench_preview: %s did not decode\n",
+                             qPrintable(item->text()));
+                std::exit(1);
+            }
+            pp::bench::printResult("preview_floor_ms", double(after - before) / 1e6);
+        };
+        // In turns, so that neither always finds the file's bytes warm from the other.
+        if (i % 2 == 0) {
+            previewOnce();
+            floorOnce();
+        } else {
+            floorOnce();
+            previewOnce();
         }
-        const std::int64_t shown = pp::bench::nowNs();
-        pp::bench::printResult("preview_ms", double(shown - clicked) / 1e6);
 
-        const std::int64_t before = pp::bench::nowNs();
-        QImageReader reader(QDir(args[1]).filePath(item->text()));
-        reader.setScaledSize(slot);
-        const QImage floor = reader.read();
-        const std::int64_t after = pp::bench::nowNs();
-        if (floor.isNull()) {
-            std::fprintf(stderr, "bench_preview: %s did not decode\n", qPrintable(item->text()));
+        // The program's own decoder on the same file, to tell decoding from the rest.
+        const std::int64_t loadBefore = pp::bench::nowNs();
+        const pp::Result<QImage> loaded = program.platform().loadPicture(
+            QDir(args[1]).filePath(item->text()), program.state().pictureTarget());
+        const std::int64_t loadAfter = pp::bench::nowNs();
+        if (!loaded.ok()) {
             return 1;
         }
-        pp::bench::printResult("preview_floor_ms", double(after - before) / 1e6);
+        pp::bench::printResult("preview_loader_ms", double(loadAfter - loadBefore) / 1e6);
     }
     return 0;
 }
