@@ -57,7 +57,9 @@ int main(int argc, char* argv[]) {
 
     pp::bench::BenchProgram program;
     program.show();
-    program.loadCells(files);
+    if (pp::bench::readFavourites(program, files).toStateNs < 0) {
+        program.loadCells(files);
+    }
 
     for (int round = 1; round <= rounds; ++round) {
         QWidget* form7 = pp::bench::openWindow(program.app().mainWindow(), QStringLiteral("m32"),

@@ -5,6 +5,7 @@
 #include "benchsupport.h"
 #include "form1.h"
 #include "frameview.h"
+#include "windowdriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,7 +56,11 @@ int main(int argc, char* argv[]) {
 
     pp::bench::BenchProgram program;
     program.show();
-    program.loadCells(pp::bench::filesIn(args[1], QStringLiteral(".jpg")));
+    // The cells come in through the favourites read, as a user would bring them back.
+    const QStringList files = pp::bench::filesIn(args[1], QStringLiteral(".jpg"));
+    if (pp::bench::readFavourites(program, files).toStateNs < 0) {
+        program.loadCells(files);
+    }
     pp::Form1& form1 = program.app().mainWindow();
     form1.findChild<QAction*>(QStringLiteral("m221(24)"))->trigger();
     form1.findChild<QAction*>(QStringLiteral("m23"))->trigger();  // loop: the run never stops

@@ -6,15 +6,10 @@
 //               time runs from the click to the last change of the animation state
 #include "benchprogram.h"
 #include "benchsupport.h"
-#include "form1.h"
 #include "windowdriver.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QImageReader>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <QtConcurrent>
 
 #include <cstdio>
@@ -27,45 +22,6 @@ QList<QImage> decodeFloor(const QStringList& files, QSize slot) {
         reader.setScaledSize(slot);
         return reader.read();
     });
-}
-
-// Reads the files as a favourites list through the favourites window; returns the time from
-// the click to the last change of the animation state in ns, or -1 when the window is missing.
-std::int64_t readFavourites(pp::bench::BenchProgram& program, const QStringList& files) {
-    QTemporaryDir folder;
-    QDir::setCurrent(folder.path());
-    QByteArray list;
-    for (const QString& file : files) {
-        list += '"' + QDir::toNativeSeparators(file).toLocal8Bit() + "\"\r\n";
-    }
-    QFile listFile(QStringLiteral("my_anime"));
-    if (!listFile.open(QIODevice::WriteOnly) || listFile.write(list) != list.size()) {
-        std::fprintf(stderr, "bench_read: cannot write the favourites list\n");
-        std::exit(1);
-    }
-    listFile.close();
-
-    QWidget* form6 = pp::bench::openWindow(program.app().mainWindow(), QStringLiteral("m31"),
-                                           QStringLiteral("Form6"));
-    auto* read = form6 ? form6->findChild<QPushButton*>(QStringLiteral("Command3")) : nullptr;
-    if (!read) {
-        return -1;
-    }
-    std::int64_t lastChange = 0;
-    QObject::connect(&program.state(), &pp::AnimationState::changed, &program.state(),
-                     [&lastChange] { lastChange = pp::bench::nowNs(); });
-    pp::bench::MessageCatcher messages;
-    const std::int64_t clicked = pp::bench::nowNs();
-    read->click();
-    if (messages.firstText != QStringLiteral("読み出しました") ||
-        program.state().cellCount() != files.size()) {
-        std::fprintf(stderr, "bench_read: the favourites read failed: %s\n",
-                     qPrintable(messages.firstText));
-        std::exit(1);
-    }
-    pp::bench::printResult("read_favourites_to_message_ms",
-                           double(messages.firstShownNs - clicked) / 1e6);
-    return lastChange - clicked;
 }
 
 }  // namespace
@@ -101,12 +57,14 @@ int main(int argc, char* argv[]) {
             }
         }
     } else if (mode == QLatin1String("favourites")) {
-        const std::int64_t took = readFavourites(program, files);
-        if (took < 0) {
+        const pp::bench::FavouritesTimes took = pp::bench::readFavourites(program, files);
+        if (took.toStateNs < 0) {
             std::printf("SKIP %s: no favourites window\n", key.constData());
             return 0;
         }
-        pp::bench::printResult((key + "_ms").constData(), double(took) / 1e6);
+        pp::bench::printResult((key + "_ms").constData(), double(took.toStateNs) / 1e6);
+        pp::bench::printResult((key + "_to_message_ms").constData(),
+                               double(took.toMessageNs) / 1e6);
         pp::bench::printResult((key + "_peak_rss_mb").constData(), pp::bench::peakRssMb());
         return 0;
     } else {

@@ -7,6 +7,7 @@
 #include "benchprogram.h"
 #include "benchsupport.h"
 #include "form1.h"
+#include "windowdriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -98,7 +99,9 @@ int main(int argc, char* argv[]) {
     if (files.isEmpty()) {
         files = pp::bench::filesIn(args[1], QStringLiteral(".bmp"));
     }
-    program.loadCells(files);
+    if (pp::bench::readFavourites(program, files).toStateNs < 0) {
+        program.loadCells(files);
+    }
     pp::Form1& form1 = program.app().mainWindow();
     form1.findChild<QAction*>(QStringLiteral("m221(24)"))->trigger();
     form1.findChild<QAction*>(QStringLiteral("m23"))->trigger();
