@@ -33,21 +33,19 @@ void FrameView::paintEvent(QPaintEvent*) {
     const AnimationData& d = state_.data();
     const QRectF inner = QRectF(rect()).adjusted(1, 1, -1, -1);
 
+    // The view paints every pixel itself, since the window behind it is not drawn on each frame:
+    // the background first, also under a picture, so no seam between picture and border (at a
+    // fractional scale factor) keeps an old frame's pixels.
+    painter.fillRect(rect(), palette().brush(QPalette::Window));
+
     // Everything under the highest visible opaque picture is covered by it: start there.
     int first = 0;
-    bool covered = false;
     for (int i = kSlotCount - 1; i >= 0; --i) {
         const QImage& picture = d.pictures[std::size_t(i)];
         if (d.visible[std::size_t(i)] && !picture.isNull() && !picture.hasAlphaChannel()) {
             first = i;
-            covered = true;
             break;
         }
-    }
-    // The view paints every pixel itself (the window behind it is not drawn on each frame),
-    // so where no opaque picture covers the area its background comes first.
-    if (!covered) {
-        painter.fillRect(rect(), palette().brush(QPalette::Window));
     }
     for (int i = first; i < kSlotCount; ++i) {
         const QImage& picture = d.pictures[std::size_t(i)];
