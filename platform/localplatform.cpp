@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -26,6 +28,28 @@ std::filesystem::path fsPath(const QString& path) {
 #else
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 #endif
+}
+
+// The system's reason for a failed write, said plainly for the causes a user can act on; the
+// system's own words follow in brackets.
+QString explainReason(const QString& systemText) {
+    static const struct {
+        int code;
+        const char* plain;
+    } known[] = {
+        {ENOSPC, "ディスクの空き容量が足りません。"},
+        {EDQUOT, "ディスクの使用量の上限に達しました。"},
+        {EROFS, "読み取り専用のディスクには書き込めません。"},
+        {EACCES, "このフォルダに書き込む権限がありません。"},
+        {EPERM, "このフォルダに書き込む権限がありません。"},
+    };
+    for (const auto& k : known) {
+        if (systemText == QString::fromLocal8Bit(std::strerror(k.code))) {
+            return QString::fromUtf8(k.plain) + QStringLiteral("（") + systemText +
+                   QStringLiteral("）");
+        }
+    }
+    return systemText;
 }
 
 }  // namespace
@@ -99,11 +123,20 @@ Status LocalPlatform::writeFile(const QString& path, const QByteArray& bytes) {
     const QString abs = resolvePath(path);
     QSaveFile file(abs);
     if (!file.open(QIODevice::WriteOnly)) {
+        // The toolkit blames the file; on a read-only disk the disk is what the user must
+        // change.
+        const QStorageInfo volume(QFileInfo(abs).absolutePath());
+        const QString reason = volume.isValid() && volume.isReadOnly()
+                                   ? explainReason(QString::fromLocal8Bit(std::strerror(EROFS)))
+                                   : explainReason(file.errorString());
         return Error{ErrorCode::WriteFailed, QStringLiteral("ファイルを書き込めませんでした。"),
-                     native(abs) + u'\n' + file.errorString()};
+                     native(abs) + u'\n' + reason};
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
+    // The explicit flush matters: a buffered write that meets a full disk only fails at the
+    // flush inside commit(), which then still renames the empty temporary file into place
+    // and reports success.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+        const QString reason = explainReason(file.errorString());
         file.cancelWriting();
         return Error{ErrorCode::WriteFailed, QStringLiteral("ファイルを書き込めませんでした。"),
                      native(abs) + u'\n' + reason};
@@ -128,7 +161,7 @@ Status LocalPlatform::makeFolder(const QString& path) {
     std::error_code ec;
     if (!std::filesystem::create_directory(fsPath(abs), ec) || ec) {
         return Error{ErrorCode::FolderFailed, QStringLiteral("フォルダを作れませんでした。"),
-                     native(abs) + u'\n' + QString::fromLocal8Bit(ec.message())};
+                     native(abs) + u'\n' + explainReason(QString::fromLocal8Bit(ec.message()))};
     }
     return Status::success();
 }
@@ -144,9 +177,21 @@ Status LocalPlatform::copyFile(const QString& source, const QString& target) {
     std::filesystem::copy_file(fsPath(from), fsPath(to),
                                std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) {
-        return Error{ErrorCode::CopyFailed, QStringLiteral("ファイルをコピーできませんでした。"),
-                     native(from) + QStringLiteral(" → ") + native(to) + u'\n' +
-                         QString::fromLocal8Bit(ec.message())};
+        QString reason = QString::fromLocal8Bit(ec.message());
+        // A disk that fills during the copy is reported as an input/output error by the fast
+        // copy; what is left of the target is of no use.
+        if (ec == std::errc::no_space_on_device || ec == std::errc::io_error) {
+            const QStorageInfo volume(QFileInfo(to).absolutePath());
+            if (ec == std::errc::no_space_on_device ||
+                (volume.isValid() && volume.bytesAvailable() < QFileInfo(from).size())) {
+                std::error_code ignored;
+                std::filesystem::remove(fsPath(to), ignored);
+                reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
+            }
+        }
+        return Error{
+            ErrorCode::CopyFailed, QStringLiteral("ファイルをコピーできませんでした。"),
+            native(from) + QStringLiteral(" → ") + native(to) + u'\n' + explainReason(reason)};
     }
     return Status::success();
 }

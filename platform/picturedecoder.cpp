@@ -1,5 +1,9 @@
 #include "picturedecoder.h"
 
+#include "bmprle.h"
+#include "picturecheck.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -11,6 +15,8 @@ namespace {
 // Largest picture we agree to decode at full size, in megabytes of pixels. JPEG is exempt as it
 // decodes at reduced size; a 20000 x 20000 BMP would need 1.6 GB and is refused.
 constexpr int kAllocationLimitMb = 256;
+// Largest picture file we read into memory; no BMP, GIF or JPEG the decoder accepts is larger.
+constexpr qint64 kFileLimitBytes = qint64(kAllocationLimitMb) * 1024 * 1024;
 
 Error pictureError(ErrorCode code, const QString& message, const QString& name,
                    const QString& reason = {}) {
@@ -21,35 +27,125 @@ Error pictureError(ErrorCode code, const QString& message, const QString& name,
     return Error{code, message, detail};
 }
 
+// The whole file: the checks below look at its end before the decoder starts. Never more than
+// the limit is read, and nothing of that size is allocated up front.
+Result<QByteArray> readAllBounded(QIODevice& device, const QString& name) {
+    const auto tooLarge = [&name](const QString& reason) {
+        return pictureError(ErrorCode::PictureTooLarge,
+                            QStringLiteral("画像ファイルが大きすぎるため読み込めませんでした。"),
+                            name, reason);
+    };
+    QByteArray bytes;
+    if (!device.isSequential()) {
+        const qint64 size = device.size() - device.pos();
+        if (size > kFileLimitBytes) {
+            return tooLarge(QStringLiteral("%1 MB").arg(size / (1024 * 1024)));
+        }
+        bytes = device.readAll();
+    } else {
+        constexpr qint64 kChunk = 64 * 1024;
+        while (bytes.size() <= kFileLimitBytes) {
+            const QByteArray chunk = device.read(kChunk);
+            if (chunk.isEmpty()) {
+                break;
+            }
+            bytes.append(chunk);
+        }
+        if (bytes.size() > kFileLimitBytes) {
+            return tooLarge({});
+        }
+    }
+    const auto* file = qobject_cast<const QFileDevice*>(&device);
+    if (file && file->error() != QFileDevice::NoError) {
+        return pictureError(ErrorCode::FileUnreadable,
+                            QStringLiteral("画像ファイルを読めませんでした。"), name,
+                            device.errorString());
+    }
+    return bytes;
+}
+
+// Whether a picture of this size would need more than the allocation limit at 4 bytes a pixel.
+// Headers can declare sizes whose product does not even fit 64 bits.
+bool tooManyPixels(QSize size) {
+    constexpr qint64 kMaxPixels = qint64(kAllocationLimitMb) * 1024 * 1024 / 4;
+    return size.width() > 0 && size.height() > 0 && size.height() > kMaxPixels / size.width();
+}
+
+// The format by content, whatever the file name says.
+QByteArray formatOf(QByteArray& bytes) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    return reader.format().toLower();
+}
+
+// A palette picture may hold indexes beyond its palette; the toolkit's scaling looks them up
+// without checking. Missing entries are black.
+void padColourTable(QImage& image) {
+    const int full =
+        image.format() == QImage::Format_Indexed8                                           ? 256
+        : image.format() == QImage::Format_Mono || image.format() == QImage::Format_MonoLSB ? 2
+                                                                                            : 0;
+    QList<QRgb> table = image.colorTable();
+    if (table.size() < full) {
+        table.resize(full, qRgb(0, 0, 0));
+        image.setColorTable(table);
+    }
+}
+
 }  // namespace
 
 Result<QImage> decodePicture(QIODevice& device, const QString& name, const PictureTarget& target) {
-    QImageReader reader(&device);
-    reader.setDecideFormatFromContent(true);
-    reader.setAllocationLimit(kAllocationLimitMb);
-    const QByteArray format = reader.format().toLower();
+    Result<QByteArray> read = readAllBounded(device, name);
+    if (!read.ok()) {
+        return read.error();
+    }
+    QByteArray bytes = std::move(read).value();
+    if (bytes.isEmpty()) {
+        return pictureError(ErrorCode::NotAPicture,
+                            QStringLiteral("画像ファイルが空です（0 バイト）。"), name);
+    }
+    const QByteArray format = formatOf(bytes);
     if (format != "bmp" && format != "gif" && format != "jpeg" && format != "jpg") {
         return pictureError(ErrorCode::NotAPicture,
                             QStringLiteral("BMP・GIF・JPEG の画像として読み込めませんでした。"),
                             name);
     }
-    const QSize fullSize = reader.size();
-    if (!fullSize.isValid() || fullSize.isEmpty()) {
+    const bool reducedDecode = format == "jpeg" || format == "jpg";
+    // From the header: the toolkit gives no size for pictures it finds too large.
+    const QSize declared = declaredSize(bytes, format);
+    if (!reducedDecode && tooManyPixels(declared)) {
+        return pictureError(ErrorCode::PictureTooLarge,
+                            QStringLiteral("画像が大きすぎるため読み込めませんでした。"), name,
+                            QStringLiteral("%1 x %2").arg(declared.width()).arg(declared.height()));
+    }
+    if (const auto cut = findTruncation(bytes, format)) {
+        return pictureError(
+            ErrorCode::NotAPicture,
+            QStringLiteral("画像ファイルが途中で切れているため読み込めませんでした。"), name, *cut);
+    }
+    if (format == "bmp") {
+        if (std::optional<QByteArray> expanded = expandRleBmp(bytes)) {
+            bytes = *std::move(expanded);
+        }
+    }
+
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAllocationLimit(kAllocationLimitMb);
+    // A BMP stored top row first gives a negative height.
+    const QSize fullSize(std::abs(reader.size().width()), std::abs(reader.size().height()));
+    if (fullSize.isEmpty()) {
         return pictureError(ErrorCode::NotAPicture,
                             QStringLiteral("画像が壊れているため読み込めませんでした。"), name);
     }
     const QSize wanted = target.devicePixels.isValid() && !target.devicePixels.isEmpty()
                              ? target.devicePixels
                              : fullSize;
-    if (format == "jpeg" || format == "jpg") {
-        if (wanted != fullSize) {
-            reader.setScaledSize(wanted);
-        }
-    } else if (qint64(fullSize.width()) * fullSize.height() * 4 >
-               qint64(kAllocationLimitMb) * 1024 * 1024) {
-        return pictureError(ErrorCode::PictureTooLarge,
-                            QStringLiteral("画像が大きすぎるため読み込めませんでした。"), name,
-                            QStringLiteral("%1 x %2").arg(fullSize.width()).arg(fullSize.height()));
+    if (reducedDecode && wanted != fullSize) {
+        reader.setScaledSize(wanted);
     }
 
     QImage image;
@@ -58,6 +154,7 @@ Result<QImage> decodePicture(QIODevice& device, const QString& name, const Pictu
                             QStringLiteral("画像が壊れているため読み込めませんでした。"), name,
                             reader.errorString());
     }
+    padColourTable(image);
     if (image.size() != wanted) {
         image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }

@@ -8,6 +8,7 @@
 #include "platform.h"
 #include "twips.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -201,6 +202,14 @@ void Form2::File1_Click() {
 void Form2::Command1_Click() {
     AnimationState& state = context_.state;
     const int pos = state.data().pickPos;
+    // The cell records the file's path, which registering and converting use later: a file
+    // removed since its preview is refused rather than recorded.
+    if (!file1_->fileName().isEmpty() && !context_.platform.exists(chosenPath())) {
+        throw Failure(Error{ErrorCode::FileMissing,
+                            QStringLiteral("選んだ画像ファイルが見つかりません。削除されたか、"
+                                           "移動されたようです。"),
+                            QDir::toNativeSeparators(chosenPath())});
+    }
     // The slot gets the picture the preview shows, shared, not read again.
     state.setCell(pos, chosenPath(), file1_->fileName());
     state.setPicture(pos, image1_->picture());

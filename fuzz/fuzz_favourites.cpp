@@ -1,0 +1,4 @@
+// The favourites list reader.
+#include "fuzzmain.h"
+
+PARAPARA_FUZZ_TARGET(pp::fuzz::checkFavourites)

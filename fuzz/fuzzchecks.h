@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace pp::fuzz {
+
+// Each feeds the bytes to one reader the way the program does and checks that the answer is
+// sound: a value that survives writing and reading again, or an error with a message for the
+// user. They return what was wrong with the answer, empty when nothing was. Crashes, hangs and
+// sanitizer reports are caught by the tool that runs them.
+//
+// The fuzz targets call these with whatever the fuzzer makes; test_fuzzregressions calls them
+// with the seed files and every input a fuzzer ever found, kept in tests/data/fuzz.
+
+// The favourites list reader (the file "my_anime").
+QString checkFavourites(QByteArrayView bytes);
+// The package list reader ("<name>.kfm").
+QString checkPackageList(QByteArrayView bytes);
+// The picture decoder, as a file chosen for a frame slot is read.
+QString checkPicture(QByteArrayView bytes);
+
+}  // namespace pp::fuzz

@@ -1,0 +1,76 @@
+// Replays the fuzzers' seeds and every input a fuzzer ever found (tests/data/fuzz/<target>)
+// through the same checks the fuzz targets run, so a fixed finding stays fixed in every build,
+// the sanitizer build included.
+#include "fuzzchecks.h"
+#include "picturefixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace pp;
+
+namespace {
+
+using Check = QString (*)(QByteArrayView);
+
+// Every file of a folder under tests/data, as a row of its own.
+void addFolderRows(const QString& folder, const QString& check) {
+    const QDir dir(QStringLiteral(PARAPARA_TEST_DATADIR "/") + folder);
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            qFatal("cannot read %s", qPrintable(file.fileName()));
+        }
+        QTest::newRow(qPrintable(folder + u'/' + name)) << check << file.readAll();
+    }
+}
+
+Check checkNamed(const QString& name) {
+    if (name == u"favourites") {
+        return &fuzz::checkFavourites;
+    }
+    if (name == u"packagelist") {
+        return &fuzz::checkPackageList;
+    }
+    return &fuzz::checkPicture;
+}
+
+}  // namespace
+
+class TestFuzzRegressions : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void replay_data();
+    void replay();
+};
+
+void TestFuzzRegressions::replay_data() {
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QByteArray>("bytes");
+    addFolderRows(QStringLiteral("formats"), QStringLiteral("favourites"));
+    addFolderRows(QStringLiteral("formats"), QStringLiteral("packagelist"));
+    for (const auto& f : fixtures::goodPictures()) {
+        QTest::newRow(qPrintable(QStringLiteral("picture seed ") + f.name))
+            << QStringLiteral("picture") << f.bytes;
+    }
+    for (const auto& f : fixtures::badPictures()) {
+        QTest::newRow(qPrintable(QStringLiteral("picture seed bad-") + f.name))
+            << QStringLiteral("picture") << f.bytes;
+    }
+    for (const QString& target :
+         {QStringLiteral("favourites"), QStringLiteral("packagelist"), QStringLiteral("picture")}) {
+        addFolderRows(QStringLiteral("fuzz/") + target, target);
+    }
+}
+
+void TestFuzzRegressions::replay() {
+    QFETCH(QString, check);
+    QFETCH(QByteArray, bytes);
+    const QString problem = checkNamed(check)(bytes);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+QTEST_GUILESS_MAIN(TestFuzzRegressions)
+#include "test_fuzzregressions.moc"

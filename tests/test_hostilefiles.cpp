@@ -1,0 +1,187 @@
+// Hostile files through the real windows: every picture variant shown correctly in the cell
+// picker's preview and taken into a frame slot; every broken or oversized file refused with
+// one message that names the problem, nothing changed.
+#include "folderlists.h"
+#include "form1.h"
+#include "form2.h"
+#include "forms.h"
+#include "picturebox.h"
+#include "picturefixtures.h"
+#include "testenv.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace pp;
+using namespace pp::fixtures;
+using pp::test::AppFixture;
+using pp::test::writePicture;
+
+namespace {
+
+const QColor kFirst(0x30, 0x90, 0x50);
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+}
+
+QString colourMismatch(const QImage& image, const QList<ExpectedColour>& expected, int tolerance) {
+    for (const ExpectedColour& e : expected) {
+        const QPoint at(int(e.at.x() * image.width()), int(e.at.y() * image.height()));
+        const QColor got = image.pixelColor(at);
+        const int diff = std::max({std::abs(got.red() - e.colour.red()),
+                                   std::abs(got.green() - e.colour.green()),
+                                   std::abs(got.blue() - e.colour.blue())});
+        if (diff > tolerance) {
+            return QStringLiteral("at %1,%2: got %3, want %4")
+                .arg(at.x())
+                .arg(at.y())
+                .arg(got.name(), e.colour.name());
+        }
+    }
+    return {};
+}
+
+// The sentence that names each problem.
+QString problemMessage(Problem problem) {
+    switch (problem) {
+        case Problem::Empty:
+            return QStringLiteral("画像ファイルが空です（0 バイト）。");
+        case Problem::NotAPicture:
+            return QStringLiteral("BMP・GIF・JPEG の画像として読み込めませんでした。");
+        case Problem::Truncated:
+            return QStringLiteral("画像ファイルが途中で切れているため読み込めませんでした。");
+        case Problem::TooLarge:
+            return QStringLiteral("画像が大きすぎるため読み込めませんでした。");
+    }
+    return {};
+}
+
+// The program with the cell picker open at the folder "pics", which holds first.bmp and the
+// file under test, and first.bmp taken as cell 0.
+struct PickerAt {
+    explicit PickerAt(const QString& name, const QByteArray& bytes) {
+        writePicture(f.cwd.file(QStringLiteral("pics/first.bmp")), kFirst);
+        writeBytes(f.cwd.file(QStringLiteral("pics/") + name), bytes);
+        f.form1().findChild<QAction*>(QStringLiteral("m1st"))->trigger();
+        form = f.app->forms().form2.ifExists();
+        openFolder(f.platform.currentDirectory() + QStringLiteral("/pics"));
+        choose(QStringLiteral("first.bmp"));
+        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command1")),
+                          Qt::LeftButton);
+    }
+    FileList* file1() { return form->findChild<FileList*>(QStringLiteral("File1")); }
+    PictureBox* image1() { return form->findChild<PictureBox*>(QStringLiteral("Image1")); }
+    QString counter() { return form->findChild<QLabel*>(QStringLiteral("Label2"))->text(); }
+    void openFolder(const QString& path) {
+        auto* dir1 = form->findChild<FolderList*>(QStringLiteral("Dir1"));
+        QListWidgetItem* item = dir1->findFolder(path);
+        QVERIFY(item);
+        const QPoint at = dir1->visualItemRect(item).center();
+        QTest::mouseClick(dir1->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(dir1->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(dir1->viewport(), Qt::LeftButton, {}, at);
+    }
+    void choose(const QString& name) {
+        const auto found = file1()->findItems(name, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        file1()->scrollToItem(found.front());
+        QTest::mouseClick(file1()->viewport(), Qt::LeftButton, {},
+                          file1()->visualItemRect(found.front()).center());
+    }
+    void take() {
+        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command1")),
+                          Qt::LeftButton);
+    }
+
+    AppFixture f;
+    Form2* form = nullptr;
+};
+
+}  // namespace
+
+class TestHostileFiles : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pickerShowsEveryVariant_data();
+    void pickerShowsEveryVariant();
+    void pickerRefusesBadPictures_data();
+    void pickerRefusesBadPictures();
+};
+
+void TestHostileFiles::pickerShowsEveryVariant_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<ExpectedColour>>("expected");
+    QTest::addColumn<int>("tolerance");
+    for (const PictureFixture& f : goodPictures()) {
+        QTest::newRow(qPrintable(f.name)) << f.name << f.bytes << f.expected << f.tolerance;
+    }
+    const PictureFixture huge = hugeJpeg();
+    QTest::newRow("20000 x 20000 JPEG") << huge.name << huge.bytes << huge.expected << 2;
+}
+
+void TestHostileFiles::pickerShowsEveryVariant() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<ExpectedColour>, expected);
+    QFETCH(int, tolerance);
+    PickerAt p(name, bytes);
+
+    p.choose(name);
+    QVERIFY2(p.f.platform.messages.isEmpty(), qPrintable(p.f.platform.messages.value(0).text));
+    const QString previewWrong = colourMismatch(p.image1()->picture(), expected, tolerance);
+    QVERIFY2(previewWrong.isEmpty(), qPrintable(previewWrong));
+
+    p.take();
+    const QImage& slot = p.f.state().data().pictures[1];
+    QCOMPARE(slot.size(), p.f.state().pictureTarget().devicePixels);
+    const QString slotWrong = colourMismatch(slot, expected, tolerance);
+    QVERIFY2(slotWrong.isEmpty(), qPrintable(slotWrong));
+    QCOMPARE(p.f.state().data().cellName[1], name);
+}
+
+void TestHostileFiles::pickerRefusesBadPictures_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    for (const BadPictureFixture& f : badPictures()) {
+        QTest::newRow(qPrintable(f.why)) << f.name << f.bytes << problemMessage(f.problem);
+    }
+}
+
+void TestHostileFiles::pickerRefusesBadPictures() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    PickerAt p(name, bytes);
+    const AnimationData before = p.f.state().snapshot();
+
+    p.choose(name);
+
+    QCOMPARE(p.f.platform.messages.size(), 1);
+    const QString text = p.f.platform.messages.front().text;
+    QVERIFY2(text.startsWith(message), qPrintable(text));
+    QVERIFY2(text.contains(name), qPrintable(text));
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QCOMPARE(test::centreColour(p.image1()->picture()), kFirst);
+    QCOMPARE(p.file1()->fileName(), QStringLiteral("first.bmp"));
+    QCOMPARE(p.counter(), QStringLiteral("2"));
+    const AnimationData& after = p.f.state().data();
+    QCOMPARE(after.pickPos, before.pickPos);
+    QCOMPARE(after.cellPath, before.cellPath);
+    QCOMPARE(after.pictures[1].cacheKey(), before.pictures[1].cacheKey());
+}
+
+QTEST_MAIN(TestHostileFiles)
+#include "test_hostilefiles.moc"

@@ -1,0 +1,146 @@
+// Every picture variant the program must show, and the files it must refuse, through the one
+// decoding path the windows use.
+#include "picturedecoder.h"
+#include "picturefixtures.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pp;
+using namespace pp::fixtures;
+
+namespace {
+
+// The frame slot at 96 dots per inch: 3975 x 2535 twips less its border.
+const PictureTarget kSlot{QSize(263, 167), 1.0};
+
+Result<QImage> decode(const QByteArray& bytes, const QString& name) {
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return decodePicture(buffer, name, kSlot);
+}
+
+void compareColours(const QImage& image, const QList<ExpectedColour>& expected, int tolerance) {
+    for (const ExpectedColour& e : expected) {
+        const QPoint at(int(e.at.x() * image.width()), int(e.at.y() * image.height()));
+        const QColor got = image.pixelColor(at);
+        const int diff = std::max({std::abs(got.red() - e.colour.red()),
+                                   std::abs(got.green() - e.colour.green()),
+                                   std::abs(got.blue() - e.colour.blue())});
+        if (diff > tolerance) {
+            QFAIL(qPrintable(QStringLiteral("at %1,%2: got %3, want %4")
+                                 .arg(at.x())
+                                 .arg(at.y())
+                                 .arg(got.name(), e.colour.name())));
+        }
+    }
+}
+
+}  // namespace
+
+// The sentence that names each problem.
+QString problemMessage(Problem problem) {
+    switch (problem) {
+        case Problem::Empty:
+            return QStringLiteral("画像ファイルが空です（0 バイト）。");
+        case Problem::NotAPicture:
+            return QStringLiteral("BMP・GIF・JPEG の画像として読み込めませんでした。");
+        case Problem::Truncated:
+            return QStringLiteral("画像ファイルが途中で切れているため読み込めませんでした。");
+        case Problem::TooLarge:
+            return QStringLiteral("画像が大きすぎるため読み込めませんでした。");
+    }
+    return {};
+}
+
+class TestPictures : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shownCorrectly_data();
+    void shownCorrectly();
+    void progressiveFixtureIsProgressive();
+    void refused_data();
+    void refused();
+    void hugeJpegIsReadAtReducedSize();
+    void hugeFileIsNotRead();
+};
+
+void TestPictures::shownCorrectly_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<ExpectedColour>>("expected");
+    QTest::addColumn<int>("tolerance");
+    for (const PictureFixture& f : goodPictures()) {
+        QTest::newRow(qPrintable(f.name)) << f.bytes << f.expected << f.tolerance;
+    }
+}
+
+void TestPictures::shownCorrectly() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<ExpectedColour>, expected);
+    QFETCH(int, tolerance);
+    Result<QImage> image = decode(bytes, QStringLiteral("x"));
+    QVERIFY2(image.ok(), image.ok() ? "" : qPrintable(image.error().message));
+    QCOMPARE(image.value().size(), kSlot.devicePixels);
+    compareColours(image.value(), expected, tolerance);
+}
+
+void TestPictures::progressiveFixtureIsProgressive() {
+    for (const PictureFixture& f : goodPictures()) {
+        if (f.name == u"progressive.jpg") {
+            QVERIFY(isProgressiveJpeg(f.bytes));
+        } else if (f.name.endsWith(u".jpg")) {
+            QVERIFY(!isProgressiveJpeg(f.bytes));
+        }
+    }
+}
+
+void TestPictures::refused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    for (const BadPictureFixture& f : badPictures()) {
+        QTest::newRow(qPrintable(f.why)) << f.name << f.bytes << problemMessage(f.problem);
+    }
+}
+
+void TestPictures::refused() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    Result<QImage> image = decode(bytes, name);
+    QVERIFY2(!image.ok(), "the picture was accepted");
+    QCOMPARE(image.error().message, message);
+    QVERIFY(image.error().detail.startsWith(name));
+}
+
+void TestPictures::hugeJpegIsReadAtReducedSize() {
+    const PictureFixture huge = hugeJpeg();
+    Result<QImage> image = decode(huge.bytes, huge.name);
+    QVERIFY2(image.ok(), image.ok() ? "" : qPrintable(image.error().message));
+    QCOMPARE(image.value().size(), kSlot.devicePixels);
+    compareColours(image.value(), huge.expected, 2);
+}
+
+void TestPictures::hugeFileIsNotRead() {
+    // 300 MB that take no room: a sparse file, refused before a byte of it is read.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.bmp"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(encodeBmp(quadrantPicture(QSize(8, 8), {Qt::red, Qt::red, Qt::red, Qt::red}),
+                                 BmpKind::Bits24)) > 0);
+    QVERIFY(file.resize(300 * 1024 * 1024));
+    file.close();
+    Result<QImage> image = decodePictureFile(path, kSlot);
+    QVERIFY(!image.ok());
+    QCOMPARE(image.error().message,
+             QStringLiteral("画像ファイルが大きすぎるため読み込めませんでした。"));
+    QVERIFY(image.error().detail.contains(QStringLiteral("300 MB")));
+}
+
+QTEST_GUILESS_MAIN(TestPictures)
+#include "test_pictures.moc"
