@@ -43,6 +43,9 @@ QLabel* makeNumberLabel(const QString& name, QRect geometry, QWidget* parent) {
     auto* label = new QLabel(QStringLiteral("0"), parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
+    // A fixed size: a new text then asks the window for no layout pass, which the frame counter
+    // would otherwise do on every tick.
+    label->setFixedSize(geometry.size());
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
@@ -66,8 +69,7 @@ Form1::Form1(AppContext& context) : context_(context), playback_(context.state, 
     buildMenus();
 
     connect(&context_.state, &AnimationState::changed, this, &Form1::refresh);
-    connect(&context_.state, &AnimationState::visibilityChanged, img_,
-            qOverload<>(&QWidget::update));
+    connect(&context_.state, &AnimationState::visibilityChanged, img_, &FrameView::showNewFrame);
     connect(&playback_, &Playback::counterChanged, this, &Form1::showCounter);
     connect(&playback_, &Playback::modeChanged, this, &Form1::refresh);
 }
@@ -218,6 +220,12 @@ void Form1::refresh() {
 }
 
 void Form1::showCounter(int counter) {
+    // Marked dirty with a region made once, the label finds its own repaint request already
+    // pending and builds no region on every tick.
+    if (label1Region_.boundingRect() != label1_->rect()) {
+        label1Region_ = QRegion(label1_->rect());
+    }
+    label1_->update(label1Region_);
     if (counter >= 0 && counter < int(counterTexts_.size())) {
         label1_->setText(counterTexts_[std::size_t(counter)]);
     } else {

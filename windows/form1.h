@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QRegion>
 
 #include <array>
 
@@ -72,6 +73,7 @@ private:
     QMap<int, QAction*> m221_;
     // Counter texts made once, so that a tick only hands a shared string to the label.
     std::array<QString, kSlotCount + 3> counterTexts_;
+    QRegion label1Region_;
 };
 
 }  // namespace pp

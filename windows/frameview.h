@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
 
 namespace pp {
@@ -16,12 +17,17 @@ public:
 
     // The size a picture is kept at, in logical pixels: the area inside the border.
     QSize pictureArea() const;
+    // Asks for a repaint of the whole view; called on every playback tick, so it makes no
+    // region of its own.
+    void showNewFrame();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     const AnimationState& state_;
+    QRegion whole_;
 };
 
 }  // namespace pp

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "application.h"
+#include "qtplatform.h"
+
+#include <QStringList>
+
+namespace pp::bench {
+
+// The program as app/main.cpp makes it, for benchmarks that drive it from inside.
+class BenchProgram {
+public:
+    BenchProgram();
+
+    ParaparaApp& app() { return app_; }
+    AnimationState& state() { return app_.state(); }
+    Platform& platform() { return platform_; }
+
+    // Shows the main window and waits until it is on the screen.
+    void show();
+    // Puts the pictures into cells 0.. through the program's own picture loader on every core,
+    // sets the cell table and the count.
+    void loadCells(const QStringList& files);
+
+private:
+    QtPlatform platform_;
+    ParaparaApp app_;
+};
+
+}  // namespace pp::bench

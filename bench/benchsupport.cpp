@@ -1,0 +1,93 @@
+#include "benchsupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+
+namespace pp::bench {
+
+std::int64_t nowNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& tv) { return double(tv.tv_sec) + double(tv.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double peakRssMb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        }
+    }
+    return -1;
+}
+
+void printResult(const char* key, double value) {
+    std::printf("RESULT %s %.6f\n", key, value);
+    std::fflush(stdout);
+}
+
+QStringList filesIn(const QString& folder, const QString& suffix) {
+    QDir dir(folder);
+    QStringList files;
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        if (name.endsWith(suffix, Qt::CaseInsensitive)) {
+            files << dir.absoluteFilePath(name);
+        }
+    }
+    return files;
+}
+
+namespace {
+
+class FirstPaintWatcher : public QObject {
+public:
+    FirstPaintWatcher(QWidget* window, const char* key)
+        : QObject(window), window_(window), key_(key) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen_ &&
+            (watched == window_ ||
+             (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == window_))) {
+            seen_ = true;
+            // Stamped after the paint that is under way has reached the screen.
+            QTimer::singleShot(0, this, [key = key_] {
+                printResult(key, double(nowNs()));
+                _exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    const char* key_;
+    bool seen_ = false;
+};
+
+}  // namespace
+
+void exitOnFirstPaint(QWidget* window, const char* key) {
+    QCoreApplication::instance()->installEventFilter(new FirstPaintWatcher(window, key));
+}
+
+}  // namespace pp::bench

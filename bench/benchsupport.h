@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class QWidget;
+
+namespace pp::bench {
+
+// Monotonic clock in nanoseconds, the same clock in every benchmark process.
+std::int64_t nowNs();
+// Processor time of this process, user and system, in seconds.
+double cpuSeconds();
+// Peak resident memory of this process (VmHWM) in megabytes.
+double peakRssMb();
+
+// One figure for scripts/bench: a line "RESULT key value" on standard output.
+void printResult(const char* key, double value);
+
+// Absolute paths of the files in a folder whose names end in the suffix, sorted by name.
+QStringList filesIn(const QString& folder, const QString& suffix);
+
+// Prints the time of the first finished paint of the window as "RESULT key <ns>" and ends the
+// process at once, so that the figure is the time to the first picture and nothing else.
+void exitOnFirstPaint(QWidget* window, const char* key);
+
+}  // namespace pp::bench

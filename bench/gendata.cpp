@@ -1,0 +1,139 @@
+// Makes the benchmark data sets: photographs-like JPEGs at full HD and small BMP and GIF cells,
+// each picture different, so that file sizes and decode times are those of real cells.
+// Usage: bench_gendata <folder> [jpegCount bmpCount gifCount]
+#include "gifwriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QtConcurrent>
+
+#include <cstdio>
+#include <numeric>
+#include <random>
+
+namespace {
+
+QColor randomColour(std::mt19937& rng) {
+    std::uniform_int_distribution<int> channel(0, 255);
+    return QColor(channel(rng), channel(rng), channel(rng));
+}
+
+// A scene of overlapping soft shapes over a gradient sky with grain: smooth areas and edges
+// in proportions near those of photographs, so JPEG sizes come out like a camera's.
+QImage drawScene(int index, QSize size) {
+    std::mt19937 rng(std::uint32_t(index) * 7919u + 17u);
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, size.width() * 0.3, size.height());
+    sky.setColorAt(0, randomColour(rng));
+    sky.setColorAt(1, randomColour(rng));
+    p.fillRect(image.rect(), sky);
+
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const int shapes = 40 + index % 60;
+    for (int s = 0; s < shapes; ++s) {
+        const double w = size.width() * (0.03 + 0.3 * unit(rng));
+        const double h = size.height() * (0.03 + 0.3 * unit(rng));
+        const QRectF box(size.width() * unit(rng) - w / 2, size.height() * unit(rng) - h / 2, w, h);
+        QRadialGradient fill(box.center(), std::max(w, h) / 2);
+        fill.setColorAt(0, randomColour(rng));
+        fill.setColorAt(1, randomColour(rng));
+        p.setBrush(fill);
+        p.setPen(QPen(randomColour(rng), 1 + 6 * unit(rng)));
+        switch (s % 3) {
+            case 0:
+                p.drawEllipse(box);
+                break;
+            case 1:
+                p.drawRoundedRect(box, w / 8, h / 8);
+                break;
+            default: {
+                QPainterPath path;
+                path.moveTo(box.topLeft());
+                path.cubicTo(box.topRight(), box.bottomLeft(), box.bottomRight());
+                path.lineTo(box.center());
+                p.drawPath(path);
+            }
+        }
+    }
+    p.end();
+
+    // Grain of a strength that differs from picture to picture.
+    std::uint32_t state = std::uint32_t(index) * 2654435761u + 1u;
+    const int amplitude = 2 + index % 9;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            const int d = int(state % unsigned(2 * amplitude + 1)) - amplitude;
+            const QRgb c = line[x];
+            line[x] = qRgb(std::clamp(qRed(c) + d, 0, 255), std::clamp(qGreen(c) + d, 0, 255),
+                           std::clamp(qBlue(c) + d, 0, 255));
+        }
+    }
+    return image;
+}
+
+bool writeAll(const QString& folder, const QString& pattern, int count,
+              const std::function<bool(int, const QString&)>& make) {
+    if (!QDir().mkpath(folder)) {
+        return false;
+    }
+    std::vector<int> indexes(std::size_t(count), 0);
+    std::iota(indexes.begin(), indexes.end(), 0);
+    std::atomic<int> failures{0};
+    QtConcurrent::blockingMap(indexes, [&](int i) {
+        const QString path = folder + u'/' + pattern.arg(i + 1, 3, 10, QChar(u'0'));
+        if (!make(i, path)) {
+            ++failures;
+        }
+    });
+    return failures == 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: bench_gendata folder [jpegs bmps gifs]\n");
+        return 2;
+    }
+    const QString root = args[1];
+    const int jpegs = args.value(2, QStringLiteral("500")).toInt();
+    const int bmps = args.value(3, QStringLiteral("500")).toInt();
+    const int gifs = args.value(4, QStringLiteral("100")).toInt();
+
+    const bool ok =
+        writeAll(root + QStringLiteral("/jpeg"), QStringLiteral("cell%1.jpg"), jpegs,
+                 [](int i, const QString& path) {
+                     return drawScene(i, QSize(1920, 1080)).save(path, "JPEG", 90);
+                 }) &&
+        writeAll(root + QStringLiteral("/bmp"), QStringLiteral("cell%1.bmp"), bmps,
+                 [](int i, const QString& path) {
+                     return drawScene(i + 1000, QSize(250, 160)).save(path, "BMP");
+                 }) &&
+        writeAll(root + QStringLiteral("/gif"), QStringLiteral("cell%1.gif"), gifs,
+                 [](int i, const QString& path) {
+                     QFile file(path);
+                     return file.open(QIODevice::WriteOnly) &&
+                            file.write(pp::bench::encodeGif(drawScene(i + 2000, QSize(250, 160)))) >
+                                0;
+                 });
+    if (!ok) {
+        std::fprintf(stderr, "bench_gendata: could not write the data sets into %s\n",
+                     qPrintable(root));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,120 @@
+// Playback at 24 frames per second of 500 full-HD JPEG cells in a real window: the period of
+// the program's own timer handler, measured inside it, and the processor time it takes.
+// Usage: bench_playback <folder of JPEGs> [seconds]
+#include "benchprogram.h"
+#include "benchsupport.h"
+#include "form1.h"
+#include "frameview.h"
+#include "windowdriver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct TickLog {
+    std::vector<std::int64_t> times;
+};
+
+void recordTick(void* context, int) {
+    auto* log = static_cast<TickLog*>(context);
+    if (log->times.size() < log->times.capacity()) {
+        log->times.push_back(pp::bench::nowNs());
+    }
+}
+
+class PaintCounter : public QObject {
+public:
+    using QObject::QObject;
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: bench_playback folder [seconds]\n");
+        return 2;
+    }
+    const double seconds = args.value(2, QStringLiteral("10")).toDouble();
+
+    pp::bench::BenchProgram program;
+    program.show();
+    // The cells come in through the favourites read, as a user would bring them back.
+    const QStringList files = pp::bench::filesIn(args[1], QStringLiteral(".jpg"));
+    if (pp::bench::readFavourites(program, files).toStateNs < 0) {
+        program.loadCells(files);
+    }
+    pp::Form1& form1 = program.app().mainWindow();
+    form1.findChild<QAction*>(QStringLiteral("m221(24)"))->trigger();
+    form1.findChild<QAction*>(QStringLiteral("m23"))->trigger();  // loop: the run never stops
+    QCoreApplication::processEvents();
+
+    TickLog log;
+    log.times.reserve(std::size_t(seconds * 24 * 2 + 100));
+    form1.playback().setTickHook(&recordTick, &log);
+    PaintCounter paints;
+    form1.frameView().installEventFilter(&paints);
+
+    const double cpuBefore = pp::bench::cpuSeconds();
+    const std::int64_t wallBefore = pp::bench::nowNs();
+    form1.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    std::fprintf(stderr, "bench_playback: playing\n");
+    QTimer::singleShot(int(seconds * 1000), &app, &QCoreApplication::quit);
+    app.exec();
+    const std::int64_t wallAfter = pp::bench::nowNs();
+    const double cpuAfter = pp::bench::cpuSeconds();
+    form1.playback().setTickHook(nullptr, nullptr);
+
+    const auto& t = log.times;
+    if (t.size() < 3) {
+        std::fprintf(stderr, "bench_playback: only %zu ticks\n", t.size());
+        return 1;
+    }
+    constexpr double kInterval = 42.0;
+    std::vector<double> deviations;
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        deviations.push_back(std::abs(double(t[i] - t[i - 1]) / 1e6 - kInterval));
+    }
+    std::sort(deviations.begin(), deviations.end());
+    const double p99 = deviations[std::min(
+        deviations.size() - 1, std::size_t(std::ceil(0.99 * double(deviations.size()))) - 1)];
+    // The mean period as the slope of the tick times over their numbers (least squares): the
+    // timer's own rate, which one late first or last tick does not bend.
+    double sumX = 0, sumY = 0, sumXX = 0, sumXY = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const double x = double(i);
+        const double y = double(t[i] - t.front()) / 1e6;
+        sumX += x;
+        sumY += y;
+        sumXX += x * x;
+        sumXY += x * y;
+    }
+    const double n = double(t.size());
+    const double slope = (n * sumXY - sumX * sumY) / (n * sumXX - sumX * sumX);
+    pp::bench::printResult("playback_mean_period_ms", slope);
+    pp::bench::printResult("playback_endpoint_period_ms",
+                           double(t.back() - t.front()) / 1e6 / double(t.size() - 1));
+    pp::bench::printResult("playback_p99_deviation_ms", p99);
+    pp::bench::printResult("playback_cpu_percent",
+                           100.0 * (cpuAfter - cpuBefore) / (double(wallAfter - wallBefore) / 1e9));
+    pp::bench::printResult("playback_ticks", double(t.size()));
+    pp::bench::printResult("playback_paints_per_tick", double(paints.paints) / double(t.size()));
+    return 0;
+}

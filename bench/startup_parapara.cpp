@@ -1,0 +1,22 @@
+// The program's own start-up, as app/main.cpp does it, stopped at the main window's first
+// paint: every frame slot is made by then, as they are made with the animation state.
+#include "application.h"
+#include "benchsupport.h"
+#include "form1.h"
+#include "qtplatform.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("parapara"));
+    QApplication::setApplicationDisplayName(QStringLiteral("ぽてりこアニメーション"));
+    QApplication::setDesktopFileName(QStringLiteral("parapara"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    pp::QtPlatform platform;
+    pp::ParaparaApp parapara(platform);
+    pp::bench::exitOnFirstPaint(&parapara.mainWindow(), "first_paint_ns");
+    parapara.start();
+    return app.exec();
+}

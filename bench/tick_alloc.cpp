@@ -1,0 +1,126 @@
+// Allocations of a playback tick, counted while the program plays at 24 frames per second in
+// a real window: from the timer event to the end of Playback::tick (the tick), and from one
+// timer event to the next (the whole frame: tick, repaint, flush and the event loop).
+// Usage: bench_tick_alloc <folder of pictures> [ticks]
+// BENCH_ALLOC_TRACE=tick or =frame prints a backtrace of every allocation counted there.
+#include "alloccount.h"
+#include "benchprogram.h"
+#include "benchsupport.h"
+#include "form1.h"
+#include "windowdriver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int kWarmUpTicks = 48;
+
+class TickCounter : public QObject {
+public:
+    TickCounter(int ticks, bool traceTick, bool traceFrame)
+        : measured_(ticks), traceTick_(traceTick), traceFrame_(traceFrame) {}
+
+    static void afterTick(void* context, int) {
+        auto* self = static_cast<TickCounter*>(context);
+        if (self->inWindow_) {
+            self->tickAllocations += pp::bench::allocationCount() - self->frameStart_;
+            if (self->traceTick_ && !self->traceFrame_) {
+                pp::bench::setAllocationTracing(false);
+            }
+        }
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Timer) {
+            return false;
+        }
+        ++seen_;
+        if (inWindow_) {
+            frameAllocations += pp::bench::allocationCount() - frameStart_;
+            ++frames;
+        }
+        if (frames == measured_) {
+            pp::bench::stopCountingAllocations();
+            pp::bench::setAllocationTracing(false);
+            inWindow_ = false;
+            QCoreApplication::quit();
+            return false;
+        }
+        if (seen_ > kWarmUpTicks) {
+            if (!inWindow_) {
+                pp::bench::startCountingAllocations();
+                inWindow_ = true;
+            }
+            if (traceTick_ || traceFrame_) {
+                pp::bench::setAllocationTracing(true);
+            }
+            frameStart_ = pp::bench::allocationCount();
+        }
+        return false;
+    }
+
+    std::int64_t tickAllocations = 0;
+    std::int64_t frameAllocations = 0;
+    int frames = 0;
+
+private:
+    int measured_;
+    bool traceTick_;
+    bool traceFrame_;
+    int seen_ = 0;
+    bool inWindow_ = false;
+    std::int64_t frameStart_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: bench_tick_alloc folder [ticks]\n");
+        return 2;
+    }
+    const int ticks = args.value(2, QStringLiteral("96")).toInt();
+    const char* trace = std::getenv("BENCH_ALLOC_TRACE");
+    const bool traceTick = trace && std::strcmp(trace, "tick") == 0;
+    const bool traceFrame = trace && std::strcmp(trace, "frame") == 0;
+
+    pp::bench::BenchProgram program;
+    program.show();
+    QStringList files = pp::bench::filesIn(args[1], QStringLiteral(".jpg"));
+    if (files.isEmpty()) {
+        files = pp::bench::filesIn(args[1], QStringLiteral(".bmp"));
+    }
+    if (pp::bench::readFavourites(program, files).toStateNs < 0) {
+        program.loadCells(files);
+    }
+    pp::Form1& form1 = program.app().mainWindow();
+    form1.findChild<QAction*>(QStringLiteral("m221(24)"))->trigger();
+    form1.findChild<QAction*>(QStringLiteral("m23"))->trigger();
+    QCoreApplication::processEvents();
+
+    TickCounter counter(ticks, traceTick, traceFrame);
+    form1.playback().setTickHook(&TickCounter::afterTick, &counter);
+    form1.playback().timer().installEventFilter(&counter);
+    form1.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    app.exec();
+    form1.playback().setTickHook(nullptr, nullptr);
+
+    if (counter.frames == 0) {
+        std::fprintf(stderr, "bench_tick_alloc: no ticks\n");
+        return 1;
+    }
+    pp::bench::printResult("tick_allocations_per_tick",
+                           double(counter.tickAllocations) / counter.frames);
+    pp::bench::printResult("frame_allocations_per_tick",
+                           double(counter.frameAllocations) / counter.frames);
+    return 0;
+}
