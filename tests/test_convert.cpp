@@ -29,14 +29,6 @@ QByteArray readBytes(const QString& path) {
     return file.readAll();
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qFatal("cannot write %s", qPrintable(path));
-    }
-}
-
 // Everything in the current directory, folders with a trailing "/", sorted.
 QStringList contents(const QString& dir) {
     QStringList found;

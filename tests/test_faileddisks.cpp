@@ -31,14 +31,6 @@ namespace {
 
 QString whyNoVolumes;
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qFatal("cannot write %s", qPrintable(path));
-    }
-}
-
 // Every file and folder under a folder with its bytes ("<folder>" for folders).
 QMap<QString, QByteArray> tree(const QString& root) {
     QMap<QString, QByteArray> found;
@@ -58,24 +50,6 @@ QMap<QString, QByteArray> tree(const QString& root) {
     return found;
 }
 
-// What differs between two states of the animation, empty when nothing does.
-QString animationDifference(const AnimationData& a, const AnimationData& b) {
-    if (a.cellCount != b.cellCount || a.pickPos != b.pickPos || a.loadedCount != b.loadedCount ||
-        a.frameRate != b.frameRate || a.countMark != b.countMark || a.rateMark != b.rateMark ||
-        a.timerInterval != b.timerInterval || a.loadStarted != b.loadStarted) {
-        return QStringLiteral("counts, rate or marks changed");
-    }
-    if (a.cellPath != b.cellPath || a.cellName != b.cellName) {
-        return QStringLiteral("the cell table changed");
-    }
-    for (std::size_t i = 0; i < a.pictures.size(); ++i) {
-        if (a.pictures[i].cacheKey() != b.pictures[i].cacheKey()) {
-            return QStringLiteral("frame slot %1 changed").arg(i);
-        }
-    }
-    return {};
-}
-
 // The program with its cells taken from pictures kept outside the current directory (in
 // "cells" beside it), as a user's drawings are.
 struct Program : AppFixture {
@@ -92,22 +66,16 @@ struct Program : AppFixture {
     }
     // Converts from the convert window, as the user does.
     void convert(const QString& name) {
-        form1().findChild<QAction*>(QStringLiteral("m32"))->trigger();
-        QWidget* window = app->forms().form7.ifExists();
-        QVERIFY(window);
-        auto* text1 = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        Form7& window = openThroughMenu(*this, QStringLiteral("m32"), &Forms::form7);
+        auto* text1 = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
         text1->clear();
         QTest::keyClicks(text1, name);
-        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")),
-                          Qt::LeftButton);
+        clickButton(&window, QStringLiteral("Command1"));
     }
     // 「登録する」 in the favourites window.
     void registerCells() {
-        form1().findChild<QAction*>(QStringLiteral("m31"))->trigger();
-        QWidget* window = app->forms().form6.ifExists();
-        QVERIFY(window);
-        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")),
-                          Qt::LeftButton);
+        clickButton(&openThroughMenu(*this, QStringLiteral("m31"), &Forms::form6),
+                    QStringLiteral("Command1"));
     }
     bool convertWindowVisible() {
         return app->forms().form7.exists() && app->forms().form7.ifExists()->isVisible();

@@ -25,49 +25,8 @@ QByteArray readBytes(const QString& path) {
     return file.readAll();
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray record(const QByteArray& text) {
-    return '"' + text + "\"\r\n";
-}
-
 Form6& openForm6(AppFixture& fx) {
-    fx.form1().findChild<QAction*>(QStringLiteral("m31"))->trigger();
-    Form6* form = fx.app->forms().form6.ifExists();
-    Q_ASSERT(form);
-    return *form;
-}
-
-void click(Form6& form, const char* button) {
-    auto* b = form.findChild<QPushButton*>(QString::fromLatin1(button));
-    QVERIFY(b);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-bool checked(AppFixture& fx, const QString& action) {
-    return fx.form1().findChild<QAction*>(action)->isChecked();
-}
-
-// Every part of the animation a failed read must leave alone.
-void compareState(const AnimationData& actual, const AnimationData& expected) {
-    QCOMPARE(actual.cellCount, expected.cellCount);
-    QCOMPARE(actual.countMark, expected.countMark);
-    QCOMPARE(actual.loadedCount, expected.loadedCount);
-    QCOMPARE(actual.loadStarted, expected.loadStarted);
-    QCOMPARE(actual.frameRate, expected.frameRate);
-    QCOMPARE(actual.rateMark, expected.rateMark);
-    QCOMPARE(actual.timerInterval, expected.timerInterval);
-    QCOMPARE(actual.pickPos, expected.pickPos);
-    QVERIFY(actual.cellPath == expected.cellPath);
-    QVERIFY(actual.cellName == expected.cellName);
-    for (int i = 0; i < kSlotCount; ++i) {
-        QVERIFY2(actual.pictures[std::size_t(i)] == expected.pictures[std::size_t(i)],
-                 qPrintable(QStringLiteral("slot %1").arg(i)));
-    }
+    return openThroughMenu(fx, QStringLiteral("m31"), &Forms::form6);
 }
 
 // Cells as the picker leaves them: a path, its bare name and the picture in the slot.
@@ -120,9 +79,9 @@ void FavouritesTest::windowDesign() {
 
     // 「やめる」 only hides.
     const AnimationData before = fx.state().snapshot();
-    click(form, "Command2");
+    clickButton(&form, "Command2");
     QVERIFY(!form.isVisible());
-    compareState(fx.state().data(), before);
+    compareAnimation(fx.state().data(), before);
     QVERIFY(fx.platform.messages.isEmpty());
 }
 
@@ -139,10 +98,10 @@ void FavouritesTest::registerThenRead() {
     fx.state().setLoadedCount(3);
 
     Form6& form = openForm6(fx);
-    click(form, "Command1");
-    QCOMPARE(
-        readBytes(fx.cwd.file("my_anime")),
-        record(absolute.toLatin1()) + record("pics\\\x83\x5c.bmp") + record("pics/a, b c.gif"));
+    clickButton(&form, "Command1");
+    QCOMPARE(readBytes(fx.cwd.file("my_anime")), listRecord(absolute.toLatin1()) +
+                                                     listRecord("pics\\\x83\x5c.bmp") +
+                                                     listRecord("pics/a, b c.gif"));
     QCOMPARE(fx.platform.messages.size(), 1);
     QCOMPARE(fx.platform.messages[0].text, QStringLiteral("保存しました"));
     QCOMPARE(fx.platform.messages[0].title, QStringLiteral("確認"));
@@ -164,7 +123,7 @@ void FavouritesTest::registerThenRead() {
                        << (form.isEnabled() ? "enabled" : "disabled");
         }
     };
-    click(form, "Command3");
+    clickButton(&form, "Command3");
     fx.platform.onOperation = nullptr;
     QCOMPARE(duringRead, (QStringList{QStringLiteral("wait"), QStringLiteral("disabled")}));
     QCOMPARE(fx.platform.messages.size(), 2);
@@ -179,7 +138,7 @@ void FavouritesTest::registerThenRead() {
     QCOMPARE(d.loadedCount, 3);
     QVERIFY(d.loadStarted);
     QCOMPARE(d.countMark, kCustomCountMark);
-    QVERIFY(checked(fx, QStringLiteral("m212")));
+    QVERIFY(menuChecked(fx, QStringLiteral("m212")));
     QCOMPARE(fx.form1().findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("3"));
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(d.cellPath[std::size_t(i)], paths[i]);
@@ -194,7 +153,7 @@ void FavouritesTest::registerThenRead() {
     QCOMPARE(centreColour(d.pictures[3]), QColor(Qt::yellow));
     QCOMPARE(d.frameRate, 10);
     QCOMPARE(d.timerInterval, 100);
-    QVERIFY(checked(fx, QStringLiteral("m221(10)")));
+    QVERIFY(menuChecked(fx, QStringLiteral("m221(10)")));
 }
 
 void FavouritesTest::countMarksFromList_data() {
@@ -214,17 +173,17 @@ void FavouritesTest::countMarksFromList() {
     fx.form1().findChild<QAction*>(QStringLiteral("m211(10)"))->trigger();
     QByteArray list;
     for (int i = 0; i < records; ++i) {
-        list += record("c.bmp");
+        list += listRecord("c.bmp");
     }
     writeBytes(fx.cwd.file("my_anime"), list);
 
-    click(openForm6(fx), "Command3");
+    clickButton(&openForm6(fx), "Command3");
     QCOMPARE(fx.state().cellCount(), records);
     QCOMPARE(fx.state().data().loadedCount, records);
     QCOMPARE(fx.form1().findChild<QLabel*>(QStringLiteral("Label2"))->text(),
              QString::number(records));
     for (const char* other : {"m211(5)", "m211(10)", "m211(30)", "m211(50)", "m212"}) {
-        QCOMPARE(checked(fx, QString::fromLatin1(other)), mark == QLatin1String(other));
+        QCOMPARE(menuChecked(fx, QString::fromLatin1(other)), mark == QLatin1String(other));
     }
     QCOMPARE(centreColour(fx.state().data().pictures[std::size_t(records - 1)]), QColor(Qt::cyan));
     // One file named many times is decoded once.
@@ -235,17 +194,17 @@ void FavouritesTest::emptyList() {
     AppFixture fx;
     fx.state().setCountWithMarks(0);
     Form6& form = openForm6(fx);
-    click(form, "Command1");
+    clickButton(&form, "Command1");
     QCOMPARE(readBytes(fx.cwd.file("my_anime")), QByteArray());
 
     fx.form1().findChild<QAction*>(QStringLiteral("m211(50)"))->trigger();
     fx.app->forms().form6.show();
-    click(form, "Command3");
+    clickButton(&form, "Command3");
     QCOMPARE(fx.state().cellCount(), 0);
     QCOMPARE(fx.state().data().loadedCount, 0);
     QVERIFY(fx.state().data().loadStarted);
-    QVERIFY(checked(fx, QStringLiteral("m212")));
-    QVERIFY(!checked(fx, QStringLiteral("m211(50)")));
+    QVERIFY(menuChecked(fx, QStringLiteral("m212")));
+    QVERIFY(!menuChecked(fx, QStringLiteral("m211(50)")));
     QCOMPARE(fx.form1().findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("0"));
     QCOMPARE(fx.platform.messages.size(), 2);
     QCOMPARE(fx.platform.messages[1].text, QStringLiteral("読み出しました"));
@@ -257,9 +216,9 @@ void FavouritesTest::emptyRecordGivesEmptyPicture() {
     writePicture(fx.cwd.file("old.bmp"), Qt::blue);
     pickCells(fx, {QStringLiteral("old.bmp"), QStringLiteral("old.bmp")});
     // Cells never filled in this run are registered as empty records and read back empty.
-    writeBytes(fx.cwd.file("my_anime"), record("a.bmp") + record(""));
+    writeBytes(fx.cwd.file("my_anime"), listRecord("a.bmp") + listRecord(""));
 
-    click(openForm6(fx), "Command3");
+    clickButton(&openForm6(fx), "Command3");
     const AnimationData& d = fx.state().data();
     QCOMPARE(fx.platform.messages.size(), 1);
     QCOMPARE(fx.platform.messages[0].text, QStringLiteral("読み出しました"));
@@ -291,7 +250,7 @@ void FavouritesTest::registerKeepsOldList() {
     QFETCH(bool, writeFails);
     QFETCH(QString, named);
     AppFixture fx;
-    const QByteArray old = record("old.bmp");
+    const QByteArray old = listRecord("old.bmp");
     writeBytes(fx.cwd.file("my_anime"), old);
     fx.state().setCell(0, QStringLiteral("first.bmp"), QStringLiteral("first.bmp"));
     fx.state().setCell(1, path, path);
@@ -302,14 +261,14 @@ void FavouritesTest::registerKeepsOldList() {
     const AnimationData before = fx.state().snapshot();
 
     Form6& form = openForm6(fx);
-    click(form, "Command1");
+    clickButton(&form, "Command1");
     QCOMPARE(readBytes(fx.cwd.file("my_anime")), old);
     QCOMPARE(fx.platform.messages.size(), 1);
     QCOMPARE(fx.platform.messages[0].title, QStringLiteral("エラー"));
     QVERIFY2(fx.platform.messages[0].text.contains(named),
              qPrintable(fx.platform.messages[0].text));
     QVERIFY(form.isVisible());
-    compareState(fx.state().data(), before);
+    compareAnimation(fx.state().data(), before);
 }
 
 void FavouritesTest::failedReadChangesNothing_data() {
@@ -317,19 +276,20 @@ void FavouritesTest::failedReadChangesNothing_data() {
     QTest::addColumn<QString>("named");
     QTest::newRow("no list file") << QByteArray() << QStringLiteral("my_anime");
     QTest::newRow("missing picture in the middle")
-        << record("a.bmp") + record("gone.bmp") + record("b.bmp") << QStringLiteral("gone.bmp");
-    // Decoded in parallel, yet the first failure in list order is the one reported.
-    QTest::newRow("two missing pictures")
-        << record("a.bmp") + record("gone.bmp") + record("b.bmp") + record("gone2.bmp")
+        << listRecord("a.bmp") + listRecord("gone.bmp") + listRecord("b.bmp")
         << QStringLiteral("gone.bmp");
+    // Decoded in parallel, yet the first failure in list order is the one reported.
+    QTest::newRow("two missing pictures") << listRecord("a.bmp") + listRecord("gone.bmp") +
+                                                 listRecord("b.bmp") + listRecord("gone2.bmp")
+                                          << QStringLiteral("gone.bmp");
     QTest::newRow("not a picture")
-        << record("a.bmp") + record("notes.txt") << QStringLiteral("notes.txt");
+        << listRecord("a.bmp") + listRecord("notes.txt") << QStringLiteral("notes.txt");
     QByteArray tooMany;
     for (int i = 0; i < 501; ++i) {
-        tooMany += record("a.bmp");
+        tooMany += listRecord("a.bmp");
     }
     QTest::newRow("501 records") << tooMany << QStringLiteral("my_anime");
-    QTest::newRow("unclosed quote") << record("a.bmp") + "\"b.bmp\r\n"
+    QTest::newRow("unclosed quote") << listRecord("a.bmp") + "\"b.bmp\r\n"
                                     << QStringLiteral("my_anime");
 }
 
@@ -350,9 +310,9 @@ void FavouritesTest::failedReadChangesNothing() {
     QVERIFY(!before.loadStarted);
 
     Form6& form = openForm6(fx);
-    click(form, "Command3");
-    compareState(fx.state().data(), before);
-    QVERIFY(checked(fx, QStringLiteral("m212")));
+    clickButton(&form, "Command3");
+    compareAnimation(fx.state().data(), before);
+    QVERIFY(menuChecked(fx, QStringLiteral("m212")));
     QCOMPARE(fx.form1().findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("10"));
     QCOMPARE(fx.platform.messages.size(), 1);
     QCOMPARE(fx.platform.messages[0].title, QStringLiteral("エラー"));
@@ -370,7 +330,7 @@ void FavouritesTest::memoryRunsOutWhileDecoding() {
     AppFixture fx;
     writePicture(fx.cwd.file("a.bmp"), Qt::red);
     writePicture(fx.cwd.file("b.bmp"), Qt::green);
-    writeBytes(fx.cwd.file("my_anime"), record("a.bmp") + record("b.bmp"));
+    writeBytes(fx.cwd.file("my_anime"), listRecord("a.bmp") + listRecord("b.bmp"));
     fx.platform.onOperation = [](TestPlatform::Op op, const QString& path) {
         if (op == TestPlatform::Op::LoadPicture && path.contains(QStringLiteral("b.bmp"))) {
             throw std::bad_alloc();
@@ -378,9 +338,9 @@ void FavouritesTest::memoryRunsOutWhileDecoding() {
     };
     const AnimationData before = fx.state().snapshot();
     Form6& form = openForm6(fx);
-    click(form, "Command3");
+    clickButton(&form, "Command3");
     fx.platform.onOperation = nullptr;
-    compareState(fx.state().data(), before);
+    compareAnimation(fx.state().data(), before);
     QCOMPARE(fx.platform.messages.size(), 1);
     QCOMPARE(fx.platform.messages[0].text, QStringLiteral("メモリが足りません。\nb.bmp"));
     QVERIFY(form.isEnabled());

@@ -164,35 +164,6 @@ void TestGlyphs::everyTextOfEveryWindowIsDrawable_data() {
     }
 }
 
-namespace {
-
-// Window n as the program makes it: the main window, or a secondary one at its first use.
-QWidget* openForm(ParaparaApp& app, int n) {
-    Forms& forms = app.forms();
-    switch (n) {
-        case 1:
-            return &app.mainWindow();
-        case 2:
-            return &forms.form2.get();
-        case 3:
-            return &forms.form3.get();
-        case 4:
-            return &forms.form4.get();
-        case 5:
-            return &forms.form5.get();
-        case 6:
-            return &forms.form6.get();
-        case 7:
-            return &forms.form7.get();
-        case 8:
-            return &forms.form8.get();
-        default:
-            return nullptr;
-    }
-}
-
-}  // namespace
-
 void TestGlyphs::everyTextOfEveryWindowIsDrawable() {
     QFETCH(int, form);
     AppFixture f;

@@ -24,30 +24,6 @@ qreal expectedScale() {
     return ok && scale > 0 ? scale : 1.0;
 }
 
-QWidget* openForm(ParaparaApp& app, int n) {
-    Forms& forms = app.forms();
-    switch (n) {
-        case 1:
-            return &app.mainWindow();
-        case 2:
-            return &forms.form2.get();
-        case 3:
-            return &forms.form3.get();
-        case 4:
-            return &forms.form4.get();
-        case 5:
-            return &forms.form5.get();
-        case 6:
-            return &forms.form6.get();
-        case 7:
-            return &forms.form7.get();
-        case 8:
-            return &forms.form8.get();
-        default:
-            return nullptr;
-    }
-}
-
 // A window's layout in device-independent pixels: its own size, then each of its designed
 // controls (the named ones) shown in it with its place in the window, in the order the window
 // holds them. Parts that Qt adds inside a control (a list's scroll bars, which come and go with

@@ -6,6 +6,7 @@
 #include "form2.h"
 #include "forms.h"
 #include "picturebox.h"
+#include "picturechecks.h"
 #include "picturefixtures.h"
 #include "testenv.h"
 
@@ -20,51 +21,14 @@
 using namespace pp;
 using namespace pp::fixtures;
 using pp::test::AppFixture;
+using pp::test::colourMismatch;
+using pp::test::problemMessage;
+using pp::test::writeBytes;
 using pp::test::writePicture;
 
 namespace {
 
 const QColor kFirst(0x30, 0x90, 0x50);
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qFatal("cannot write %s", qPrintable(path));
-    }
-}
-
-QString colourMismatch(const QImage& image, const QList<ExpectedColour>& expected, int tolerance) {
-    for (const ExpectedColour& e : expected) {
-        const QPoint at(int(e.at.x() * image.width()), int(e.at.y() * image.height()));
-        const QColor got = image.pixelColor(at);
-        const int diff = std::max({std::abs(got.red() - e.colour.red()),
-                                   std::abs(got.green() - e.colour.green()),
-                                   std::abs(got.blue() - e.colour.blue())});
-        if (diff > tolerance) {
-            return QStringLiteral("at %1,%2: got %3, want %4")
-                .arg(at.x())
-                .arg(at.y())
-                .arg(got.name(), e.colour.name());
-        }
-    }
-    return {};
-}
-
-// The sentence that names each problem.
-QString problemMessage(Problem problem) {
-    switch (problem) {
-        case Problem::Empty:
-            return QStringLiteral("画像ファイルが空です（0 バイト）。");
-        case Problem::NotAPicture:
-            return QStringLiteral("BMP・GIF・JPEG の画像として読み込めませんでした。");
-        case Problem::Truncated:
-            return QStringLiteral("画像ファイルが途中で切れているため読み込めませんでした。");
-        case Problem::TooLarge:
-            return QStringLiteral("画像が大きすぎるため読み込めませんでした。");
-    }
-    return {};
-}
 
 // The program with the cell picker open at the folder "pics", which holds first.bmp and the
 // file under test, and first.bmp taken as cell 0.
@@ -72,12 +36,10 @@ struct PickerAt {
     explicit PickerAt(const QString& name, const QByteArray& bytes) {
         writePicture(f.cwd.file(QStringLiteral("pics/first.bmp")), kFirst);
         writeBytes(f.cwd.file(QStringLiteral("pics/") + name), bytes);
-        f.form1().findChild<QAction*>(QStringLiteral("m1st"))->trigger();
-        form = f.app->forms().form2.ifExists();
+        form = &test::openThroughMenu(f, QStringLiteral("m1st"), &Forms::form2);
         openFolder(f.platform.currentDirectory() + QStringLiteral("/pics"));
         choose(QStringLiteral("first.bmp"));
-        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command1")),
-                          Qt::LeftButton);
+        test::clickButton(form, QStringLiteral("Command1"));
     }
     FileList* file1() { return form->findChild<FileList*>(QStringLiteral("File1")); }
     PictureBox* image1() { return form->findChild<PictureBox*>(QStringLiteral("Image1")); }
@@ -98,10 +60,7 @@ struct PickerAt {
         QTest::mouseClick(file1()->viewport(), Qt::LeftButton, {},
                           file1()->visualItemRect(found.front()).center());
     }
-    void take() {
-        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command1")),
-                          Qt::LeftButton);
-    }
+    void take() { test::clickButton(form, QStringLiteral("Command1")); }
 
     AppFixture f;
     Form2* form = nullptr;

@@ -6,6 +6,7 @@
 #include "form6.h"
 #include "form8.h"
 #include "forms.h"
+#include "picturechecks.h"
 #include "picturefixtures.h"
 #include "testenv.h"
 
@@ -26,67 +27,6 @@ namespace {
 const QColor kRed(0xE0, 0x20, 0x20);
 const QColor kGreen(0x20, 0xC0, 0x20);
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qFatal("cannot write %s", qPrintable(path));
-    }
-}
-
-QByteArray record(const QByteArray& text) {
-    return '"' + text + "\"\r\n";
-}
-
-QString colourMismatch(const QImage& image, const QList<ExpectedColour>& expected, int tolerance) {
-    for (const ExpectedColour& e : expected) {
-        const QPoint at(int(e.at.x() * image.width()), int(e.at.y() * image.height()));
-        const QColor got = image.pixelColor(at);
-        const int diff = std::max({std::abs(got.red() - e.colour.red()),
-                                   std::abs(got.green() - e.colour.green()),
-                                   std::abs(got.blue() - e.colour.blue())});
-        if (diff > tolerance) {
-            return QStringLiteral("at %1,%2: got %3, want %4")
-                .arg(at.x())
-                .arg(at.y())
-                .arg(got.name(), e.colour.name());
-        }
-    }
-    return {};
-}
-
-QString problemMessage(Problem problem) {
-    switch (problem) {
-        case Problem::Empty:
-            return QStringLiteral("画像ファイルが空です（0 バイト）。");
-        case Problem::NotAPicture:
-            return QStringLiteral("BMP・GIF・JPEG の画像として読み込めませんでした。");
-        case Problem::Truncated:
-            return QStringLiteral("画像ファイルが途中で切れているため読み込めませんでした。");
-        case Problem::TooLarge:
-            return QStringLiteral("画像が大きすぎるため読み込めませんでした。");
-    }
-    return {};
-}
-
-// What differs between two states of the animation, empty when nothing does.
-QString animationDifference(const AnimationData& a, const AnimationData& b) {
-    if (a.cellCount != b.cellCount || a.pickPos != b.pickPos || a.loadedCount != b.loadedCount ||
-        a.frameRate != b.frameRate || a.countMark != b.countMark || a.rateMark != b.rateMark ||
-        a.timerInterval != b.timerInterval || a.loadStarted != b.loadStarted) {
-        return QStringLiteral("counts, rate or marks changed");
-    }
-    if (a.cellPath != b.cellPath || a.cellName != b.cellName) {
-        return QStringLiteral("the cell table changed");
-    }
-    for (std::size_t i = 0; i < a.pictures.size(); ++i) {
-        if (a.pictures[i].cacheKey() != b.pictures[i].cacheKey()) {
-            return QStringLiteral("frame slot %1 changed").arg(i);
-        }
-    }
-    return {};
-}
-
 // The program with an animation of 10 blue cells on screen and the pictures red.bmp and
 // green.bmp in its current directory and in the package folder "pkg".
 struct Program : AppFixture {
@@ -104,23 +44,18 @@ struct Program : AppFixture {
         state().setLoadedCount(10);
     }
     void readFavourites() {
-        form1().findChild<QAction*>(QStringLiteral("m31"))->trigger();
-        QTest::mouseClick(
-            app->forms().form6.ifExists()->findChild<QPushButton*>(QStringLiteral("Command3")),
-            Qt::LeftButton);
+        clickButton(&openThroughMenu(*this, QStringLiteral("m31"), &Forms::form6),
+                    QStringLiteral("Command3"));
     }
     // Opens the package load window (which lists the folder then), selects the list and reads.
-    Form8& openPackages() {
-        form1().findChild<QAction*>(QStringLiteral("m33"))->trigger();
-        return *app->forms().form8.ifExists();
-    }
+    Form8& openPackages() { return openThroughMenu(*this, QStringLiteral("m33"), &Forms::form8); }
     void loadPackage(Form8& form, const QString& listFile) {
         auto* list = form.findChild<QListWidget*>(QStringLiteral("File1"));
         const auto items = list->findItems(listFile, Qt::MatchExactly);
         QCOMPARE(items.size(), 1);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(items[0]).center());
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        clickButton(&form, QStringLiteral("Command1"));
     }
     QColor slot(int i) { return centreColour(state().data().pictures[std::size_t(i)]); }
 };
@@ -180,9 +115,9 @@ void TestHostileLists::favouritesRefused_data() {
     QTest::addColumn<QString>("named");
     QTest::newRow("a rate only") << QByteArray("5\r\n") << QStringLiteral("my_anime");
     QTest::newRow("a drive of another machine")
-        << record("red.bmp") + record("D:\\pics\\a.bmp") << QStringLiteral("D:");
+        << listRecord("red.bmp") + listRecord("D:\\pics\\a.bmp") << QStringLiteral("D:");
     QTest::newRow("a name with \"/\" to a missing folder")
-        << record("red.bmp") + record("gone/red.bmp") << QStringLiteral("gone");
+        << listRecord("red.bmp") + listRecord("gone/red.bmp") << QStringLiteral("gone");
     QTest::newRow("CR inside a record")
         << QByteArray("\"red\r.bmp\"\r\n") << QStringLiteral("my_anime");
     QTest::newRow("not code page 932")
@@ -221,13 +156,15 @@ void TestHostileLists::packageAccepted() {
 void TestHostileLists::packageRefused_data() {
     QTest::addColumn<QByteArray>("list");
     QTest::addColumn<QString>("named");
-    QTest::newRow("rate 32768") << QByteArray("32768\r\n" + record("red.bmp"))
+    QTest::newRow("rate 32768") << QByteArray("32768\r\n" + listRecord("red.bmp"))
                                 << QStringLiteral("pkg.kfm");
-    QTest::newRow("rate -5") << QByteArray("-5\r\n" + record("red.bmp")) << QStringLiteral("-5");
+    QTest::newRow("rate -5") << QByteArray("-5\r\n" + listRecord("red.bmp"))
+                             << QStringLiteral("-5");
     QTest::newRow("rate with a blank line before the names")
-        << QByteArray("5\r\n\r\n" + record("red.bmp")) << QStringLiteral("pkg.kfm");
+        << QByteArray("5\r\n\r\n" + listRecord("red.bmp")) << QStringLiteral("pkg.kfm");
     QTest::newRow("name of a folder")
-        << QByteArray("5\r\n" + record("red.bmp") + record(".")) << QStringLiteral("pkg.kfm");
+        << QByteArray("5\r\n" + listRecord("red.bmp") + listRecord("."))
+        << QStringLiteral("pkg.kfm");
 }
 
 void TestHostileLists::packageRefused() {
@@ -264,12 +201,14 @@ void TestHostileLists::badPictures() {
     writeBytes(p.cwd.file(QStringLiteral("pkg/") + name), bytes);
     const AnimationData before = p.state().snapshot();
     if (window == u"favourites") {
-        writeBytes(p.cwd.file(QStringLiteral("my_anime")),
-                   record("red.bmp") + record("pkg\\" + name.toUtf8()) + record("green.bmp"));
+        writeBytes(
+            p.cwd.file(QStringLiteral("my_anime")),
+            listRecord("red.bmp") + listRecord("pkg\\" + name.toUtf8()) + listRecord("green.bmp"));
         p.readFavourites();
     } else {
-        writeBytes(p.cwd.file(QStringLiteral("pkg.kfm")),
-                   "5\r\n" + record("red.bmp") + record(name.toUtf8()) + record("green.bmp"));
+        writeBytes(
+            p.cwd.file(QStringLiteral("pkg.kfm")),
+            "5\r\n" + listRecord("red.bmp") + listRecord(name.toUtf8()) + listRecord("green.bmp"));
         p.loadPackage(p.openPackages(), QStringLiteral("pkg.kfm"));
     }
     checkRefused(p, before, name);
@@ -283,7 +222,7 @@ void TestHostileLists::everyVariantInOnePackage() {
     QByteArray list = "10\r\n";
     for (const PictureFixture& f : pictures) {
         writeBytes(p.cwd.file(QStringLiteral("pkg/") + f.name), f.bytes);
-        list += record(f.name.toUtf8());
+        list += listRecord(f.name.toUtf8());
     }
     writeBytes(p.cwd.file(QStringLiteral("pkg.kfm")), list);
     p.loadPackage(p.openPackages(), QStringLiteral("pkg.kfm"));
@@ -298,7 +237,7 @@ void TestHostileLists::everyVariantInOnePackage() {
 
 void TestHostileLists::packageFolderRemovedAfterListShown() {
     Program p;
-    writeBytes(p.cwd.file(QStringLiteral("pkg.kfm")), "5\r\n" + record("red.bmp"));
+    writeBytes(p.cwd.file(QStringLiteral("pkg.kfm")), "5\r\n" + listRecord("red.bmp"));
     Form8& form = p.openPackages();
     QVERIFY(QDir(p.cwd.file(QStringLiteral("pkg"))).removeRecursively());
     const AnimationData before = p.state().snapshot();

@@ -21,21 +21,8 @@ using namespace pp::test;
 
 namespace {
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray record(const QByteArray& text) {
-    return '"' + text + "\"\r\n";
-}
-
 Form8& openForm8(AppFixture& fx) {
-    fx.form1().findChild<QAction*>(QStringLiteral("m33"))->trigger();
-    Form8* form = fx.app->forms().form8.ifExists();
-    Q_ASSERT(form);
-    return *form;
+    return openThroughMenu(fx, QStringLiteral("m33"), &Forms::form8);
 }
 
 QListWidget* fileList(Form8& form) {
@@ -61,11 +48,7 @@ void select(Form8& form, const QString& name) {
 }
 
 void clickLoad(Form8& form) {
-    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-}
-
-bool checked(AppFixture& fx, const QString& action) {
-    return fx.form1().findChild<QAction*>(action)->isChecked();
+    clickButton(&form, QStringLiteral("Command1"));
 }
 
 QString countLabel(AppFixture& fx) {
@@ -81,22 +64,6 @@ void pickCells(AppFixture& fx, int count) {
     }
     fx.state().chooseCustomCount(count);
     fx.state().setLoadedCount(count);
-}
-
-void compareState(const AnimationData& actual, const AnimationData& expected) {
-    QCOMPARE(actual.cellCount, expected.cellCount);
-    QCOMPARE(actual.countMark, expected.countMark);
-    QCOMPARE(actual.loadedCount, expected.loadedCount);
-    QCOMPARE(actual.loadStarted, expected.loadStarted);
-    QCOMPARE(actual.frameRate, expected.frameRate);
-    QCOMPARE(actual.rateMark, expected.rateMark);
-    QCOMPARE(actual.timerInterval, expected.timerInterval);
-    QVERIFY(actual.cellPath == expected.cellPath);
-    QVERIFY(actual.cellName == expected.cellName);
-    for (int i = 0; i < kSlotCount; ++i) {
-        QVERIFY2(actual.pictures[std::size_t(i)] == expected.pictures[std::size_t(i)],
-                 qPrintable(QStringLiteral("slot %1").arg(i)));
-    }
 }
 
 }  // namespace
@@ -137,9 +104,9 @@ void PackageLoadTest::importFromAnotherMachine() {
     writePicture(fx.cwd.file("旅/ソ.gif"), Qt::green);
     writePicture(fx.cwd.file("旅/c.jpg"), Qt::white);
     writeBytes(fx.cwd.file("旅.kfm"), "24\r\n" +
-                                          record("\x8a\xe7"
-                                                 "1.bmp") +
-                                          record("\x83\x5c.gif") + record("c.jpg"));
+                                          listRecord("\x8a\xe7"
+                                                     "1.bmp") +
+                                          listRecord("\x83\x5c.gif") + listRecord("c.jpg"));
 
     Form8& form = openForm8(fx);
     select(form, QStringLiteral("旅.kfm"));
@@ -167,13 +134,13 @@ void PackageLoadTest::importFromAnotherMachine() {
     QCOMPARE(d.timerInterval, 42);
     QCOMPARE(fx.form1().playback().timer().interval(), 42);
     for (int rate : {1, 5, 10}) {
-        QVERIFY(!checked(fx, QStringLiteral("m221(%1)").arg(rate)));
+        QVERIFY(!menuChecked(fx, QStringLiteral("m221(%1)").arg(rate)));
     }
-    QVERIFY(checked(fx, QStringLiteral("m221(24)")));
+    QVERIFY(menuChecked(fx, QStringLiteral("m221(24)")));
     QCOMPARE(d.cellCount, 3);
     QCOMPARE(d.loadedCount, 3);
     QVERIFY(d.loadStarted);
-    QVERIFY(checked(fx, QStringLiteral("m212")));
+    QVERIFY(menuChecked(fx, QStringLiteral("m212")));
     QCOMPARE(countLabel(fx), QStringLiteral("3"));
     QCOMPARE(centreColour(d.pictures[0]), QColor(Qt::red));
     QCOMPARE(centreColour(d.pictures[1]), QColor(Qt::green));
@@ -196,10 +163,10 @@ void PackageLoadTest::rateOnly() {
     const AnimationData& d = fx.state().data();
     QCOMPARE(d.cellCount, 0);
     QCOMPARE(d.loadedCount, 0);
-    QVERIFY(checked(fx, QStringLiteral("m212")));
+    QVERIFY(menuChecked(fx, QStringLiteral("m212")));
     QCOMPARE(countLabel(fx), QStringLiteral("0"));
     QCOMPARE(d.frameRate, 5);
-    QVERIFY(checked(fx, QStringLiteral("m221(5)")));
+    QVERIFY(menuChecked(fx, QStringLiteral("m221(5)")));
     // Slots beyond the new count keep their pictures.
     QCOMPARE(centreColour(d.pictures[0]), QColor(Qt::blue));
 }
@@ -234,7 +201,7 @@ void PackageLoadTest::noSelection() {
     QCOMPARE(fx.platform.messages[0].text, QStringLiteral("ファイルを選んでください"));
     QCOMPARE(fx.platform.messages[0].title, QStringLiteral("エラー"));
     QVERIFY(form.isVisible());
-    compareState(fx.state().data(), before);
+    compareAnimation(fx.state().data(), before);
 }
 
 void PackageLoadTest::listReadWhenWindowIsMade() {
@@ -269,7 +236,7 @@ void PackageLoadTest::listFileGone() {
     QVERIFY(QFile::remove(fx.cwd.file("gone.kfm")));
     select(form, QStringLiteral("gone.kfm"));
     clickLoad(form);
-    compareState(fx.state().data(), before);
+    compareAnimation(fx.state().data(), before);
     QCOMPARE(fx.platform.messages.size(), 1);
     QVERIFY(fx.platform.messages[0].text.contains(QStringLiteral("gone.kfm")));
     QVERIFY(form.isVisible());
@@ -322,30 +289,32 @@ void PackageLoadTest::refused_data() {
     QTest::addColumn<QByteArray>("list");
     QTest::addColumn<QString>("named");  // what the one message must name
     QTest::newRow("empty file") << QByteArray() << QStringLiteral("pkg.kfm");
-    QTest::newRow("rate 0") << QByteArray("0\r\n" + record("a.bmp")) << QStringLiteral("pkg.kfm");
-    QTest::newRow("rate 16") << QByteArray("16\r\n" + record("a.bmp")) << QStringLiteral("16");
-    QTest::newRow("rate abc") << QByteArray("abc\r\n" + record("a.bmp"))
+    QTest::newRow("rate 0") << QByteArray("0\r\n" + listRecord("a.bmp"))
+                            << QStringLiteral("pkg.kfm");
+    QTest::newRow("rate 16") << QByteArray("16\r\n" + listRecord("a.bmp")) << QStringLiteral("16");
+    QTest::newRow("rate abc") << QByteArray("abc\r\n" + listRecord("a.bmp"))
                               << QStringLiteral("pkg.kfm");
     QTest::newRow("rate in quotes")
-        << QByteArray("\"5\"\r\n" + record("a.bmp")) << QStringLiteral("pkg.kfm");
-    QTest::newRow("parent folder")
-        << QByteArray("5\r\n" + record("a.bmp") + record("..")) << QStringLiteral("pkg.kfm");
-    QTest::newRow("up and out") << QByteArray("5\r\n" + record("../secret.bmp"))
+        << QByteArray("\"5\"\r\n" + listRecord("a.bmp")) << QStringLiteral("pkg.kfm");
+    QTest::newRow("parent folder") << QByteArray("5\r\n" + listRecord("a.bmp") + listRecord(".."))
+                                   << QStringLiteral("pkg.kfm");
+    QTest::newRow("up and out") << QByteArray("5\r\n" + listRecord("../secret.bmp"))
                                 << QStringLiteral("../secret.bmp");
-    QTest::newRow("slash") << QByteArray("5\r\n" + record("sub/a.bmp"))
+    QTest::newRow("slash") << QByteArray("5\r\n" + listRecord("sub/a.bmp"))
                            << QStringLiteral("sub/a.bmp");
-    QTest::newRow("backslash") << QByteArray("5\r\n" + record("sub\\a.bmp"))
+    QTest::newRow("backslash") << QByteArray("5\r\n" + listRecord("sub\\a.bmp"))
                                << QStringLiteral("sub\\a.bmp");
-    QTest::newRow("drive") << QByteArray("5\r\n" + record("C:a.bmp")) << QStringLiteral("C:a.bmp");
-    QTest::newRow("empty name") << QByteArray("5\r\n" + record("")) << QStringLiteral("「」");
+    QTest::newRow("drive") << QByteArray("5\r\n" + listRecord("C:a.bmp"))
+                           << QStringLiteral("C:a.bmp");
+    QTest::newRow("empty name") << QByteArray("5\r\n" + listRecord("")) << QStringLiteral("「」");
     QTest::newRow("missing picture")
-        << QByteArray("5\r\n" + record("a.bmp") + record("gone.bmp") + record("a.bmp"))
+        << QByteArray("5\r\n" + listRecord("a.bmp") + listRecord("gone.bmp") + listRecord("a.bmp"))
         << QStringLiteral("gone.bmp");
     QTest::newRow("not a picture")
-        << QByteArray("5\r\n" + record("notes.txt")) << QStringLiteral("notes.txt");
+        << QByteArray("5\r\n" + listRecord("notes.txt")) << QStringLiteral("notes.txt");
     QByteArray tooMany = "5\r\n";
     for (int i = 0; i < 501; ++i) {
-        tooMany += record("a.bmp");
+        tooMany += listRecord("a.bmp");
     }
     QTest::newRow("501 names") << tooMany << QStringLiteral("pkg.kfm");
 }
@@ -366,9 +335,9 @@ void PackageLoadTest::refused() {
     Form8& form = openForm8(fx);
     select(form, QStringLiteral("pkg.kfm"));
     clickLoad(form);
-    compareState(fx.state().data(), before);
-    QVERIFY(checked(fx, QStringLiteral("m212")));
-    QVERIFY(checked(fx, QStringLiteral("m221(1)")));
+    compareAnimation(fx.state().data(), before);
+    QVERIFY(menuChecked(fx, QStringLiteral("m212")));
+    QVERIFY(menuChecked(fx, QStringLiteral("m221(1)")));
     QCOMPARE(countLabel(fx), QStringLiteral("10"));
     QCOMPARE(fx.form1().playback().timer().interval(), 1000);
     QCOMPARE(fx.platform.messages.size(), 1);

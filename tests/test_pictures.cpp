@@ -1,5 +1,6 @@
 // Every picture variant the program must show, and the files it must refuse, through the one
 // decoding path the windows use.
+#include "picturechecks.h"
 #include "picturedecoder.h"
 #include "picturefixtures.h"
 
@@ -10,6 +11,7 @@
 
 using namespace pp;
 using namespace pp::fixtures;
+using pp::test::problemMessage;
 
 namespace {
 
@@ -24,37 +26,11 @@ Result<QImage> decode(const QByteArray& bytes, const QString& name) {
 }
 
 void compareColours(const QImage& image, const QList<ExpectedColour>& expected, int tolerance) {
-    for (const ExpectedColour& e : expected) {
-        const QPoint at(int(e.at.x() * image.width()), int(e.at.y() * image.height()));
-        const QColor got = image.pixelColor(at);
-        const int diff = std::max({std::abs(got.red() - e.colour.red()),
-                                   std::abs(got.green() - e.colour.green()),
-                                   std::abs(got.blue() - e.colour.blue())});
-        if (diff > tolerance) {
-            QFAIL(qPrintable(QStringLiteral("at %1,%2: got %3, want %4")
-                                 .arg(at.x())
-                                 .arg(at.y())
-                                 .arg(got.name(), e.colour.name())));
-        }
-    }
+    const QString wrong = test::colourMismatch(image, expected, tolerance);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 }  // namespace
-
-// The sentence that names each problem.
-QString problemMessage(Problem problem) {
-    switch (problem) {
-        case Problem::Empty:
-            return QStringLiteral("画像ファイルが空です（0 バイト）。");
-        case Problem::NotAPicture:
-            return QStringLiteral("BMP・GIF・JPEG の画像として読み込めませんでした。");
-        case Problem::Truncated:
-            return QStringLiteral("画像ファイルが途中で切れているため読み込めませんでした。");
-        case Problem::TooLarge:
-            return QStringLiteral("画像が大きすぎるため読み込めませんでした。");
-    }
-    return {};
-}
 
 class TestPictures : public QObject {
     Q_OBJECT

@@ -1,9 +1,11 @@
 #include "testenv.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 
 namespace pp::test {
@@ -25,6 +27,102 @@ AppFixture::AppFixture() : platform(QStringList{QStringLiteral(PARAPARA_SOURCE_D
 
 AppFixture::~AppFixture() {
     app.reset();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+}
+
+QByteArray listRecord(const QByteArray& text) {
+    return '"' + text + "\"\r\n";
+}
+
+QWidget* openForm(ParaparaApp& app, int n) {
+    Forms& forms = app.forms();
+    switch (n) {
+        case 1:
+            return &app.mainWindow();
+        case 2:
+            return &forms.form2.get();
+        case 3:
+            return &forms.form3.get();
+        case 4:
+            return &forms.form4.get();
+        case 5:
+            return &forms.form5.get();
+        case 6:
+            return &forms.form6.get();
+        case 7:
+            return &forms.form7.get();
+        case 8:
+            return &forms.form8.get();
+        default:
+            return nullptr;
+    }
+}
+
+namespace {
+
+QAction* menuItem(AppFixture& fx, const QString& action) {
+    auto* item = fx.form1().findChild<QAction*>(action);
+    if (!item) {
+        qFatal("no menu item %s", qPrintable(action));
+    }
+    return item;
+}
+
+}  // namespace
+
+void chooseMenu(AppFixture& fx, const QString& action) {
+    menuItem(fx, action)->trigger();
+}
+
+bool menuChecked(AppFixture& fx, const QString& action) {
+    return menuItem(fx, action)->isChecked();
+}
+
+void clickButton(QWidget* window, const QString& name) {
+    auto* button = window->findChild<QPushButton*>(name);
+    QVERIFY2(button, qPrintable(QStringLiteral("no button ") + name));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QString animationDifference(const AnimationData& a, const AnimationData& b) {
+    if (a.cellCount != b.cellCount || a.pickPos != b.pickPos || a.loadedCount != b.loadedCount ||
+        a.frameRate != b.frameRate || a.countMark != b.countMark || a.rateMark != b.rateMark ||
+        a.timerInterval != b.timerInterval || a.loadStarted != b.loadStarted) {
+        return QStringLiteral("counts, rate or marks changed");
+    }
+    if (a.cellPath != b.cellPath || a.cellName != b.cellName) {
+        return QStringLiteral("the cell table changed");
+    }
+    for (std::size_t i = 0; i < a.pictures.size(); ++i) {
+        if (a.pictures[i].cacheKey() != b.pictures[i].cacheKey()) {
+            return QStringLiteral("frame slot %1 changed").arg(i);
+        }
+    }
+    return {};
+}
+
+void compareAnimation(const AnimationData& actual, const AnimationData& expected) {
+    QCOMPARE(actual.cellCount, expected.cellCount);
+    QCOMPARE(actual.countMark, expected.countMark);
+    QCOMPARE(actual.loadedCount, expected.loadedCount);
+    QCOMPARE(actual.loadStarted, expected.loadStarted);
+    QCOMPARE(actual.frameRate, expected.frameRate);
+    QCOMPARE(actual.rateMark, expected.rateMark);
+    QCOMPARE(actual.timerInterval, expected.timerInterval);
+    QCOMPARE(actual.pickPos, expected.pickPos);
+    QVERIFY(actual.cellPath == expected.cellPath);
+    QVERIFY(actual.cellName == expected.cellName);
+    for (int i = 0; i < kSlotCount; ++i) {
+        QVERIFY2(actual.pictures[std::size_t(i)] == expected.pictures[std::size_t(i)],
+                 qPrintable(QStringLiteral("slot %1").arg(i)));
+    }
 }
 
 QByteArray encodeGif(const QImage& source) {

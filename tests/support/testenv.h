@@ -1,6 +1,8 @@
 #pragma once
 
 #include "application.h"
+#include "form1.h"
+#include "forms.h"
 #include "testplatform.h"
 
 #include <QColor>
@@ -43,6 +45,35 @@ struct AppFixture {
 // Writes a picture of one flat colour, with a mark in one corner so pictures differ in more
 // than colour; format by the suffix (bmp, gif, jpg).
 QString writePicture(const QString& path, QColor colour, QSize size = QSize(250, 160));
+// Writes bytes to a file, making its folder first; a file that cannot be written ends the run.
+void writeBytes(const QString& path, const QByteArray& bytes);
+// One record of a list file: the text in double quotes, then CR LF.
+QByteArray listRecord(const QByteArray& text);
+
+// Window n as the program makes it: the main window (1), or a secondary one at its first use.
+QWidget* openForm(ParaparaApp& app, int n);
+// Chooses the main window's menu item with this object name, as the user does.
+void chooseMenu(AppFixture& fx, const QString& action);
+// Whether the main window's menu item with this object name is checked.
+bool menuChecked(AppFixture& fx, const QString& action);
+// Opens a secondary window through the main window's menu item, as the user does.
+template <class T>
+T& openThroughMenu(AppFixture& fx, const QString& action, FormHolder<T> Forms::*holder) {
+    chooseMenu(fx, action);
+    T* form = (fx.app->forms().*holder).ifExists();
+    if (!form) {
+        qFatal("menu item %s opened no window", qPrintable(action));
+    }
+    return *form;
+}
+// Clicks the push button with this object name in a window.
+void clickButton(QWidget* window, const QString& name);
+
+// What differs between two states of the animation, empty when nothing does.
+QString animationDifference(const AnimationData& a, const AnimationData& b);
+// Compares two states of the animation part by part, so a failure names the part.
+void compareAnimation(const AnimationData& actual, const AnimationData& expected);
+
 // A GIF file of the picture (Qt reads GIF but does not write it).
 QByteArray encodeGif(const QImage& image);
 // The colour in the middle of a picture.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "picturefixtures.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+namespace pp::test {
+
+// Where a picture differs from the colours expected at given points by more than the
+// tolerance (per channel), empty when it matches.
+QString colourMismatch(const QImage& image, const QList<fixtures::ExpectedColour>& expected,
+                       int tolerance);
+// The sentence the program names each problem of a refused picture with.
+QString problemMessage(fixtures::Problem problem);
+
+}  // namespace pp::test
