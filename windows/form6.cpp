@@ -3,6 +3,7 @@
 #include "animationstate.h"
 #include "busycursor.h"
 #include "cellloader.h"
+#include "dialogcontrols.h"
 #include "listfiles.h"
 #include "platform.h"
 #include "twips.h"
@@ -18,28 +19,6 @@ namespace {
 // The favourites list always lives in the current directory under this bare name.
 const QString kListFile = QStringLiteral("my_anime");
 
-QPushButton* makeButton(const QString& name, const QString& caption, QRect geometry,
-                        QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    return button;
-}
-
-QLabel* makeLabel(const QString& name, const QString& text, QRect geometry, QColor back,
-                  QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, back);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    return label;
-}
-
 // A reader's complaint about the list, with the list file named.
 Error listError(const Platform& platform, Error error) {
     const QString file = QDir::toNativeSeparators(platform.resolvePath(kListFile));
@@ -52,24 +31,24 @@ Error listError(const Platform& platform, Error error) {
 Form6::Form6(AppContext& context)
     : Form(context, QStringLiteral("Form6"), QStringLiteral("自作セルの登録"),
            twipsSize(3225, 3315)),
-      command1_(makeButton(QStringLiteral("Command1"), QStringLiteral("登録する"),
-                           twipsRect(240, 1200, 1215, 375), this)),
-      command2_(makeButton(QStringLiteral("Command2"), QStringLiteral("やめる"),
-                           twipsRect(1080, 2880, 975, 375), this)),
-      label1_(makeLabel(QStringLiteral("Label1"),
+      command1_(makeButton(this, QStringLiteral("Command1"), QStringLiteral("登録する"),
+                           twipsRect(240, 1200, 1215, 375))),
+      command2_(makeButton(this, QStringLiteral("Command2"), QStringLiteral("やめる"),
+                           twipsRect(1080, 2880, 975, 375))),
+      label1_(makeLabel(this, QStringLiteral("Label1"),
                         QStringLiteral("いちいちロードするのは面倒です。お気に入りのアニメーション"
                                        "が作れたら、登録しましょう。　　　　　　　　登録しておけ"
                                        "ば、ロードの手間が　はぶけます。"),
-                        twipsRect(240, 120, 2655, 975), QColor(0xE0, 0xE0, 0xE0), this)),
-      command3_(makeButton(QStringLiteral("Command3"), QStringLiteral("読み出し"),
-                           twipsRect(1680, 1200, 1215, 375), this)),
-      label2_(makeLabel(QStringLiteral("Label2"),
+                        twipsRect(240, 120, 2655, 975), QColor(0xE0, 0xE0, 0xE0))),
+      command3_(makeButton(this, QStringLiteral("Command3"), QStringLiteral("読み出し"),
+                           twipsRect(1680, 1200, 1215, 375))),
+      label2_(makeLabel(this, QStringLiteral("Label2"),
                         QStringLiteral("登録の際の注意\n"
                                        "登録した後は絵のファイルを\n"
                                        "移動させないようにしてください\n"
                                        "また、空白を登録してしまう可能性も\n"
                                        "ありますので注意して登録してください"),
-                        twipsRect(120, 1680, 3015, 975), QColor(0xFF, 0xC0, 0xC0), this)) {
+                        twipsRect(120, 1680, 3015, 975), QColor(0xFF, 0xC0, 0xC0))) {
     // Not resizable, close box only.
     setFixedSize(twipsSize(3225, 3315));
     setAutoFillBackground(true);

@@ -4,6 +4,7 @@
 
 #include "animationstate.h"
 #include "codepage.h"
+#include "dialogcontrols.h"
 #include "listfiles.h"
 #include "platform.h"
 #include "twips.h"
@@ -33,19 +34,6 @@ const QString kExplanation =
     }
         .join(u'\n');
 
-QLabel* makeWhiteLabel(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    return label;
-}
-
 // Characters a package name cannot hold: the folder separators and the drive colon, which would
 // put the package elsewhere, and what the systems packages are shared with refuse in names.
 const QString kForbiddenInNames = QStringLiteral("\\/:<>\"|?*");
@@ -54,10 +42,10 @@ const QString kForbiddenInNames = QStringLiteral("\\/:<>\"|?*");
 
 Form7::Form7(AppContext& context)
     : Form(context, QStringLiteral("Form7"), QStringLiteral("コンバート"), twipsSize(4635, 2520)) {
-    label1_ = makeWhiteLabel(QStringLiteral("Label1"), kExplanation,
-                             twipsRect(120, 120, 4455, 1335), this);
-    label2_ = makeWhiteLabel(QStringLiteral("Label2"), QStringLiteral("フォルダの名前"),
-                             twipsRect(120, 1560, 1215, 255), this);
+    label1_ = makeLabel(this, QStringLiteral("Label1"), kExplanation,
+                        twipsRect(120, 120, 4455, 1335), Qt::white);
+    label2_ = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("フォルダの名前"),
+                        twipsRect(120, 1560, 1215, 255), Qt::white);
     text1_ = new QLineEdit(this);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(twipsRect(1440, 1560, 1815, 270));
