@@ -3,6 +3,7 @@
 #include "busycursor.h"
 
 #include "animationstate.h"
+#include "dialogcontrols.h"
 #include "folderlists.h"
 #include "picturebox.h"
 #include "platform.h"
@@ -17,21 +18,13 @@ namespace pp {
 
 namespace {
 
-QLabel* makeLabel(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
+// The picker's captions sit centred in the height of their boxes, where dialogcontrols'
+// makeLabel puts text at the top; hence a label of its own.
+QLabel* makeCaption(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
     return label;
-}
-
-QPushButton* makeButton(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    // Neither button answers Enter or Esc on its own.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
 }
 
 }  // namespace
@@ -48,26 +41,26 @@ Form2::Form2(AppContext& context)
 }
 
 void Form2::buildControls() {
-    makeLabel(QStringLiteral("Label6"), QStringLiteral("ドライブ↓"), twipsRect(240, 120, 975, 255),
-              this);
+    makeCaption(QStringLiteral("Label6"), QStringLiteral("ドライブ↓"),
+                twipsRect(240, 120, 975, 255), this);
     drive1_ = new DriveList(this);
     drive1_->setObjectName(QStringLiteral("Drive1"));
     drive1_->setGeometry(twipsRect(120, 360, 2295, 300));
 
-    makeLabel(QStringLiteral("Label5"), QStringLiteral("フォルダ↓"), twipsRect(240, 720, 975, 255),
-              this);
+    makeCaption(QStringLiteral("Label5"), QStringLiteral("フォルダ↓"),
+                twipsRect(240, 720, 975, 255), this);
     dir1_ = new FolderList(this);
     dir1_->setObjectName(QStringLiteral("Dir1"));
     dir1_->setGeometry(twipsRect(120, 960, 2295, 1350));
 
-    makeLabel(QStringLiteral("Label3"), QStringLiteral("ファイル↓"),
-              twipsRect(240, 2400, 1095, 255), this);
+    makeCaption(QStringLiteral("Label3"), QStringLiteral("ファイル↓"),
+                twipsRect(240, 2400, 1095, 255), this);
     file1_ = new FileList(this);
     file1_->setObjectName(QStringLiteral("File1"));
     file1_->setGeometry(twipsRect(120, 2640, 2295, 1890));
 
-    QLabel* label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("プレビュー"),
-                               twipsRect(2520, 840, 2535, 255), this);
+    QLabel* label4 = makeCaption(QStringLiteral("Label4"), QStringLiteral("プレビュー"),
+                                 twipsRect(2520, 840, 2535, 255), this);
     label4->setAlignment(Qt::AlignCenter);
     label4->setAutoFillBackground(true);
     QPalette palette = label4->palette();
@@ -78,12 +71,12 @@ void Form2::buildControls() {
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setGeometry(twipsRect(2520, 1320, 2535, 1575));
 
-    makeLabel(QStringLiteral("Label1"), QStringLiteral("コマ目はどれにする？"),
-              twipsRect(3240, 3240, 1695, 375), this);
-    command1_ = makeButton(QStringLiteral("Command1"), QStringLiteral("決定！"),
-                           twipsRect(2520, 3720, 1095, 615), this);
-    command2_ = makeButton(QStringLiteral("Command2"), QStringLiteral("１つ戻る"),
-                           twipsRect(3840, 3720, 1095, 615), this);
+    makeCaption(QStringLiteral("Label1"), QStringLiteral("コマ目はどれにする？"),
+                twipsRect(3240, 3240, 1695, 375), this);
+    command1_ = makeButton(this, QStringLiteral("Command1"), QStringLiteral("決定！"),
+                           twipsRect(2520, 3720, 1095, 615));
+    command2_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("１つ戻る"),
+                           twipsRect(3840, 3720, 1095, 615));
 
     setTabOrder(drive1_, file1_);
     setTabOrder(file1_, dir1_);
