@@ -21,14 +21,6 @@ namespace {
 const QString kAlreadyMade =
     QStringLiteral("このフォルダはすでに作成されています。\nフォルダ名を変えてください");
 
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QByteArray("<missing>");
-    }
-    return file.readAll();
-}
-
 // Everything in the current directory, folders with a trailing "/", sorted.
 QStringList contents(const QString& dir) {
     QStringList found;

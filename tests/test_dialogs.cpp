@@ -20,17 +20,6 @@ using pp::test::AppFixture;
 
 namespace {
 
-void trigger(AppFixture& f, const char* action) {
-    QAction* item = f.form1().findChild<QAction*>(QString::fromLatin1(action));
-    QVERIFY2(item, action);
-    item->trigger();
-}
-
-bool checked(AppFixture& f, const char* action) {
-    QAction* item = f.form1().findChild<QAction*>(QString::fromLatin1(action));
-    return item && item->isChecked();
-}
-
 QString countDisplay(AppFixture& f) {
     return f.form1().findChild<QLabel*>(QStringLiteral("Label2"))->text();
 }
@@ -42,12 +31,6 @@ T* child(QWidget* window, const QString& name) {
         qWarning("no %s in %s", qPrintable(name), qPrintable(window->objectName()));
     }
     return widget;
-}
-
-void click(QWidget* window, const QString& name) {
-    QAbstractButton* button = child<QAbstractButton>(window, name);
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 // Closes a window with its close box and lets the discarded controls go.
@@ -110,7 +93,7 @@ void TestDialogs::colourFromDesign() {
 
 void TestDialogs::countDesign() {
     AppFixture f;
-    trigger(f, "m212");
+    test::chooseMenu(f, "m212");
     Form3* form = f.app->forms().form3.ifExists();
     QVERIFY(form && form->isVisible());
     QCOMPARE(form->windowTitle(), QStringLiteral("セル枚数の設定"));
@@ -179,21 +162,21 @@ void TestDialogs::countRange() {
     QFETCH(QString, messageTitle);
 
     AppFixture f;
-    trigger(f, "m212");
+    test::chooseMenu(f, "m212");
     Form3* form = f.app->forms().form3.ifExists();
     QVERIFY(form);
     for (QChar digit : clicks) {
-        click(form, QStringLiteral("Command") + digit);
+        test::clickButton(form, QStringLiteral("Command") + digit);
     }
     QCOMPARE(label1(form), shown);  // no bound until 「決定」
-    click(form, QStringLiteral("Command3"));
+    test::clickButton(form, QStringLiteral("Command3"));
 
     QCOMPARE(label1(form), shown);
     if (messageText.isEmpty()) {
         QVERIFY(f.platform.messages.isEmpty());
         QCOMPARE(f.state().cellCount(), shown.toInt());
         QCOMPARE(countDisplay(f), shown);
-        QVERIFY(checked(f, "m212"));
+        QVERIFY(test::menuChecked(f, "m212"));
         QVERIFY(!form->isVisible());
     } else {
         QCOMPARE(f.platform.messages.size(), 1);
@@ -201,63 +184,63 @@ void TestDialogs::countRange() {
         QCOMPARE(f.platform.messages[0].title, messageTitle);
         QCOMPARE(f.state().cellCount(), 5);
         QCOMPARE(countDisplay(f), QStringLiteral("5"));
-        QVERIFY(checked(f, "m211(5)"));
-        QVERIFY(!checked(f, "m212"));
+        QVERIFY(test::menuChecked(f, "m211(5)"));
+        QVERIFY(!test::menuChecked(f, "m212"));
         QVERIFY(form->isVisible());
     }
 }
 
 void TestDialogs::acceptedCountMarksCustom() {
     AppFixture f;
-    trigger(f, "m221(5)");
-    trigger(f, "m211(30)");
+    test::chooseMenu(f, "m221(5)");
+    test::chooseMenu(f, "m211(30)");
     f.state().setPickPos(3);
     f.state().setLoadedCount(4);
-    trigger(f, "m212");
+    test::chooseMenu(f, "m212");
     Form3* form = f.app->forms().form3.ifExists();
     // 2 + 10 - 1 - 1 = 10: a preset value, still marked as chosen in the dialog.
     for (const char* button : {"Command4", "Command2", "Command2"}) {
-        click(form, QString::fromLatin1(button));
+        test::clickButton(form, QString::fromLatin1(button));
     }
     QCOMPARE(label1(form), QStringLiteral("10"));
-    click(form, QStringLiteral("Command3"));
+    test::clickButton(form, QStringLiteral("Command3"));
 
     const AnimationData& d = f.state().data();
     QCOMPARE(d.cellCount, 10);
     QCOMPARE(countDisplay(f), QStringLiteral("10"));
-    QVERIFY(checked(f, "m212"));
+    QVERIFY(test::menuChecked(f, "m212"));
     for (const char* preset : {"m211(5)", "m211(10)", "m211(30)", "m211(50)"}) {
-        QVERIFY2(!checked(f, preset), preset);
+        QVERIFY2(!test::menuChecked(f, preset), preset);
     }
     // Nothing else moves.
     QCOMPARE(d.pickPos, 3);
     QCOMPARE(d.loadedCount, 4);
     QCOMPARE(d.frameRate, 5);
     QCOMPARE(d.timerInterval, 200);
-    QVERIFY(checked(f, "m221(5)"));
+    QVERIFY(test::menuChecked(f, "m221(5)"));
     QVERIFY(!form->isVisible());
     QCOMPARE(label1(form), QStringLiteral("10"));
 
     // The next opening shows the accepted number.
-    trigger(f, "m212");
+    test::chooseMenu(f, "m212");
     QCOMPARE(f.app->forms().form3.ifExists(), form);
     QCOMPARE(label1(form), QStringLiteral("10"));
 }
 
 void TestDialogs::cancelKeepsNumberCloseBoxResets() {
     AppFixture f;
-    trigger(f, "m211(50)");
-    trigger(f, "m212");
+    test::chooseMenu(f, "m211(50)");
+    test::chooseMenu(f, "m212");
     Form3* form = f.app->forms().form3.ifExists();
-    click(form, QStringLiteral("Command6"));
-    click(form, QStringLiteral("Command1"));
-    click(form, QStringLiteral("Command8"));  // やめる
+    test::clickButton(form, QStringLiteral("Command6"));
+    test::clickButton(form, QStringLiteral("Command1"));
+    test::clickButton(form, QStringLiteral("Command8"));  // やめる
     QVERIFY(!form->isVisible());
     QCOMPARE(f.state().cellCount(), 50);
-    QVERIFY(checked(f, "m211(50)"));
-    QVERIFY(!checked(f, "m212"));
+    QVERIFY(test::menuChecked(f, "m211(50)"));
+    QVERIFY(!test::menuChecked(f, "m212"));
 
-    trigger(f, "m212");
+    test::chooseMenu(f, "m212");
     QCOMPARE(f.app->forms().form3.ifExists(), form);
     QVERIFY(form->isVisible());
     QCOMPARE(label1(form), QStringLiteral("103"));
@@ -266,10 +249,10 @@ void TestDialogs::cancelKeepsNumberCloseBoxResets() {
     QVERIFY(!f.app->forms().form3.exists());
     QCOMPARE(f.state().cellCount(), 50);
     QCOMPARE(countDisplay(f), QStringLiteral("50"));
-    QVERIFY(checked(f, "m211(50)"));
+    QVERIFY(test::menuChecked(f, "m211(50)"));
     QVERIFY(f.platform.messages.isEmpty());
 
-    trigger(f, "m212");
+    test::chooseMenu(f, "m212");
     form = f.app->forms().form3.ifExists();
     QVERIFY(form && form->isVisible());
     QCOMPARE(label1(form), QStringLiteral("2"));
@@ -279,7 +262,7 @@ void TestDialogs::cancelKeepsNumberCloseBoxResets() {
 
 void TestDialogs::sampleDesign() {
     AppFixture f;
-    trigger(f, "m111");
+    test::chooseMenu(f, "m111");
     Form5* form = f.app->forms().form5.ifExists();
     QVERIFY(form && form->isVisible());
     QCOMPARE(form->windowTitle(), QStringLiteral("サンプルアニメのロード"));
@@ -300,32 +283,32 @@ void TestDialogs::sampleDesign() {
     QCOMPARE(f.app->context().vars.sampleNo, 0);
 
     // One group: choosing one clears the others.
-    click(form, QStringLiteral("Option(0)"));
-    click(form, QStringLiteral("Option(2)"));
+    test::clickButton(form, QStringLiteral("Option(0)"));
+    test::clickButton(form, QStringLiteral("Option(2)"));
     QVERIFY(!child<QRadioButton>(form, QStringLiteral("Option(0)"))->isChecked());
     QCOMPARE(f.app->context().vars.sampleNo, 3);
 }
 
 void TestDialogs::sample1() {
     AppFixture f;
-    trigger(f, "m221(24)");
-    trigger(f, "m212");
-    click(f.app->forms().form3.ifExists(),
-          QStringLiteral("Command3"));  // count 2, 「自分で決める」
+    test::chooseMenu(f, "m221(24)");
+    test::chooseMenu(f, "m212");
+    test::clickButton(f.app->forms().form3.ifExists(),
+                      QStringLiteral("Command3"));  // count 2, 「自分で決める」
     const QImage before5 = f.state().data().pictures[5];
 
-    trigger(f, "m111");
+    test::chooseMenu(f, "m111");
     Form5* form = f.app->forms().form5.ifExists();
-    click(form, QStringLiteral("Option(0)"));
+    test::clickButton(form, QStringLiteral("Option(0)"));
     QCOMPARE(f.app->context().vars.sampleNo, 1);
-    click(form, QStringLiteral("Command1"));
+    test::clickButton(form, QStringLiteral("Command1"));
 
     QVERIFY(f.platform.messages.isEmpty());
     const AnimationData& d = f.state().data();
     QCOMPARE(d.cellCount, 5);
     QCOMPARE(countDisplay(f), QStringLiteral("5"));
-    QVERIFY(checked(f, "m211(5)"));
-    QVERIFY(!checked(f, "m212"));
+    QVERIFY(test::menuChecked(f, "m211(5)"));
+    QVERIFY(!test::menuChecked(f, "m212"));
     for (int i = 0; i < 5; ++i) {
         const QImage expected = bundled(f, QStringLiteral("sample1/kao%1.bmp").arg(i + 1));
         QVERIFY(!expected.isNull());
@@ -336,34 +319,34 @@ void TestDialogs::sample1() {
     // The rate stays as chosen last.
     QCOMPARE(d.timerInterval, 42);
     QCOMPARE(d.frameRate, 24);
-    QVERIFY(checked(f, "m221(24)"));
+    QVERIFY(test::menuChecked(f, "m221(24)"));
     QVERIFY(d.cellPath[0].isEmpty());
     QVERIFY(!form->isVisible());
 }
 
 void TestDialogs::sample2() {
     AppFixture f;
-    trigger(f, "m211(30)");
+    test::chooseMenu(f, "m211(30)");
     f.state().setLoadedCount(7);
     f.state().setCell(0, QStringLiteral("/pictures/a.bmp"), QStringLiteral("a.bmp"));
     const QImage before17 = f.state().data().pictures[17];
 
-    trigger(f, "m111");
+    test::chooseMenu(f, "m111");
     Form5* form = f.app->forms().form5.ifExists();
-    click(form, QStringLiteral("Option(1)"));
+    test::clickButton(form, QStringLiteral("Option(1)"));
     QCOMPARE(f.app->context().vars.sampleNo, 2);
     QVERIFY(!f.app->forms().form3.exists());
-    click(form, QStringLiteral("Command1"));
+    test::clickButton(form, QStringLiteral("Command1"));
 
     QVERIFY(f.platform.messages.isEmpty());
     const AnimationData& d = f.state().data();
     QCOMPARE(d.cellCount, 17);
     QCOMPARE(countDisplay(f), QStringLiteral("17"));
-    QVERIFY(checked(f, "m212"));
-    QVERIFY(!checked(f, "m211(30)"));
+    QVERIFY(test::menuChecked(f, "m212"));
+    QVERIFY(!test::menuChecked(f, "m211(30)"));
     QCOMPARE(d.timerInterval, 100);
-    QVERIFY(checked(f, "m221(10)"));
-    QVERIFY(!checked(f, "m221(1)"));
+    QVERIFY(test::menuChecked(f, "m221(10)"));
+    QVERIFY(!test::menuChecked(f, "m221(1)"));
     QCOMPARE(d.frameRate, 1);  // what a package made now records
 
     const int birds[] = {1, 1, 2, 2, 3, 3, 4, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
@@ -385,28 +368,28 @@ void TestDialogs::sample2() {
     Form3* count = f.app->forms().form3.ifExists();
     QVERIFY(count);
     QVERIFY(!count->isVisible());
-    trigger(f, "m212");
+    test::chooseMenu(f, "m212");
     QCOMPARE(f.app->forms().form3.ifExists(), count);
     QCOMPARE(label1(count), QStringLiteral("17"));
 
     // Sample 1 afterwards keeps the 10-frame interval and mark.
-    trigger(f, "m111");
-    click(form, QStringLiteral("Option(0)"));
-    click(form, QStringLiteral("Command1"));
+    test::chooseMenu(f, "m111");
+    test::clickButton(form, QStringLiteral("Option(0)"));
+    test::clickButton(form, QStringLiteral("Command1"));
     QCOMPARE(f.state().cellCount(), 5);
     QCOMPARE(f.state().data().timerInterval, 100);
-    QVERIFY(checked(f, "m221(10)"));
+    QVERIFY(test::menuChecked(f, "m221(10)"));
 }
 
 void TestDialogs::sample2SetsOpenDialog() {
     AppFixture f;
-    trigger(f, "m212");
+    test::chooseMenu(f, "m212");
     Form3* count = f.app->forms().form3.ifExists();
-    click(count, QStringLiteral("Command6"));
-    trigger(f, "m111");
+    test::clickButton(count, QStringLiteral("Command6"));
+    test::chooseMenu(f, "m111");
     Form5* form = f.app->forms().form5.ifExists();
-    click(form, QStringLiteral("Option(1)"));
-    click(form, QStringLiteral("Command1"));
+    test::clickButton(form, QStringLiteral("Option(1)"));
+    test::clickButton(form, QStringLiteral("Command1"));
     QCOMPARE(f.app->forms().form3.ifExists(), count);
     QCOMPARE(label1(count), QStringLiteral("17"));
     QVERIFY(count->isVisible());
@@ -421,18 +404,18 @@ void TestDialogs::nothingToLoad_data() {
 void TestDialogs::nothingToLoad() {
     QFETCH(QString, option);
     AppFixture f;
-    trigger(f, "m111");
+    test::chooseMenu(f, "m111");
     Form5* form = f.app->forms().form5.ifExists();
     if (!option.isEmpty()) {
-        click(form, option);
+        test::clickButton(form, option);
     }
     const int loadsBefore = f.platform.pictureLoads;
-    click(form, QStringLiteral("Command1"));
+    test::clickButton(form, QStringLiteral("Command1"));
     QVERIFY(form->isVisible());
     QCOMPARE(f.platform.pictureLoads, loadsBefore);
     QVERIFY(f.platform.messages.isEmpty());
     QCOMPARE(f.state().cellCount(), 5);
-    QVERIFY(checked(f, "m211(5)"));
+    QVERIFY(test::menuChecked(f, "m211(5)"));
     QVERIFY(f.state().data().pictures[0].isNull());
 }
 
@@ -447,26 +430,26 @@ void TestDialogs::missingPicture() {
     QFETCH(QString, option);
     QFETCH(QString, file);
     AppFixture f;
-    trigger(f, "m211(30)");
-    trigger(f, "m221(5)");
+    test::chooseMenu(f, "m211(30)");
+    test::chooseMenu(f, "m221(5)");
     const QImage picture(8, 8, QImage::Format_RGB32);
     f.state().setPicture(0, picture);
     f.platform.failOperation(TestPlatform::Op::LoadPicture, file);
 
-    trigger(f, "m111");
+    test::chooseMenu(f, "m111");
     Form5* form = f.app->forms().form5.ifExists();
-    click(form, option);
-    click(form, QStringLiteral("Command1"));
+    test::clickButton(form, option);
+    test::clickButton(form, QStringLiteral("Command1"));
 
     QCOMPARE(f.platform.messages.size(), 1);
     QVERIFY2(f.platform.messages[0].text.contains(file), qPrintable(f.platform.messages[0].text));
     const AnimationData& d = f.state().data();
     QCOMPARE(d.cellCount, 30);
     QCOMPARE(countDisplay(f), QStringLiteral("30"));
-    QVERIFY(checked(f, "m211(30)"));
-    QVERIFY(!checked(f, "m212"));
+    QVERIFY(test::menuChecked(f, "m211(30)"));
+    QVERIFY(!test::menuChecked(f, "m212"));
     QCOMPARE(d.timerInterval, 200);
-    QVERIFY(checked(f, "m221(5)"));
+    QVERIFY(test::menuChecked(f, "m221(5)"));
     QCOMPARE(d.pictures[0], picture);
     QVERIFY(d.pictures[1].isNull());
     QVERIFY(!f.app->forms().form3.exists());
@@ -481,8 +464,8 @@ void TestDialogs::missingDataFolder() {
     app.start();
     app.mainWindow().findChild<QAction*>(QStringLiteral("m111"))->trigger();
     Form5* form = app.forms().form5.ifExists();
-    click(form, QStringLiteral("Option(0)"));
-    click(form, QStringLiteral("Command1"));
+    test::clickButton(form, QStringLiteral("Option(0)"));
+    test::clickButton(form, QStringLiteral("Command1"));
     QCOMPARE(platform.messages.size(), 1);
     QVERIFY2(platform.messages[0].text.contains(QStringLiteral("kao1.bmp")),
              qPrintable(platform.messages[0].text));
@@ -493,36 +476,36 @@ void TestDialogs::missingDataFolder() {
 
 void TestDialogs::choiceOutlivesCloseBox() {
     AppFixture f;
-    trigger(f, "m111");
+    test::chooseMenu(f, "m111");
     Form5* form = f.app->forms().form5.ifExists();
-    click(form, QStringLiteral("Option(1)"));
+    test::clickButton(form, QStringLiteral("Option(1)"));
     closeBox(form);
     QVERIFY(!f.app->forms().form5.exists());
     QCOMPARE(f.state().cellCount(), 5);
 
-    trigger(f, "m111");
+    test::chooseMenu(f, "m111");
     form = f.app->forms().form5.ifExists();
     QVERIFY(form && form->isVisible());
     for (int i = 0; i < 3; ++i) {
         QVERIFY(!child<QRadioButton>(form, QStringLiteral("Option(%1)").arg(i))->isChecked());
     }
     QCOMPARE(f.app->context().vars.sampleNo, 2);
-    click(form, QStringLiteral("Command1"));
+    test::clickButton(form, QStringLiteral("Command1"));
     QCOMPARE(f.state().cellCount(), 17);
     QVERIFY(!form->isVisible());
 }
 
 void TestDialogs::cancelKeepsChoice() {
     AppFixture f;
-    trigger(f, "m111");
+    test::chooseMenu(f, "m111");
     Form5* form = f.app->forms().form5.ifExists();
-    click(form, QStringLiteral("Option(0)"));
-    click(form, QStringLiteral("Command2"));
+    test::clickButton(form, QStringLiteral("Option(0)"));
+    test::clickButton(form, QStringLiteral("Command2"));
     QVERIFY(!form->isVisible());
     QCOMPARE(f.state().cellCount(), 5);
     QVERIFY(f.state().data().pictures[0].isNull());
 
-    trigger(f, "m111");
+    test::chooseMenu(f, "m111");
     QCOMPARE(f.app->forms().form5.ifExists(), form);
     QVERIFY(child<QRadioButton>(form, QStringLiteral("Option(0)"))->isChecked());
 }
@@ -531,7 +514,7 @@ void TestDialogs::cancelKeepsChoice() {
 
 void TestDialogs::howToDesign() {
     AppFixture f;
-    trigger(f, "m12");
+    test::chooseMenu(f, "m12");
     Form4* form = f.app->forms().form4.ifExists();
     QVERIFY(form && form->isVisible());
     QCOMPARE(form->windowTitle(), QStringLiteral("遊び方"));
@@ -574,15 +557,15 @@ void TestDialogs::howToDesign() {
 
 void TestDialogs::howToPosition() {
     AppFixture f;
-    trigger(f, "m12");
+    test::chooseMenu(f, "m12");
     Form4* form = f.app->forms().form4.ifExists();
     QCOMPARE(form->pos(), QPoint(120, 120));
 
     // Hidden and shown again: no new load, so it stays where the user put it.
     form->move(300, 200);
-    click(form, QStringLiteral("Command1"));
+    test::clickButton(form, QStringLiteral("Command1"));
     QVERIFY(!form->isVisible());
-    trigger(f, "m12");
+    test::chooseMenu(f, "m12");
     QCOMPARE(f.app->forms().form4.ifExists(), form);
     QVERIFY(form->isVisible());
     QCOMPARE(form->pos(), QPoint(300, 200));
@@ -590,7 +573,7 @@ void TestDialogs::howToPosition() {
     // Closed with the close box: loaded afresh at its place.
     closeBox(form);
     QVERIFY(!f.app->forms().form4.exists());
-    trigger(f, "m12");
+    test::chooseMenu(f, "m12");
     form = f.app->forms().form4.ifExists();
     QVERIFY(form && form->isVisible());
     QCOMPARE(form->pos(), QPoint(120, 120));
@@ -616,10 +599,10 @@ void TestDialogs::paintProgram() {
     if (launchFails) {
         f.platform.failOperation(TestPlatform::Op::Launch);
     }
-    trigger(f, "m12");
+    test::chooseMenu(f, "m12");
     Form4* form = f.app->forms().form4.ifExists();
-    click(form, QStringLiteral("Command2"));
-    click(form, QStringLiteral("Command2"));
+    test::clickButton(form, QStringLiteral("Command2"));
+    test::clickButton(form, QStringLiteral("Command2"));
 
     QVERIFY(form->isVisible());
     QCOMPARE(f.platform.quitCalls, 0);

@@ -17,14 +17,6 @@ using namespace pp::test;
 
 namespace {
 
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return "<missing>";
-    }
-    return file.readAll();
-}
-
 Form6& openForm6(AppFixture& fx) {
     return openThroughMenu(fx, QStringLiteral("m31"), &Forms::form6);
 }

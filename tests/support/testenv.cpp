@@ -1,11 +1,11 @@
 #include "testenv.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QPushButton>
 #include <QTest>
 
 namespace pp::test {
@@ -35,6 +35,14 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
         qFatal("cannot write %s", qPrintable(path));
     }
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QByteArray("<missing>");
+    }
+    return file.readAll();
 }
 
 QByteArray listRecord(const QByteArray& text) {
@@ -86,7 +94,7 @@ bool menuChecked(AppFixture& fx, const QString& action) {
 }
 
 void clickButton(QWidget* window, const QString& name) {
-    auto* button = window->findChild<QPushButton*>(name);
+    auto* button = window->findChild<QAbstractButton*>(name);
     QVERIFY2(button, qPrintable(QStringLiteral("no button ") + name));
     QTest::mouseClick(button, Qt::LeftButton);
 }

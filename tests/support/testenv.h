@@ -47,6 +47,8 @@ struct AppFixture {
 QString writePicture(const QString& path, QColor colour, QSize size = QSize(250, 160));
 // Writes bytes to a file, making its folder first; a file that cannot be written ends the run.
 void writeBytes(const QString& path, const QByteArray& bytes);
+// A file's bytes, or "<missing>" when it cannot be read.
+QByteArray readBytes(const QString& path);
 // One record of a list file: the text in double quotes, then CR LF.
 QByteArray listRecord(const QByteArray& text);
 
@@ -66,7 +68,7 @@ T& openThroughMenu(AppFixture& fx, const QString& action, FormHolder<T> Forms::*
     }
     return *form;
 }
-// Clicks the push button with this object name in a window.
+// Clicks the button with this object name in a window.
 void clickButton(QWidget* window, const QString& name);
 
 // What differs between two states of the animation, empty when nothing does.
