@@ -57,17 +57,7 @@ void typeText(QWidget* widget, const QString& text) {
 // The program with pictures under "src/" in its current directory, and the convert window open
 // through the main window's menu.
 struct ConvertFixture : AppFixture {
-    ConvertFixture() {
-        QAction* item = form1().findChild<QAction*>(QStringLiteral("m32"));
-        if (!item) {
-            qFatal("no menu item m32");
-        }
-        item->trigger();
-        window = app->forms().form7.ifExists();
-        if (!window) {
-            qFatal("the convert window did not open");
-        }
-    }
+    ConvertFixture() { window = &openThroughMenu(*this, QStringLiteral("m32"), &Forms::form7); }
 
     QString picture(const QString& name, QColor colour = Qt::red) {
         return writePicture(cwd.file(QStringLiteral("src/") + name), colour);
@@ -191,7 +181,7 @@ void TestConvert::sameNameAgain() {
     // Closed with its close box and opened again: an empty text box, the same lastFolder.
     fx.window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    fx.form1().findChild<QAction*>(QStringLiteral("m32"))->trigger();
+    chooseMenu(fx, QStringLiteral("m32"));
     fx.window = fx.app->forms().form7.ifExists();
     QVERIFY(fx.window->findChild<QLineEdit*>(QStringLiteral("Text1"))->text().isEmpty());
     fx.convert(QStringLiteral("pkg"));

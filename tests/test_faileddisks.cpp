@@ -259,7 +259,7 @@ void TestFailedDisks::pictureRemovedBetweenChoosingAndTaking() {
     Program p;
     const QString first = writePicture(p.cwd.file(QStringLiteral("pics/first.bmp")), Qt::red);
     const QString second = writePicture(p.cwd.file(QStringLiteral("pics/second.bmp")), Qt::green);
-    p.form1().findChild<QAction*>(QStringLiteral("m1st"))->trigger();
+    chooseMenu(p, QStringLiteral("m1st"));
     Form2* picker = p.app->forms().form2.ifExists();
     QVERIFY(picker);
     auto* dir1 = picker->findChild<FolderList*>(QStringLiteral("Dir1"));

@@ -103,7 +103,7 @@ void FavouritesTest::registerThenRead() {
     // Something else is loaded meanwhile: other pictures, other names, another count.
     writePicture(fx.cwd.file("other.bmp"), Qt::yellow);
     pickCells(fx, QStringList(10, QStringLiteral("other.bmp")));
-    fx.form1().findChild<QAction*>(QStringLiteral("m221(10)"))->trigger();
+    chooseMenu(fx, QStringLiteral("m221(10)"));
 
     fx.app->forms().form6.show();
     // While the list is read the window takes no input and the hourglass is up.
@@ -162,7 +162,7 @@ void FavouritesTest::countMarksFromList() {
     QFETCH(QString, mark);
     AppFixture fx;
     writePicture(fx.cwd.file("c.bmp"), Qt::cyan);
-    fx.form1().findChild<QAction*>(QStringLiteral("m211(10)"))->trigger();
+    chooseMenu(fx, QStringLiteral("m211(10)"));
     QByteArray list;
     for (int i = 0; i < records; ++i) {
         list += listRecord("c.bmp");
@@ -189,7 +189,7 @@ void FavouritesTest::emptyList() {
     clickButton(&form, "Command1");
     QCOMPARE(readBytes(fx.cwd.file("my_anime")), QByteArray());
 
-    fx.form1().findChild<QAction*>(QStringLiteral("m211(50)"))->trigger();
+    chooseMenu(fx, QStringLiteral("m211(50)"));
     fx.app->forms().form6.show();
     clickButton(&form, "Command3");
     QCOMPARE(fx.state().cellCount(), 0);

@@ -217,7 +217,7 @@ void PackageLoadTest::listReadWhenWindowIsMade() {
     // Hidden and shown again, the window does not read the folder again...
     writeBytes(fx.cwd.file("later.kfm"), "1\r\n");
     form.hide();
-    fx.form1().findChild<QAction*>(QStringLiteral("m33"))->trigger();
+    chooseMenu(fx, QStringLiteral("m33"));
     QCOMPARE(fx.app->forms().form8.ifExists(), &form);
     QCOMPARE(listed(form).size(), 2);
     // ...but made afresh after its close box, it does.
@@ -255,20 +255,20 @@ void PackageLoadTest::convertThenImport() {
                               fx.platform.loadPicture(paths[i], fx.state().pictureTarget()).take());
     }
     fx.state().chooseCustomCount(3);
-    fx.form1().findChild<QAction*>(QStringLiteral("m221(5)"))->trigger();
+    chooseMenu(fx, QStringLiteral("m221(5)"));
     const AnimationData converted = fx.state().snapshot();
 
-    fx.form1().findChild<QAction*>(QStringLiteral("m32"))->trigger();
+    chooseMenu(fx, QStringLiteral("m32"));
     Form7* form7 = fx.app->forms().form7.ifExists();
     QVERIFY(form7);
     // Japanese is typed through an input method, which a key click cannot stand for.
     form7->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("旅行"));
-    QTest::mouseClick(form7->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    clickButton(form7, QStringLiteral("Command1"));
     QVERIFY2(fx.platform.messages.isEmpty(), qPrintable(fx.platform.messages.value(0).text));
 
     // Another animation is on screen when the package is read back.
-    fx.form1().findChild<QAction*>(QStringLiteral("m211(10)"))->trigger();
-    fx.form1().findChild<QAction*>(QStringLiteral("m221(1)"))->trigger();
+    chooseMenu(fx, QStringLiteral("m211(10)"));
+    chooseMenu(fx, QStringLiteral("m221(1)"));
     for (int i = 0; i < 3; ++i) {
         fx.state().setPicture(i, QImage());
     }

@@ -48,11 +48,7 @@ public:
     const AnimationData& d() { return f.state().data(); }
     QString pics() const { return base + QStringLiteral("/pics"); }
 
-    void menu(const char* name) {
-        auto* action = f.form1().findChild<QAction*>(QString::fromLatin1(name));
-        QVERIFY2(action, name);
-        action->trigger();
-    }
+    void menu(const char* name) { test::chooseMenu(f, QString::fromLatin1(name)); }
     // 「はじめから」
     void openFromStart() { menu("m1st"); }
     Form2* form() { return f.app->forms().form2.ifExists(); }
