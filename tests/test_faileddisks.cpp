@@ -146,8 +146,7 @@ void TestFailedDisks::convertIntoReadOnlyDirectory() {
     QVERIFY2(text.contains(QStringLiteral("読み取り専用")) || text.contains(QStringLiteral("権限")),
              qPrintable(text));
     QCOMPARE(tree(here), before);
-    const QString changed = animationDifference(animation, p.state().data());
-    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+    verifyAnimationUnchanged(animation, p.state().data());
     QVERIFY(p.convertWindowVisible());
     QVERIFY(p.app->context().vars.lastFolder.isEmpty());
 }
@@ -177,8 +176,7 @@ void TestFailedDisks::convertOnFullDisk() {
     QVERIFY2(text.contains(QStringLiteral("ディスクの空き容量が足りません")), qPrintable(text));
     // The partial package is gone: the disk holds what it held before, with room again.
     QCOMPARE(tree(here), before);
-    const QString changed = animationDifference(animation, p.state().data());
-    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+    verifyAnimationUnchanged(animation, p.state().data());
     QVERIFY(p.convertWindowVisible());
 
     // With fewer, smaller cells the same name converts on the same disk.
@@ -214,8 +212,7 @@ void TestFailedDisks::registerIntoReadOnlyDirectory() {
     QVERIFY2(text.contains(QStringLiteral("読み取り専用")) || text.contains(QStringLiteral("権限")),
              qPrintable(text));
     QCOMPARE(tree(here), before);
-    const QString changed = animationDifference(animation, p.state().data());
-    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+    verifyAnimationUnchanged(animation, p.state().data());
     QVERIFY(p.app->forms().form6.ifExists()->isVisible());
 }
 
@@ -251,8 +248,7 @@ void TestFailedDisks::registerOnFullDisk() {
     QVERIFY2(text.contains(QStringLiteral("ディスクの空き容量が足りません")), qPrintable(text));
     QCOMPARE(tree(here), before);
     QCOMPARE(before.value(QStringLiteral("my_anime")), earlier);
-    const QString changed = animationDifference(animation, p.state().data());
-    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+    verifyAnimationUnchanged(animation, p.state().data());
 }
 
 void TestFailedDisks::pictureRemovedBetweenChoosingAndTaking() {
@@ -290,8 +286,7 @@ void TestFailedDisks::pictureRemovedBetweenChoosingAndTaking() {
     const QString text = p.platform.messages.front().text;
     QVERIFY2(text.contains(QStringLiteral("見つかりません")), qPrintable(text));
     QVERIFY2(text.contains(QDir::toNativeSeparators(second)), qPrintable(text));
-    const QString changed = animationDifference(animation, p.state().data());
-    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+    verifyAnimationUnchanged(animation, p.state().data());
     QCOMPARE(p.state().data().cellPath[0], QDir::toNativeSeparators(first));
     QVERIFY(picker->isVisible());
 }

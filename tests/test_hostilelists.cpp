@@ -65,8 +65,7 @@ void checkRefused(Program& p, const AnimationData& before, const QString& named)
     QCOMPARE(p.platform.messages.size(), 1);
     QCOMPARE(p.platform.messages[0].title, QStringLiteral("エラー"));
     QVERIFY2(p.platform.messages[0].text.contains(named), qPrintable(p.platform.messages[0].text));
-    const QString changed = animationDifference(before, p.state().data());
-    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+    verifyAnimationUnchanged(before, p.state().data());
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 

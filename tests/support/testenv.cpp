@@ -116,6 +116,11 @@ QString animationDifference(const AnimationData& a, const AnimationData& b) {
     return {};
 }
 
+void verifyAnimationUnchanged(const AnimationData& before, const AnimationData& now) {
+    const QString changed = animationDifference(before, now);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+}
+
 void compareAnimation(const AnimationData& actual, const AnimationData& expected) {
     QCOMPARE(actual.cellCount, expected.cellCount);
     QCOMPARE(actual.countMark, expected.countMark);

@@ -73,6 +73,8 @@ void clickButton(QWidget* window, const QString& name);
 
 // What differs between two states of the animation, empty when nothing does.
 QString animationDifference(const AnimationData& a, const AnimationData& b);
+// Fails the test, naming what changed, when the animation is not as it was in the snapshot.
+void verifyAnimationUnchanged(const AnimationData& before, const AnimationData& now);
 // Compares two states of the animation part by part, so a failure names the part.
 void compareAnimation(const AnimationData& actual, const AnimationData& expected);
 
