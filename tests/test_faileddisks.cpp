@@ -264,18 +264,10 @@ void TestFailedDisks::pictureRemovedBetweenChoosingAndTaking() {
     QListWidgetItem* pics =
         dir1->findFolder(p.platform.currentDirectory() + QStringLiteral("/pics"));
     QVERIFY(pics);
-    const QPoint at = dir1->visualItemRect(pics).center();
-    QTest::mouseClick(dir1->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(dir1->viewport(), Qt::LeftButton, {}, at);
-    const auto choose = [&](const QString& name) {
-        const auto found = file1->findItems(name, Qt::MatchExactly);
-        QCOMPARE(found.size(), 1);
-        QTest::mouseClick(file1->viewport(), Qt::LeftButton, {},
-                          file1->visualItemRect(found.front()).center());
-    };
-    choose(QStringLiteral("first.bmp"));
+    doubleClickEntry(dir1, pics);
+    QVERIFY(clickEntry(file1, QStringLiteral("first.bmp")));
     QTest::mouseClick(take, Qt::LeftButton);
-    choose(QStringLiteral("second.bmp"));
+    QVERIFY(clickEntry(file1, QStringLiteral("second.bmp")));
     QVERIFY(p.platform.messages.isEmpty());
     QVERIFY(QFile::remove(second));
     const AnimationData animation = p.state().snapshot();

@@ -48,18 +48,9 @@ struct PickerAt {
         auto* dir1 = form->findChild<FolderList*>(QStringLiteral("Dir1"));
         QListWidgetItem* item = dir1->findFolder(path);
         QVERIFY(item);
-        const QPoint at = dir1->visualItemRect(item).center();
-        QTest::mouseClick(dir1->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(dir1->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseRelease(dir1->viewport(), Qt::LeftButton, {}, at);
+        test::doubleClickEntry(dir1, item);
     }
-    void choose(const QString& name) {
-        const auto found = file1()->findItems(name, Qt::MatchExactly);
-        QCOMPARE(found.size(), 1);
-        file1()->scrollToItem(found.front());
-        QTest::mouseClick(file1()->viewport(), Qt::LeftButton, {},
-                          file1()->visualItemRect(found.front()).center());
-    }
+    void choose(const QString& name) { QVERIFY(test::clickEntry(file1(), name)); }
     void take() { test::clickButton(form, QStringLiteral("Command1")); }
 
     AppFixture f;

@@ -51,10 +51,7 @@ struct Program : AppFixture {
     Form8& openPackages() { return openThroughMenu(*this, QStringLiteral("m33"), &Forms::form8); }
     void loadPackage(Form8& form, const QString& listFile) {
         auto* list = form.findChild<QListWidget*>(QStringLiteral("File1"));
-        const auto items = list->findItems(listFile, Qt::MatchExactly);
-        QCOMPARE(items.size(), 1);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(items[0]).center());
+        QVERIFY(clickEntry(list, listFile));
         clickButton(&form, QStringLiteral("Command1"));
     }
     QColor slot(int i) { return centreColour(state().data().pictures[std::size_t(i)]); }

@@ -39,12 +39,9 @@ QStringList listed(Form8& form) {
 
 // Selects the entry with the mouse, as the user does.
 void select(Form8& form, const QString& name) {
-    QListWidget* list = fileList(form);
-    const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
-    QCOMPARE(items.size(), 1);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(items[0]).center());
-    QVERIFY(items[0]->isSelected());
+    QListWidgetItem* item = clickEntry(fileList(form), name);
+    QVERIFY(item);
+    QVERIFY(item->isSelected());
 }
 
 void clickLoad(Form8& form) {

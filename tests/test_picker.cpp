@@ -68,25 +68,11 @@ public:
         if (!item) {
             return false;
         }
-        dir1()->scrollToItem(item);
-        // What a real double-click delivers: QTest's mouseDClick alone sends no press.
-        const QPoint at = dir1()->visualItemRect(item).center();
-        QTest::mouseClick(dir1()->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(dir1()->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseRelease(dir1()->viewport(), Qt::LeftButton, {}, at);
+        test::doubleClickEntry(dir1(), item);
         return true;
     }
     // Clicks a file in the file list.
-    bool choose(const QString& name) {
-        const QList<QListWidgetItem*> found = file1()->findItems(name, Qt::MatchExactly);
-        if (found.size() != 1) {
-            return false;
-        }
-        file1()->scrollToItem(found.front());
-        QTest::mouseClick(file1()->viewport(), Qt::LeftButton, {},
-                          file1()->visualItemRect(found.front()).center());
-        return true;
-    }
+    bool choose(const QString& name) { return test::clickEntry(file1(), name) != nullptr; }
     void press(const char* button) {
         QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
     }

@@ -99,6 +99,25 @@ void clickButton(QWidget* window, const QString& name) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+QListWidgetItem* clickEntry(QListWidget* list, const QString& text) {
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    if (found.size() != 1) {
+        return nullptr;
+    }
+    list->scrollToItem(found.front());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found.front()).center());
+    return found.front();
+}
+
+void doubleClickEntry(QListWidget* list, QListWidgetItem* item) {
+    list->scrollToItem(item);
+    const QPoint at = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+}
+
 QString animationDifference(const AnimationData& a, const AnimationData& b) {
     if (a.cellCount != b.cellCount || a.pickPos != b.pickPos || a.loadedCount != b.loadedCount ||
         a.frameRate != b.frameRate || a.countMark != b.countMark || a.rateMark != b.rateMark ||

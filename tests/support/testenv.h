@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QListWidget>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -70,6 +71,13 @@ T& openThroughMenu(AppFixture& fx, const QString& action, FormHolder<T> Forms::*
 }
 // Clicks the button with this object name in a window.
 void clickButton(QWidget* window, const QString& name);
+
+// Clicks the entry of a list with this text, scrolled into view, as the user does; the entry,
+// or null (and no click) when the list holds none or more than one of that text.
+QListWidgetItem* clickEntry(QListWidget* list, const QString& text);
+// Double-clicks an entry of a list, scrolled into view, with the press, double-click and
+// release a real double-click delivers (QTest's mouseDClick alone sends no press).
+void doubleClickEntry(QListWidget* list, QListWidgetItem* item);
 
 // What differs between two states of the animation, empty when nothing does.
 QString animationDifference(const AnimationData& a, const AnimationData& b);
