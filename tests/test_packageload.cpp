@@ -29,14 +29,6 @@ QListWidget* fileList(Form8& form) {
     return form.findChild<QListWidget*>(QStringLiteral("File1"));
 }
 
-QStringList listed(Form8& form) {
-    QStringList names;
-    for (int i = 0; i < fileList(form)->count(); ++i) {
-        names << fileList(form)->item(i)->text();
-    }
-    return names;
-}
-
 // Selects the entry with the mouse, as the user does.
 void select(Form8& form, const QString& name) {
     QListWidgetItem* item = clickEntry(fileList(form), name);
@@ -209,20 +201,21 @@ void PackageLoadTest::listReadWhenWindowIsMade() {
     writeBytes(fx.cwd.file("d.bmp"), "1\r\n");
     QDir().mkdir(fx.cwd.file("e.kfm"));
     Form8& form = openForm8(fx);
-    QCOMPARE(listed(form), (QStringList{QStringLiteral("a.kfm"), QStringLiteral("B.KFM")}));
+    QCOMPARE(listed(fileList(form)),
+             (QStringList{QStringLiteral("a.kfm"), QStringLiteral("B.KFM")}));
 
     // Hidden and shown again, the window does not read the folder again...
     writeBytes(fx.cwd.file("later.kfm"), "1\r\n");
     form.hide();
     chooseMenu(fx, QStringLiteral("m33"));
     QCOMPARE(fx.app->forms().form8.ifExists(), &form);
-    QCOMPARE(listed(form).size(), 2);
+    QCOMPARE(listed(fileList(form)).size(), 2);
     // ...but made afresh after its close box, it does.
     form.close();
     QVERIFY(!fx.app->forms().form8.exists());
     Form8& again = openForm8(fx);
-    QCOMPARE(listed(again).size(), 3);
-    QVERIFY(listed(again).contains(QStringLiteral("later.kfm")));
+    QCOMPARE(listed(fileList(again)).size(), 3);
+    QVERIFY(listed(fileList(again)).contains(QStringLiteral("later.kfm")));
 }
 
 void PackageLoadTest::listFileGone() {

@@ -20,6 +20,7 @@
 using namespace pp;
 using pp::test::AppFixture;
 using pp::test::centreColour;
+using pp::test::listed;
 using pp::test::writePicture;
 
 namespace {
@@ -131,14 +132,6 @@ public:
 private:
     TestPlatform& p_;
 };
-
-QStringList listed(const QListWidget* list) {
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i) {
-        names << list->item(i)->text();
-    }
-    return names;
-}
 
 }  // namespace
 

@@ -99,6 +99,14 @@ void clickButton(QWidget* window, const QString& name) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+QStringList listed(const QListWidget* list) {
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i) {
+        names << list->item(i)->text();
+    }
+    return names;
+}
+
 QListWidgetItem* clickEntry(QListWidget* list, const QString& text) {
     const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
     if (found.size() != 1) {

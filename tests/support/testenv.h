@@ -72,6 +72,8 @@ T& openThroughMenu(AppFixture& fx, const QString& action, FormHolder<T> Forms::*
 // Clicks the button with this object name in a window.
 void clickButton(QWidget* window, const QString& name);
 
+// The texts of a list's entries, in order.
+QStringList listed(const QListWidget* list);
 // Clicks the entry of a list with this text, scrolled into view, as the user does; the entry,
 // or null (and no click) when the list holds none or more than one of that text.
 QListWidgetItem* clickEntry(QListWidget* list, const QString& text);
