@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "appicon.h"
+#include "dialogcontrols.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -27,6 +28,10 @@ void Form::centreOnScreen() {
         QRect area = screen->availableGeometry();
         move(area.center() - rect().center());
     }
+}
+
+void Form::fitTextsToDesign() {
+    fitFontToDesign(this);
 }
 
 void Form::showForm() {

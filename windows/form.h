@@ -20,6 +20,8 @@ public:
     virtual void formLoad();
     // Shows the window modeless and brings it to the front.
     void showForm();
+    // Sizes the window's font so that its texts fit their designed boxes.
+    virtual void fitTextsToDesign();
 
 Q_SIGNALS:
     // The close box was used; the window is about to be discarded.
@@ -60,6 +62,7 @@ public:
             QObject::connect(form.get(), &Form::closedByUser, form.get(),
                              [this] { form_.release()->deleteLater(); });
             form_ = std::move(form);
+            form_->fitTextsToDesign();
             form_->formLoad();
         }
         return *form_;

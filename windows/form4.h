@@ -19,6 +19,8 @@ public:
 
     // Form_Load: opens at 1800, 1800 twips rather than centred.
     void formLoad() override;
+    // Its steps are drawn at a fixed line pitch; the constructor sizes its font itself.
+    void fitTextsToDesign() override {}
     void Command1_Click();
     void Command2_Click();
 };

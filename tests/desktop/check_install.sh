@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Installs the built program into a temporary prefix and checks what a desktop sees of it: the
+# launcher entry and the metainfo pass their validators, the icon is there at every size and
+# its SVG matches the drawn one, and the program, started from an unrelated folder, finds its
+# bundled pictures in the installed tree.
+# Usage: check_install.sh BUILD_DIR SOURCE_DIR DATALOOKUP_TOOL
+set -euo pipefail
+build="$(realpath "$1")"
+source="$(realpath "$2")"
+lookup="$3"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+prefix="$work/prefix"
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+need() {
+    command -v "$1" >/dev/null || { echo "FAIL: $1 is not installed (scripts/install-deps)" >&2; exit 1; }
+}
+need desktop-file-validate
+need appstreamcli
+need rsvg-convert
+need compare
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+# The program and its data.
+[ -x "$prefix/bin/parapara" ] || fail "bin/parapara is missing"
+data_files=()
+for f in opening.bmp sample1/kao{1..5}.bmp sample2/bird{1..13}.bmp; do
+    if [ -f "$source/data/$f" ]; then
+        data_files+=("$f")
+        cmp -s "$source/data/$f" "$prefix/share/parapara/$f" || fail "share/parapara/$f is missing or differs"
+    fi
+done
+echo "bundled data files installed: ${#data_files[@]}"
+
+# Launcher entry and metainfo, checked by the tools software centres and menus use.
+desktop="$prefix/share/applications/parapara.desktop"
+metainfo="$prefix/share/metainfo/io.github.parapara.metainfo.xml"
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects parapara.desktop"
+appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli rejects the metainfo"
+appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli rejects the installed tree"
+grep -q '^Name\[ja\]=ぽてりこアニメーション$' "$desktop" || fail "no Japanese name in the desktop entry"
+grep -q '^Categories=Graphics;2DGraphics;$' "$desktop" || fail "desktop categories"
+exec_name="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")"
+[ -x "$prefix/bin/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
+grep -q "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo" ||
+    fail "the metainfo does not launch $(basename "$desktop")"
+
+# Icons: each size a PNG of that size, found under the name the desktop entry gives.
+icon="$(sed -n 's/^Icon=//p' "$desktop")"
+for size in 16 32 48 128 256; do
+    png="$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png"
+    if [ ! -f "$png" ]; then
+        fail "no ${size}px icon"
+        continue
+    fi
+    # PNG header: the width and height are the big-endian words at bytes 16 and 20.
+    read -r w h < <(od -An -tu4 --endian=big -j16 -N8 "$png")
+    [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "${size}px icon is ${w}x${h}"
+done
+svg="$prefix/share/icons/hicolor/scalable/apps/$icon.svg"
+if [ -f "$svg" ]; then
+    # The hand-written SVG must show the same picture as the drawing code.
+    rsvg-convert -w 256 -h 256 -b white "$svg" -o "$work/svg.png"
+    convert "$prefix/share/icons/hicolor/256x256/apps/$icon.png" -background white -flatten "$work/png.png"
+    rmse="$(compare -metric RMSE "$work/svg.png" "$work/png.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/')" || true
+    echo "scalable icon against drawn icon: RMSE $rmse"
+    awk -v e="$rmse" 'BEGIN { exit !(e < 0.03) }' || fail "the SVG icon differs from the drawn one (RMSE $rmse)"
+else
+    fail "no scalable icon"
+fi
+
+# The installed program, started from a folder of its own, finds its bundled data in the
+# installed tree (not in the build tree or the source).
+cp "$lookup" "$prefix/bin/parapara-datalookup"
+mkdir "$work/elsewhere"
+if [ ${#data_files[@]} -gt 0 ]; then
+    mapfile -t found < <(cd "$work/elsewhere" && "$prefix/bin/parapara-datalookup" "${data_files[@]}")
+    for i in "${!data_files[@]}"; do
+        [ "${found[$i]}" = "$prefix/share/parapara/${data_files[$i]}" ] ||
+            fail "${data_files[$i]} is looked up at ${found[$i]}"
+    done
+fi
+rm "$prefix/bin/parapara-datalookup"
+# ... and keeps running there (no missing plugin or library ends it at start).
+set +e
+(cd "$work/elsewhere" && QT_QPA_PLATFORM=offscreen timeout 2 "$prefix/bin/parapara")
+rc=$?
+set -e
+[ "$rc" -eq 124 ] || fail "the installed program ended on its own at start (exit $rc)"
+[ -z "$(ls -A "$work/elsewhere")" ] || fail "the program wrote into its current folder at start"
+
+if [ "$failures" -gt 0 ]; then
+    echo "$failures install check(s) failed" >&2
+    exit 1
+fi
+echo "install checks passed"
