@@ -16,7 +16,6 @@ const QStaticText& NumberLabel::laidOut(const QString& text) {
     if (it == texts_.end()) {
         QStaticText laid(text);
         laid.setTextFormat(Qt::PlainText);
-        laid.setPerformanceHint(QStaticText::AggressiveCaching);
         laid.prepare(QTransform(), font());
         it = texts_.insert(text, laid);
     }
