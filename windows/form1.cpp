@@ -5,6 +5,7 @@
 #include "forms.h"
 #include "frameview.h"
 #include "handlerguard.h"
+#include "numberlabel.h"
 #include "platform.h"
 #include "twips.h"
 
@@ -40,7 +41,7 @@ private:
 };
 
 QLabel* makeNumberLabel(const QString& name, QRect geometry, QWidget* parent) {
-    auto* label = new QLabel(QStringLiteral("0"), parent);
+    auto* label = new NumberLabel(QStringLiteral("0"), parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
     // A fixed size: a new text then asks the window for no layout pass, which the frame counter

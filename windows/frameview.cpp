@@ -2,7 +2,11 @@
 
 #include "animationstate.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace pp {
 
@@ -17,29 +21,32 @@ QSize FrameView::pictureArea() const {
     return size() - QSize(2, 2);
 }
 
+bool FrameView::wholePixels() const {
+    const qreal dpr = devicePixelRatioF();
+    return dpr == std::floor(dpr);
+}
+
 void FrameView::showNewFrame() {
-    // update() of a rectangle builds a new region every time; a region kept from the last
-    // resize is shared instead.
-    update(whole_);
+    // At a whole-number scale factor only the area inside the border changes from frame to
+    // frame; the border stays in the window's backing store. (At a fractional one the inside's
+    // edge pixels are shared with the border, so everything is repainted.) update() of a
+    // rectangle builds a new region every time; regions kept from the last resize are shared.
+    update(wholePixels() ? inner_ : whole_);
 }
 
 void FrameView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     whole_ = QRegion(rect());
+    inner_ = QRegion(rect().adjusted(1, 1, -1, -1));
 }
 
-void FrameView::paintEvent(QPaintEvent*) {
+void FrameView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const AnimationData& d = state_.data();
     const QRectF inner = QRectF(rect()).adjusted(1, 1, -1, -1);
 
-    // The view paints every pixel itself, since the window behind it is not drawn on each frame:
-    // the background first, also under a picture, so no seam between picture and border (at a
-    // fractional scale factor) keeps an old frame's pixels.
-    painter.fillRect(rect(), palette().brush(QPalette::Window));
-
     // Everything under the highest visible opaque picture is covered by it: start there.
-    int first = 0;
+    int first = -1;
     for (int i = kSlotCount - 1; i >= 0; --i) {
         const QImage& picture = d.pictures[std::size_t(i)];
         if (d.visible[std::size_t(i)] && !picture.isNull() && !picture.hasAlphaChannel()) {
@@ -47,15 +54,28 @@ void FrameView::paintEvent(QPaintEvent*) {
             break;
         }
     }
+
+    // The view paints every pixel itself, since the window behind it is not drawn on each frame.
+    // An opaque picture covers the whole inside exactly at a whole-number scale factor; at a
+    // fractional one the background goes under it too, so no seam between picture and border
+    // keeps an old frame's pixels.
+    if (first < 0 || !wholePixels()) {
+        painter.fillRect(rect(), palette().brush(QPalette::Window));
+    }
+    first = std::max(first, 0);
     for (int i = first; i < kSlotCount; ++i) {
         const QImage& picture = d.pictures[std::size_t(i)];
         if (d.visible[std::size_t(i)] && !picture.isNull()) {
             painter.drawImage(inner, picture);
         }
     }
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    // A new frame repaints only the inside (showNewFrame); the border, which the raster engine
+    // strokes more slowly than it draws the picture, is drawn only when the paint reaches it.
+    if (!inner_.boundingRect().contains(event->rect())) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
 }
 
 }  // namespace pp

@@ -17,7 +17,7 @@ public:
 
     // The size a picture is kept at, in logical pixels: the area inside the border.
     QSize pictureArea() const;
-    // Asks for a repaint of the whole view; called on every playback tick, so it makes no
+    // Asks for a repaint of the pictures; called on every playback tick, so it makes no
     // region of its own.
     void showNewFrame();
 
@@ -26,8 +26,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Whether the scale factor maps the view's logical pixels onto whole device pixels.
+    bool wholePixels() const;
+
     const AnimationState& state_;
     QRegion whole_;
+    QRegion inner_;
 };
 
 }  // namespace pp
