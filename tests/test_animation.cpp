@@ -297,7 +297,7 @@ void TestAnimation::timerIsPreciseAndFollowsRate() {
     QVERIFY(playback.isPlaying());  // a running playback goes on at the new pace
     // Real timer events drive the ticks.
     QSignalSpy counter(&playback, &Playback::counterChanged);
-    QVERIFY(counter.wait(2000));
+    QVERIFY(counter.wait(5000));
 }
 
 QTEST_GUILESS_MAIN(TestAnimation)

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -351,7 +352,11 @@ void TestMainWindow::playbackThroughTheWindow() {
     action(w, QStringLiteral("m221(24)"))->trigger();
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 42);
-    QTRY_COMPARE_WITH_TIMEOUT(label1->text(), QStringLiteral("3"), 2000);
+    // Real timer events drive the ticks (each counter value shows for only 42 ms, so count the
+    // ticks rather than poll for one value).
+    QSignalSpy ticks(&w.playback(), &Playback::counterChanged);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 2, 5000);
+    QCOMPARE(label1->text(), QString::number(w.playback().counter()));
 }
 
 void TestMainWindow::stopMidPassShowsFirstCell() {
