@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace pp::bench {
@@ -55,6 +56,22 @@ QStringList filesIn(const QString& folder, const QString& suffix) {
         }
     }
     return files;
+}
+
+QStringList requireArguments(int minimum, const char* usage) {
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < minimum) {
+        std::fprintf(stderr, "usage: %s\n", usage);
+        std::exit(2);
+    }
+    return args;
+}
+
+bool PaintCounter::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        ++paints;
+    }
+    return false;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -25,5 +26,17 @@ QStringList filesIn(const QString& folder, const QString& suffix);
 // Prints the time of the first finished paint of the window as "RESULT key <ns>" and ends the
 // process at once, so that the figure is the time to the first picture and nothing else.
 void exitOnFirstPaint(QWidget* window, const char* key);
+
+// The program's arguments after checking that there are at least `minimum` of them (the
+// program's name included); otherwise prints the usage line and ends with status 2.
+QStringList requireArguments(int minimum, const char* usage);
+
+// Counts the paint events of the widgets it is installed on.
+class PaintCounter : public QObject {
+public:
+    using QObject::QObject;
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 }  // namespace pp::bench

@@ -45,11 +45,7 @@ std::int64_t timedCopy(const QString& from, const QString& to) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        std::fprintf(stderr, "usage: bench_export folder [rounds]\n");
-        return 2;
-    }
+    const QStringList args = pp::bench::requireArguments(2, "bench_export folder [rounds]");
     const QStringList files = pp::bench::filesIn(args[1], QStringLiteral(".jpg"));
     const int rounds = args.value(2, QStringLiteral("3")).toInt();
     QTemporaryDir work;

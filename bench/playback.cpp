@@ -30,28 +30,12 @@ void recordTick(void* context, int) {
     }
 }
 
-class PaintCounter : public QObject {
-public:
-    using QObject::QObject;
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-        }
-        return false;
-    }
-};
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        std::fprintf(stderr, "usage: bench_playback folder [seconds]\n");
-        return 2;
-    }
+    const QStringList args = pp::bench::requireArguments(2, "bench_playback folder [seconds]");
     const double seconds = args.value(2, QStringLiteral("10")).toDouble();
 
     pp::bench::BenchProgram program;
@@ -69,7 +53,7 @@ int main(int argc, char* argv[]) {
     TickLog log;
     log.times.reserve(std::size_t(seconds * 24 * 2 + 100));
     form1.playback().setTickHook(&recordTick, &log);
-    PaintCounter paints;
+    pp::bench::PaintCounter paints;
     form1.frameView().installEventFilter(&paints);
 
     const double cpuBefore = pp::bench::cpuSeconds();

@@ -16,29 +16,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-class PaintWatcher : public QObject {
-public:
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            painted = true;
-        }
-        return false;
-    }
-};
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        std::fprintf(stderr, "usage: bench_preview folder [clicks]\n");
-        return 2;
-    }
+    const QStringList args = pp::bench::requireArguments(2, "bench_preview folder [clicks]");
     const int clicks = args.value(2, QStringLiteral("10")).toInt();
     // The picker opens at the current directory.
     QDir::setCurrent(args[1]);
@@ -57,7 +38,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "bench_preview: the cell picker was never shown\n");
         return 1;
     }
-    PaintWatcher watcher;
+    pp::bench::PaintCounter watcher;
     preview->installEventFilter(&watcher);
     const QSize slot = program.state().pictureTarget().devicePixels;
 
@@ -68,10 +49,10 @@ int main(int argc, char* argv[]) {
         const QPoint where = files->visualItemRect(item).center();
 
         const auto previewOnce = [&] {
-            watcher.painted = false;
+            watcher.paints = 0;
             const std::int64_t clicked = pp::bench::nowNs();
             QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, where);
-            while (!watcher.painted) {
+            while (watcher.paints == 0) {
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
             }
             const std::int64_t shown = pp::bench::nowNs();

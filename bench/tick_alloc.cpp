@@ -83,11 +83,7 @@ private:
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        std::fprintf(stderr, "usage: bench_tick_alloc folder [ticks]\n");
-        return 2;
-    }
+    const QStringList args = pp::bench::requireArguments(2, "bench_tick_alloc folder [ticks]");
     const int ticks = args.value(2, QStringLiteral("96")).toInt();
     const char* trace = std::getenv("BENCH_ALLOC_TRACE");
     const bool traceTick = trace && std::strcmp(trace, "tick") == 0;
