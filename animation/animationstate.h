@@ -16,7 +16,7 @@ namespace pp {
 
 inline constexpr int kSlotCount = 500;       // frame slots img(0)..img(499)
 inline constexpr int kCellTableSize = 501;   // cellPath(0..500), cellName(0..500)
-inline constexpr int kCustomCountMark = -1;  // m212 「自分で決める」
+inline constexpr int kCustomCountMark = -1;  // 「自分で決める」
 inline constexpr int kNoMark = 0;
 
 // Frames per second of the playback timer interval: 1000 / rate, rounded to nearest, ties to
@@ -40,7 +40,7 @@ struct AnimationData {
     std::bitset<kSlotCount> visible{1};  // img(0) starts visible
     int countMark = 5;                   // 5, 10, 30, 50, kCustomCountMark or kNoMark
     int rateMark = 1;                    // 1, 5, 10, 24 or kNoMark
-    int timerInterval = 1000;            // Timer1's interval in ms
+    int timerInterval = 1000;            // the playback timer's interval in ms
 };
 
 // Owns the shared animation state and applies the rules its writers follow. Every write goes

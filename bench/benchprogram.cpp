@@ -1,6 +1,6 @@
 #include "benchprogram.h"
 
-#include "form1.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QFileInfo>

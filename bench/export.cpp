@@ -3,7 +3,7 @@
 // Usage: bench_export <folder of JPEGs> [rounds]
 #include "benchprogram.h"
 #include "benchsupport.h"
-#include "form1.h"
+#include "mainwindow.h"
 #include "windowdriver.h"
 
 #include <QApplication>
@@ -58,10 +58,13 @@ int main(int argc, char* argv[]) {
     }
 
     for (int round = 1; round <= rounds; ++round) {
-        QWidget* form7 = pp::bench::openWindow(program.app().mainWindow(), QStringLiteral("m32"),
-                                               QStringLiteral("Form7"));
-        auto* name = form7 ? form7->findChild<QLineEdit*>(QStringLiteral("Text1")) : nullptr;
-        auto* start = form7 ? form7->findChild<QPushButton*>(QStringLiteral("Command1")) : nullptr;
+        QWidget* exportWindow = pp::bench::openWindow(
+            program.app().mainWindow(), QStringLiteral("m32"), QStringLiteral("Form7"));
+        auto* name =
+            exportWindow ? exportWindow->findChild<QLineEdit*>(QStringLiteral("Text1")) : nullptr;
+        auto* start = exportWindow
+                          ? exportWindow->findChild<QPushButton*>(QStringLiteral("Command1"))
+                          : nullptr;
         if (!name || !start) {
             std::printf("SKIP export: no convert window\n");
             return 0;

@@ -3,8 +3,8 @@
 // Usage: bench_playback <folder of JPEGs> [seconds]
 #include "benchprogram.h"
 #include "benchsupport.h"
-#include "form1.h"
 #include "frameview.h"
+#include "mainwindow.h"
 #include "windowdriver.h"
 
 #include <QAction>
@@ -45,26 +45,26 @@ int main(int argc, char* argv[]) {
     if (pp::bench::readFavourites(program, files).toStateNs < 0) {
         program.loadCells(files);
     }
-    pp::Form1& form1 = program.app().mainWindow();
-    form1.findChild<QAction*>(QStringLiteral("m221(24)"))->trigger();
-    form1.findChild<QAction*>(QStringLiteral("m23"))->trigger();  // loop: the run never stops
+    pp::MainWindow& window = program.app().mainWindow();
+    window.findChild<QAction*>(QStringLiteral("m221(24)"))->trigger();
+    window.findChild<QAction*>(QStringLiteral("m23"))->trigger();  // loop: the run never stops
     QCoreApplication::processEvents();
 
     TickLog log;
     log.times.reserve(std::size_t(seconds * 24 * 2 + 100));
-    form1.playback().setTickHook(&recordTick, &log);
+    window.playback().setTickHook(&recordTick, &log);
     pp::bench::PaintCounter paints;
-    form1.frameView().installEventFilter(&paints);
+    window.frameView().installEventFilter(&paints);
 
     const double cpuBefore = pp::bench::cpuSeconds();
     const std::int64_t wallBefore = pp::bench::nowNs();
-    form1.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     std::fprintf(stderr, "bench_playback: playing\n");
     QTimer::singleShot(int(seconds * 1000), &app, &QCoreApplication::quit);
     app.exec();
     const std::int64_t wallAfter = pp::bench::nowNs();
     const double cpuAfter = pp::bench::cpuSeconds();
-    form1.playback().setTickHook(nullptr, nullptr);
+    window.playback().setTickHook(nullptr, nullptr);
 
     const auto& t = log.times;
     if (t.size() < 3) {

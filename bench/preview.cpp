@@ -4,7 +4,7 @@
 // Usage: bench_preview <folder of JPEGs> [clicks]
 #include "benchprogram.h"
 #include "benchsupport.h"
-#include "form1.h"
+#include "mainwindow.h"
 #include "windowdriver.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // paint: every frame slot is made by then, as they are made with the animation state.
 #include "application.h"
 #include "benchsupport.h"
-#include "form1.h"
+#include "mainwindow.h"
 #include "qtplatform.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "alloccount.h"
 #include "benchprogram.h"
 #include "benchsupport.h"
-#include "form1.h"
+#include "mainwindow.h"
 #include "windowdriver.h"
 
 #include <QAction>
@@ -98,17 +98,17 @@ int main(int argc, char* argv[]) {
     if (pp::bench::readFavourites(program, files).toStateNs < 0) {
         program.loadCells(files);
     }
-    pp::Form1& form1 = program.app().mainWindow();
-    form1.findChild<QAction*>(QStringLiteral("m221(24)"))->trigger();
-    form1.findChild<QAction*>(QStringLiteral("m23"))->trigger();
+    pp::MainWindow& window = program.app().mainWindow();
+    window.findChild<QAction*>(QStringLiteral("m221(24)"))->trigger();
+    window.findChild<QAction*>(QStringLiteral("m23"))->trigger();
     QCoreApplication::processEvents();
 
     TickCounter counter(ticks, traceTick, traceFrame);
-    form1.playback().setTickHook(&TickCounter::afterTick, &counter);
-    form1.playback().timer().installEventFilter(&counter);
-    form1.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    window.playback().setTickHook(&TickCounter::afterTick, &counter);
+    window.playback().timer().installEventFilter(&counter);
+    window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     app.exec();
-    form1.playback().setTickHook(nullptr, nullptr);
+    window.playback().setTickHook(nullptr, nullptr);
 
     if (counter.frames == 0) {
         std::fprintf(stderr, "bench_tick_alloc: no ticks\n");

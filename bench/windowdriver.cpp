@@ -2,7 +2,7 @@
 
 #include "benchprogram.h"
 #include "benchsupport.h"
-#include "form1.h"
+#include "mainwindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "form1.h"
-#include "form7.h"
-#include "forms.h"
+#include "mainwindow.h"
+#include "packageexportwindow.h"
+#include "secondarywindows.h"
 #include "testenv.h"
 
 #include <QAction>
@@ -57,7 +57,9 @@ void typeText(QWidget* widget, const QString& text) {
 // The program with pictures under "src/" in its current directory, and the convert window open
 // through the main window's menu.
 struct ConvertFixture : AppFixture {
-    ConvertFixture() { window = &openThroughMenu(*this, QStringLiteral("m32"), &Forms::form7); }
+    ConvertFixture() {
+        window = &openThroughMenu(*this, QStringLiteral("m32"), &SecondaryWindows::packageExport);
+    }
 
     QString picture(const QString& name, QColor colour = Qt::red) {
         return writePicture(cwd.file(QStringLiteral("src/") + name), colour);
@@ -83,9 +85,9 @@ struct ConvertFixture : AppFixture {
     QString folderPath(const QString& name) const {
         return QDir::toNativeSeparators(cwd.path()) + QDir::separator() + name;
     }
-    QString lastFolder() { return app->context().vars.lastFolder; }
+    QString lastPackageFolder() { return app->context().vars.lastPackageFolder; }
 
-    Form7* window = nullptr;
+    PackageExportWindow* window = nullptr;
 };
 
 }  // namespace
@@ -113,7 +115,7 @@ private Q_SLOTS:
 
 void TestConvert::design() {
     ConvertFixture fx;
-    Form7* w = fx.window;
+    PackageExportWindow* w = fx.window;
     QVERIFY(w->isVisible());
     QCOMPARE(w->windowTitle(), QStringLiteral("コンバート"));
     QCOMPARE(w->size(), QSize(309, 168));
@@ -150,7 +152,7 @@ void TestConvert::newName() {
              (QStringList{QStringLiteral("a.bmp"), QStringLiteral("b.bmp")}));
     QCOMPARE(readBytes(fx.cwd.file(QStringLiteral("pkg/a.bmp"))), readBytes(a));
     QCOMPARE(readBytes(fx.cwd.file(QStringLiteral("pkg/b.bmp"))), readBytes(b));
-    QCOMPARE(fx.lastFolder(), fx.folderPath(QStringLiteral("pkg")));
+    QCOMPARE(fx.lastPackageFolder(), fx.folderPath(QStringLiteral("pkg")));
 }
 
 // Names with 0x5C second bytes reach the list in code page 932 and the disk as themselves.
@@ -178,11 +180,11 @@ void TestConvert::sameNameAgain() {
     QVERIFY(QFile::remove(fx.cwd.file(QStringLiteral("pkg.kfm"))));
     const QStringList before = contents(fx.cwd.path());
 
-    // Closed with its close box and opened again: an empty text box, the same lastFolder.
+    // Closed with its close box and opened again: an empty text box, the same lastPackageFolder.
     fx.window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     chooseMenu(fx, QStringLiteral("m32"));
-    fx.window = fx.app->forms().form7.ifExists();
+    fx.window = fx.app->windows().packageExport.ifExists();
     QVERIFY(fx.window->findChild<QLineEdit*>(QStringLiteral("Text1"))->text().isEmpty());
     fx.convert(QStringLiteral("pkg"));
 
@@ -209,7 +211,7 @@ void TestConvert::existingFolder() {
     QCOMPARE(readBytes(fx.cwd.file(QStringLiteral("old.kfm"))), QByteArray("1\r\n\"x.bmp\"\r\n"));
     QCOMPARE(readBytes(fx.cwd.file(QStringLiteral("old/x.bmp"))), QByteArray("mine"));
     QVERIFY(fx.window->isVisible());
-    QVERIFY(fx.lastFolder().isEmpty());
+    QVERIFY(fx.lastPackageFolder().isEmpty());
 }
 
 void TestConvert::listWithoutFolder() {
@@ -262,7 +264,7 @@ void TestConvert::missingPicture() {
         {fx.picture(QStringLiteral("a.bmp")), fx.picture(QStringLiteral("b.bmp")), missing});
     QVERIFY(QFile::remove(missing));
     writeBytes(fx.cwd.file(QStringLiteral("pkg.kfm")), "earlier");
-    fx.app->context().vars.lastFolder = fx.folderPath(QStringLiteral("before"));
+    fx.app->context().vars.lastPackageFolder = fx.folderPath(QStringLiteral("before"));
 
     fx.convert(QStringLiteral("pkg"));
 
@@ -274,7 +276,7 @@ void TestConvert::missingPicture() {
     QVERIFY(!message.text.contains(QStringLiteral("すでに作成")));
     QVERIFY(!QFileInfo::exists(fx.cwd.file(QStringLiteral("pkg"))));
     QCOMPARE(readBytes(fx.cwd.file(QStringLiteral("pkg.kfm"))), QByteArray("earlier"));
-    QCOMPARE(fx.lastFolder(), fx.folderPath(QStringLiteral("before")));
+    QCOMPARE(fx.lastPackageFolder(), fx.folderPath(QStringLiteral("before")));
     QVERIFY(fx.window->isVisible());
 
     // With the picture back the same name converts.
@@ -282,7 +284,7 @@ void TestConvert::missingPicture() {
     fx.convert(QStringLiteral("pkg"));
     QCOMPARE(fx.platform.messages.size(), 1);
     QCOMPARE(contents(fx.cwd.file(QStringLiteral("pkg"))).size(), 3);
-    QCOMPARE(fx.lastFolder(), fx.folderPath(QStringLiteral("pkg")));
+    QCOMPARE(fx.lastPackageFolder(), fx.folderPath(QStringLiteral("pkg")));
 }
 
 void TestConvert::failuresUndoTheFolder_data() {
@@ -312,7 +314,7 @@ void TestConvert::failuresUndoTheFolder() {
              qPrintable(fx.platform.messages.at(0).text));
     QCOMPARE(contents(fx.cwd.path()), before);
     QCOMPARE(readBytes(fx.cwd.file(QStringLiteral("pkg.kfm"))), QByteArray("earlier"));
-    QVERIFY(fx.lastFolder().isEmpty());
+    QVERIFY(fx.lastPackageFolder().isEmpty());
     QVERIFY(fx.window->isVisible());
 }
 
@@ -348,7 +350,7 @@ void TestConvert::badNames() {
              qPrintable(fx.platform.messages.at(0).text));
     QCOMPARE(fx.platform.messages.at(0).title, QStringLiteral("エラー"));
     QCOMPARE(contents(fx.cwd.path()), before);
-    QVERIFY(fx.lastFolder().isEmpty());
+    QVERIFY(fx.lastPackageFolder().isEmpty());
     QVERIFY(fx.window->isVisible());
 }
 
@@ -384,7 +386,7 @@ void TestConvert::cellsRefused() {
     const QString text = fx.platform.messages.at(0).text;
     QVERIFY2(text.contains(QStringLiteral("2番目")) && text.contains(says), qPrintable(text));
     QCOMPARE(contents(fx.cwd.path()), before);
-    QVERIFY(fx.lastFolder().isEmpty());
+    QVERIFY(fx.lastPackageFolder().isEmpty());
 }
 
 QTEST_MAIN(TestConvert)

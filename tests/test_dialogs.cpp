@@ -1,11 +1,11 @@
 // The cell count dialog, the sample animations and the how-to window, driven as a user does.
 
+#include "cellcountdialog.h"
 #include "dialogcontrols.h"
-#include "form1.h"
-#include "form3.h"
-#include "form4.h"
-#include "form5.h"
-#include "forms.h"
+#include "howtowindow.h"
+#include "mainwindow.h"
+#include "sampledialog.h"
+#include "secondarywindows.h"
 #include "testenv.h"
 #include "twips.h"
 
@@ -21,7 +21,7 @@ using pp::test::AppFixture;
 namespace {
 
 QString countDisplay(AppFixture& f) {
-    return f.form1().findChild<QLabel*>(QStringLiteral("Label2"))->text();
+    return f.mainWindow().findChild<QLabel*>(QStringLiteral("Label2"))->text();
 }
 
 template <class T>
@@ -39,7 +39,7 @@ void closeBox(QWidget* window) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QString label1(Form3* form) {
+QString label1(CellCountDialog* form) {
     return child<QLabel>(form, QStringLiteral("Label1"))->text();
 }
 
@@ -94,7 +94,7 @@ void TestDialogs::colourFromDesign() {
 void TestDialogs::countDesign() {
     AppFixture f;
     test::chooseMenu(f, "m212");
-    Form3* form = f.app->forms().form3.ifExists();
+    CellCountDialog* form = f.app->windows().cellCountDialog.ifExists();
     QVERIFY(form && form->isVisible());
     QCOMPARE(form->windowTitle(), QStringLiteral("セル枚数の設定"));
     QCOMPARE(form->size(), twipsSize(3510, 1905));
@@ -163,7 +163,7 @@ void TestDialogs::countRange() {
 
     AppFixture f;
     test::chooseMenu(f, "m212");
-    Form3* form = f.app->forms().form3.ifExists();
+    CellCountDialog* form = f.app->windows().cellCountDialog.ifExists();
     QVERIFY(form);
     for (QChar digit : clicks) {
         test::clickButton(form, QStringLiteral("Command") + digit);
@@ -197,7 +197,7 @@ void TestDialogs::acceptedCountMarksCustom() {
     f.state().setPickPos(3);
     f.state().setLoadedCount(4);
     test::chooseMenu(f, "m212");
-    Form3* form = f.app->forms().form3.ifExists();
+    CellCountDialog* form = f.app->windows().cellCountDialog.ifExists();
     // 2 + 10 - 1 - 1 = 10: a preset value, still marked as chosen in the dialog.
     for (const char* button : {"Command4", "Command2", "Command2"}) {
         test::clickButton(form, QString::fromLatin1(button));
@@ -223,7 +223,7 @@ void TestDialogs::acceptedCountMarksCustom() {
 
     // The next opening shows the accepted number.
     test::chooseMenu(f, "m212");
-    QCOMPARE(f.app->forms().form3.ifExists(), form);
+    QCOMPARE(f.app->windows().cellCountDialog.ifExists(), form);
     QCOMPARE(label1(form), QStringLiteral("10"));
 }
 
@@ -231,7 +231,7 @@ void TestDialogs::cancelKeepsNumberCloseBoxResets() {
     AppFixture f;
     test::chooseMenu(f, "m211(50)");
     test::chooseMenu(f, "m212");
-    Form3* form = f.app->forms().form3.ifExists();
+    CellCountDialog* form = f.app->windows().cellCountDialog.ifExists();
     test::clickButton(form, QStringLiteral("Command6"));
     test::clickButton(form, QStringLiteral("Command1"));
     test::clickButton(form, QStringLiteral("Command8"));  // やめる
@@ -241,19 +241,19 @@ void TestDialogs::cancelKeepsNumberCloseBoxResets() {
     QVERIFY(!test::menuChecked(f, "m212"));
 
     test::chooseMenu(f, "m212");
-    QCOMPARE(f.app->forms().form3.ifExists(), form);
+    QCOMPARE(f.app->windows().cellCountDialog.ifExists(), form);
     QVERIFY(form->isVisible());
     QCOMPARE(label1(form), QStringLiteral("103"));
 
     closeBox(form);
-    QVERIFY(!f.app->forms().form3.exists());
+    QVERIFY(!f.app->windows().cellCountDialog.exists());
     QCOMPARE(f.state().cellCount(), 50);
     QCOMPARE(countDisplay(f), QStringLiteral("50"));
     QVERIFY(test::menuChecked(f, "m211(50)"));
     QVERIFY(f.platform.messages.isEmpty());
 
     test::chooseMenu(f, "m212");
-    form = f.app->forms().form3.ifExists();
+    form = f.app->windows().cellCountDialog.ifExists();
     QVERIFY(form && form->isVisible());
     QCOMPARE(label1(form), QStringLiteral("2"));
 }
@@ -263,7 +263,7 @@ void TestDialogs::cancelKeepsNumberCloseBoxResets() {
 void TestDialogs::sampleDesign() {
     AppFixture f;
     test::chooseMenu(f, "m111");
-    Form5* form = f.app->forms().form5.ifExists();
+    SampleDialog* form = f.app->windows().sampleDialog.ifExists();
     QVERIFY(form && form->isVisible());
     QCOMPARE(form->windowTitle(), QStringLiteral("サンプルアニメのロード"));
     QCOMPARE(form->size(), twipsSize(2970, 2310));
@@ -280,27 +280,27 @@ void TestDialogs::sampleDesign() {
     QCOMPARE(child<QPushButton>(form, QStringLiteral("Command1"))->text(), QStringLiteral("決定"));
     QCOMPARE(child<QPushButton>(form, QStringLiteral("Command2"))->text(),
              QStringLiteral("やめる"));
-    QCOMPARE(f.app->context().vars.sampleNo, 0);
+    QCOMPARE(f.app->context().vars.chosenSample, 0);
 
     // One group: choosing one clears the others.
     test::clickButton(form, QStringLiteral("Option(0)"));
     test::clickButton(form, QStringLiteral("Option(2)"));
     QVERIFY(!child<QRadioButton>(form, QStringLiteral("Option(0)"))->isChecked());
-    QCOMPARE(f.app->context().vars.sampleNo, 3);
+    QCOMPARE(f.app->context().vars.chosenSample, 3);
 }
 
 void TestDialogs::sample1() {
     AppFixture f;
     test::chooseMenu(f, "m221(24)");
     test::chooseMenu(f, "m212");
-    test::clickButton(f.app->forms().form3.ifExists(),
+    test::clickButton(f.app->windows().cellCountDialog.ifExists(),
                       QStringLiteral("Command3"));  // count 2, 「自分で決める」
     const QImage before5 = f.state().data().pictures[5];
 
     test::chooseMenu(f, "m111");
-    Form5* form = f.app->forms().form5.ifExists();
+    SampleDialog* form = f.app->windows().sampleDialog.ifExists();
     test::clickButton(form, QStringLiteral("Option(0)"));
-    QCOMPARE(f.app->context().vars.sampleNo, 1);
+    QCOMPARE(f.app->context().vars.chosenSample, 1);
     test::clickButton(form, QStringLiteral("Command1"));
 
     QVERIFY(f.platform.messages.isEmpty());
@@ -332,10 +332,10 @@ void TestDialogs::sample2() {
     const QImage before17 = f.state().data().pictures[17];
 
     test::chooseMenu(f, "m111");
-    Form5* form = f.app->forms().form5.ifExists();
+    SampleDialog* form = f.app->windows().sampleDialog.ifExists();
     test::clickButton(form, QStringLiteral("Option(1)"));
-    QCOMPARE(f.app->context().vars.sampleNo, 2);
-    QVERIFY(!f.app->forms().form3.exists());
+    QCOMPARE(f.app->context().vars.chosenSample, 2);
+    QVERIFY(!f.app->windows().cellCountDialog.exists());
     test::clickButton(form, QStringLiteral("Command1"));
 
     QVERIFY(f.platform.messages.isEmpty());
@@ -365,11 +365,11 @@ void TestDialogs::sample2() {
     QVERIFY(!form->isVisible());
 
     // The count dialog was made hidden for the number, and opens with it.
-    Form3* count = f.app->forms().form3.ifExists();
+    CellCountDialog* count = f.app->windows().cellCountDialog.ifExists();
     QVERIFY(count);
     QVERIFY(!count->isVisible());
     test::chooseMenu(f, "m212");
-    QCOMPARE(f.app->forms().form3.ifExists(), count);
+    QCOMPARE(f.app->windows().cellCountDialog.ifExists(), count);
     QCOMPARE(label1(count), QStringLiteral("17"));
 
     // Sample 1 afterwards keeps the 10-frame interval and mark.
@@ -384,13 +384,13 @@ void TestDialogs::sample2() {
 void TestDialogs::sample2SetsOpenDialog() {
     AppFixture f;
     test::chooseMenu(f, "m212");
-    Form3* count = f.app->forms().form3.ifExists();
+    CellCountDialog* count = f.app->windows().cellCountDialog.ifExists();
     test::clickButton(count, QStringLiteral("Command6"));
     test::chooseMenu(f, "m111");
-    Form5* form = f.app->forms().form5.ifExists();
+    SampleDialog* form = f.app->windows().sampleDialog.ifExists();
     test::clickButton(form, QStringLiteral("Option(1)"));
     test::clickButton(form, QStringLiteral("Command1"));
-    QCOMPARE(f.app->forms().form3.ifExists(), count);
+    QCOMPARE(f.app->windows().cellCountDialog.ifExists(), count);
     QCOMPARE(label1(count), QStringLiteral("17"));
     QVERIFY(count->isVisible());
 }
@@ -405,7 +405,7 @@ void TestDialogs::nothingToLoad() {
     QFETCH(QString, option);
     AppFixture f;
     test::chooseMenu(f, "m111");
-    Form5* form = f.app->forms().form5.ifExists();
+    SampleDialog* form = f.app->windows().sampleDialog.ifExists();
     if (!option.isEmpty()) {
         test::clickButton(form, option);
     }
@@ -437,7 +437,7 @@ void TestDialogs::missingPicture() {
     f.platform.failOperation(TestPlatform::Op::LoadPicture, file);
 
     test::chooseMenu(f, "m111");
-    Form5* form = f.app->forms().form5.ifExists();
+    SampleDialog* form = f.app->windows().sampleDialog.ifExists();
     test::clickButton(form, option);
     test::clickButton(form, QStringLiteral("Command1"));
 
@@ -452,7 +452,7 @@ void TestDialogs::missingPicture() {
     QVERIFY(test::menuChecked(f, "m221(5)"));
     QCOMPARE(d.pictures[0], picture);
     QVERIFY(d.pictures[1].isNull());
-    QVERIFY(!f.app->forms().form3.exists());
+    QVERIFY(!f.app->windows().cellCountDialog.exists());
     QVERIFY(form->isVisible());
 }
 
@@ -463,7 +463,7 @@ void TestDialogs::missingDataFolder() {
     ParaparaApp app(platform);
     app.start();
     app.mainWindow().findChild<QAction*>(QStringLiteral("m111"))->trigger();
-    Form5* form = app.forms().form5.ifExists();
+    SampleDialog* form = app.windows().sampleDialog.ifExists();
     test::clickButton(form, QStringLiteral("Option(0)"));
     test::clickButton(form, QStringLiteral("Command1"));
     QCOMPARE(platform.messages.size(), 1);
@@ -477,19 +477,19 @@ void TestDialogs::missingDataFolder() {
 void TestDialogs::choiceOutlivesCloseBox() {
     AppFixture f;
     test::chooseMenu(f, "m111");
-    Form5* form = f.app->forms().form5.ifExists();
+    SampleDialog* form = f.app->windows().sampleDialog.ifExists();
     test::clickButton(form, QStringLiteral("Option(1)"));
     closeBox(form);
-    QVERIFY(!f.app->forms().form5.exists());
+    QVERIFY(!f.app->windows().sampleDialog.exists());
     QCOMPARE(f.state().cellCount(), 5);
 
     test::chooseMenu(f, "m111");
-    form = f.app->forms().form5.ifExists();
+    form = f.app->windows().sampleDialog.ifExists();
     QVERIFY(form && form->isVisible());
     for (int i = 0; i < 3; ++i) {
         QVERIFY(!child<QRadioButton>(form, QStringLiteral("Option(%1)").arg(i))->isChecked());
     }
-    QCOMPARE(f.app->context().vars.sampleNo, 2);
+    QCOMPARE(f.app->context().vars.chosenSample, 2);
     test::clickButton(form, QStringLiteral("Command1"));
     QCOMPARE(f.state().cellCount(), 17);
     QVERIFY(!form->isVisible());
@@ -498,7 +498,7 @@ void TestDialogs::choiceOutlivesCloseBox() {
 void TestDialogs::cancelKeepsChoice() {
     AppFixture f;
     test::chooseMenu(f, "m111");
-    Form5* form = f.app->forms().form5.ifExists();
+    SampleDialog* form = f.app->windows().sampleDialog.ifExists();
     test::clickButton(form, QStringLiteral("Option(0)"));
     test::clickButton(form, QStringLiteral("Command2"));
     QVERIFY(!form->isVisible());
@@ -506,7 +506,7 @@ void TestDialogs::cancelKeepsChoice() {
     QVERIFY(f.state().data().pictures[0].isNull());
 
     test::chooseMenu(f, "m111");
-    QCOMPARE(f.app->forms().form5.ifExists(), form);
+    QCOMPARE(f.app->windows().sampleDialog.ifExists(), form);
     QVERIFY(child<QRadioButton>(form, QStringLiteral("Option(0)"))->isChecked());
 }
 
@@ -515,7 +515,7 @@ void TestDialogs::cancelKeepsChoice() {
 void TestDialogs::howToDesign() {
     AppFixture f;
     test::chooseMenu(f, "m12");
-    Form4* form = f.app->forms().form4.ifExists();
+    HowToWindow* form = f.app->windows().howTo.ifExists();
     QVERIFY(form && form->isVisible());
     QCOMPARE(form->windowTitle(), QStringLiteral("遊び方"));
     QCOMPARE(form->size(), twipsSize(4740, 3420));
@@ -558,7 +558,7 @@ void TestDialogs::howToDesign() {
 void TestDialogs::howToPosition() {
     AppFixture f;
     test::chooseMenu(f, "m12");
-    Form4* form = f.app->forms().form4.ifExists();
+    HowToWindow* form = f.app->windows().howTo.ifExists();
     QCOMPARE(form->pos(), QPoint(120, 120));
 
     // Hidden and shown again: no new load, so it stays where the user put it.
@@ -566,21 +566,21 @@ void TestDialogs::howToPosition() {
     test::clickButton(form, QStringLiteral("Command1"));
     QVERIFY(!form->isVisible());
     test::chooseMenu(f, "m12");
-    QCOMPARE(f.app->forms().form4.ifExists(), form);
+    QCOMPARE(f.app->windows().howTo.ifExists(), form);
     QVERIFY(form->isVisible());
     QCOMPARE(form->pos(), QPoint(300, 200));
 
     // Closed with the close box: loaded afresh at its place.
     closeBox(form);
-    QVERIFY(!f.app->forms().form4.exists());
+    QVERIFY(!f.app->windows().howTo.exists());
     test::chooseMenu(f, "m12");
-    form = f.app->forms().form4.ifExists();
+    form = f.app->windows().howTo.ifExists();
     QVERIFY(form && form->isVisible());
     QCOMPARE(form->pos(), QPoint(120, 120));
 }
 
 void TestDialogs::paintProgram_data() {
-    const QStringList known = Form4::paintPrograms();
+    const QStringList known = HowToWindow::paintPrograms();
     QTest::addColumn<QStringList>("installed");
     QTest::addColumn<bool>("launchFails");
     QTest::addColumn<QString>("started");
@@ -600,7 +600,7 @@ void TestDialogs::paintProgram() {
         f.platform.failOperation(TestPlatform::Op::Launch);
     }
     test::chooseMenu(f, "m12");
-    Form4* form = f.app->forms().form4.ifExists();
+    HowToWindow* form = f.app->windows().howTo.ifExists();
     test::clickButton(form, QStringLiteral("Command2"));
     test::clickButton(form, QStringLiteral("Command2"));
 
@@ -612,7 +612,7 @@ void TestDialogs::paintProgram() {
         QCOMPARE(f.platform.messages.size(), 2);
         QCOMPARE(f.platform.messages[0].title, QStringLiteral("エラー"));
         QVERIFY(f.platform.messages[0].text.contains(QStringLiteral("お絵描きソフト")));
-        QVERIFY(f.platform.messages[0].text.contains(Form4::paintPrograms().first()));
+        QVERIFY(f.platform.messages[0].text.contains(HowToWindow::paintPrograms().first()));
     } else {
         QVERIFY(f.platform.messages.isEmpty());
         QCOMPARE(f.platform.launches, (QStringList{started, started}));

@@ -4,11 +4,11 @@
 //
 // Read-only and full disks are small file systems the test makes (scratchvolume.h): the tests
 // run as root, which ignores permissions, so a read-only folder has to be a read-only mount.
+#include "cellpicker.h"
 #include "folderlists.h"
-#include "form1.h"
-#include "form2.h"
-#include "forms.h"
+#include "mainwindow.h"
 #include "scratchvolume.h"
+#include "secondarywindows.h"
 #include "testenv.h"
 
 #include <QAction>
@@ -66,7 +66,8 @@ struct Program : AppFixture {
     }
     // Converts from the convert window, as the user does.
     void convert(const QString& name) {
-        Form7& window = openThroughMenu(*this, QStringLiteral("m32"), &Forms::form7);
+        PackageExportWindow& window =
+            openThroughMenu(*this, QStringLiteral("m32"), &SecondaryWindows::packageExport);
         auto* text1 = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
         text1->clear();
         QTest::keyClicks(text1, name);
@@ -74,11 +75,12 @@ struct Program : AppFixture {
     }
     // 「登録する」 in the favourites window.
     void registerCells() {
-        clickButton(&openThroughMenu(*this, QStringLiteral("m31"), &Forms::form6),
+        clickButton(&openThroughMenu(*this, QStringLiteral("m31"), &SecondaryWindows::favourites),
                     QStringLiteral("Command1"));
     }
     bool convertWindowVisible() {
-        return app->forms().form7.exists() && app->forms().form7.ifExists()->isVisible();
+        return app->windows().packageExport.exists() &&
+               app->windows().packageExport.ifExists()->isVisible();
     }
 };
 
@@ -148,7 +150,7 @@ void TestFailedDisks::convertIntoReadOnlyDirectory() {
     QCOMPARE(tree(here), before);
     verifyAnimationUnchanged(animation, p.state().data());
     QVERIFY(p.convertWindowVisible());
-    QVERIFY(p.app->context().vars.lastFolder.isEmpty());
+    QVERIFY(p.app->context().vars.lastPackageFolder.isEmpty());
 }
 
 void TestFailedDisks::convertOnFullDisk() {
@@ -213,7 +215,7 @@ void TestFailedDisks::registerIntoReadOnlyDirectory() {
              qPrintable(text));
     QCOMPARE(tree(here), before);
     verifyAnimationUnchanged(animation, p.state().data());
-    QVERIFY(p.app->forms().form6.ifExists()->isVisible());
+    QVERIFY(p.app->windows().favourites.ifExists()->isVisible());
 }
 
 void TestFailedDisks::registerOnFullDisk() {
@@ -256,7 +258,7 @@ void TestFailedDisks::pictureRemovedBetweenChoosingAndTaking() {
     const QString first = writePicture(p.cwd.file(QStringLiteral("pics/first.bmp")), Qt::red);
     const QString second = writePicture(p.cwd.file(QStringLiteral("pics/second.bmp")), Qt::green);
     chooseMenu(p, QStringLiteral("m1st"));
-    Form2* picker = p.app->forms().form2.ifExists();
+    CellPicker* picker = p.app->windows().cellPicker.ifExists();
     QVERIFY(picker);
     auto* dir1 = picker->findChild<FolderList*>(QStringLiteral("Dir1"));
     auto* file1 = picker->findChild<FileList*>(QStringLiteral("File1"));

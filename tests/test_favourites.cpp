@@ -1,7 +1,7 @@
 #include "animationstate.h"
-#include "form1.h"
-#include "form6.h"
-#include "forms.h"
+#include "favouriteswindow.h"
+#include "mainwindow.h"
+#include "secondarywindows.h"
 #include "testenv.h"
 
 #include <QAction>
@@ -17,8 +17,8 @@ using namespace pp::test;
 
 namespace {
 
-Form6& openForm6(AppFixture& fx) {
-    return openThroughMenu(fx, QStringLiteral("m31"), &Forms::form6);
+FavouritesWindow& openFavourites(AppFixture& fx) {
+    return openThroughMenu(fx, QStringLiteral("m31"), &SecondaryWindows::favourites);
 }
 
 // Cells as the picker leaves them: a path, its bare name and the picture in the slot.
@@ -53,7 +53,7 @@ private Q_SLOTS:
 
 void FavouritesTest::windowDesign() {
     AppFixture fx;
-    Form6& form = openForm6(fx);
+    FavouritesWindow& form = openFavourites(fx);
     QVERIFY(form.isVisible());
     QCOMPARE(form.windowTitle(), QStringLiteral("自作セルの登録"));
     QCOMPARE(form.findChild<QPushButton*>("Command1")->text(), QStringLiteral("登録する"));
@@ -89,7 +89,7 @@ void FavouritesTest::registerThenRead() {
     pickCells(fx, paths);
     fx.state().setLoadedCount(3);
 
-    Form6& form = openForm6(fx);
+    FavouritesWindow& form = openFavourites(fx);
     clickButton(&form, "Command1");
     QCOMPARE(readBytes(fx.cwd.file("my_anime")), listRecord(absolute.toLatin1()) +
                                                      listRecord("pics\\\x83\x5c.bmp") +
@@ -105,7 +105,7 @@ void FavouritesTest::registerThenRead() {
     pickCells(fx, QStringList(10, QStringLiteral("other.bmp")));
     chooseMenu(fx, QStringLiteral("m221(10)"));
 
-    fx.app->forms().form6.show();
+    fx.app->windows().favourites.show();
     // While the list is read the window takes no input and the hourglass is up.
     QStringList duringRead;
     fx.platform.onOperation = [&](TestPlatform::Op op, const QString&) {
@@ -131,7 +131,8 @@ void FavouritesTest::registerThenRead() {
     QVERIFY(d.loadStarted);
     QCOMPARE(d.countMark, kCustomCountMark);
     QVERIFY(menuChecked(fx, QStringLiteral("m212")));
-    QCOMPARE(fx.form1().findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("3"));
+    QCOMPARE(fx.mainWindow().findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+             QStringLiteral("3"));
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(d.cellPath[std::size_t(i)], paths[i]);
         QCOMPARE(d.pictures[std::size_t(i)], registered.pictures[std::size_t(i)]);
@@ -169,10 +170,10 @@ void FavouritesTest::countMarksFromList() {
     }
     writeBytes(fx.cwd.file("my_anime"), list);
 
-    clickButton(&openForm6(fx), "Command3");
+    clickButton(&openFavourites(fx), "Command3");
     QCOMPARE(fx.state().cellCount(), records);
     QCOMPARE(fx.state().data().loadedCount, records);
-    QCOMPARE(fx.form1().findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+    QCOMPARE(fx.mainWindow().findChild<QLabel*>(QStringLiteral("Label2"))->text(),
              QString::number(records));
     for (const char* other : {"m211(5)", "m211(10)", "m211(30)", "m211(50)", "m212"}) {
         QCOMPARE(menuChecked(fx, QString::fromLatin1(other)), mark == QLatin1String(other));
@@ -185,19 +186,20 @@ void FavouritesTest::countMarksFromList() {
 void FavouritesTest::emptyList() {
     AppFixture fx;
     fx.state().setCountWithMarks(0);
-    Form6& form = openForm6(fx);
+    FavouritesWindow& form = openFavourites(fx);
     clickButton(&form, "Command1");
     QCOMPARE(readBytes(fx.cwd.file("my_anime")), QByteArray());
 
     chooseMenu(fx, QStringLiteral("m211(50)"));
-    fx.app->forms().form6.show();
+    fx.app->windows().favourites.show();
     clickButton(&form, "Command3");
     QCOMPARE(fx.state().cellCount(), 0);
     QCOMPARE(fx.state().data().loadedCount, 0);
     QVERIFY(fx.state().data().loadStarted);
     QVERIFY(menuChecked(fx, QStringLiteral("m212")));
     QVERIFY(!menuChecked(fx, QStringLiteral("m211(50)")));
-    QCOMPARE(fx.form1().findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("0"));
+    QCOMPARE(fx.mainWindow().findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+             QStringLiteral("0"));
     QCOMPARE(fx.platform.messages.size(), 2);
     QCOMPARE(fx.platform.messages[1].text, QStringLiteral("読み出しました"));
 }
@@ -210,7 +212,7 @@ void FavouritesTest::emptyRecordGivesEmptyPicture() {
     // Cells never filled in this run are registered as empty records and read back empty.
     writeBytes(fx.cwd.file("my_anime"), listRecord("a.bmp") + listRecord(""));
 
-    clickButton(&openForm6(fx), "Command3");
+    clickButton(&openFavourites(fx), "Command3");
     const AnimationData& d = fx.state().data();
     QCOMPARE(fx.platform.messages.size(), 1);
     QCOMPARE(fx.platform.messages[0].text, QStringLiteral("読み出しました"));
@@ -252,7 +254,7 @@ void FavouritesTest::registerKeepsOldList() {
     }
     const AnimationData before = fx.state().snapshot();
 
-    Form6& form = openForm6(fx);
+    FavouritesWindow& form = openFavourites(fx);
     clickButton(&form, "Command1");
     QCOMPARE(readBytes(fx.cwd.file("my_anime")), old);
     QCOMPARE(fx.platform.messages.size(), 1);
@@ -301,11 +303,12 @@ void FavouritesTest::failedReadChangesNothing() {
     const AnimationData before = fx.state().snapshot();
     QVERIFY(!before.loadStarted);
 
-    Form6& form = openForm6(fx);
+    FavouritesWindow& form = openFavourites(fx);
     clickButton(&form, "Command3");
     compareAnimation(fx.state().data(), before);
     QVERIFY(menuChecked(fx, QStringLiteral("m212")));
-    QCOMPARE(fx.form1().findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("10"));
+    QCOMPARE(fx.mainWindow().findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+             QStringLiteral("10"));
     QCOMPARE(fx.platform.messages.size(), 1);
     QCOMPARE(fx.platform.messages[0].title, QStringLiteral("エラー"));
     QVERIFY2(fx.platform.messages[0].text.contains(named),
@@ -329,7 +332,7 @@ void FavouritesTest::memoryRunsOutWhileDecoding() {
         }
     };
     const AnimationData before = fx.state().snapshot();
-    Form6& form = openForm6(fx);
+    FavouritesWindow& form = openFavourites(fx);
     clickButton(&form, "Command3");
     fx.platform.onOperation = nullptr;
     compareAnimation(fx.state().data(), before);

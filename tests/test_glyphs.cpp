@@ -3,8 +3,8 @@
 // Qt draws a character with the widget's font or, when that font lacks it, with the first
 // installed font that has it; so a character counts as drawable when Qt's own text layout
 // finds a real glyph for it in any font. A machine without a Japanese font fails here.
-#include "form1.h"
-#include "forms.h"
+#include "mainwindow.h"
+#include "secondarywindows.h"
 #include "testenv.h"
 
 #include <QAbstractButton>
@@ -167,7 +167,7 @@ void TestGlyphs::everyTextOfEveryWindowIsDrawable_data() {
 void TestGlyphs::everyTextOfEveryWindowIsDrawable() {
     QFETCH(int, form);
     AppFixture f;
-    QWidget* window = openForm(*f.app, form);
+    QWidget* window = openWindow(*f.app, QStringLiteral("Form%1").arg(form));
     QVERIFY(window);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));

@@ -2,9 +2,9 @@
 // in device-independent pixels, and the frame pictures are kept and drawn at the screen's
 // device resolution rather than blown up from a copy at the logical size.
 // Run it with QT_SCALE_FACTOR set; it compares against itself run unscaled in a child process.
-#include "form1.h"
-#include "forms.h"
 #include "frameview.h"
+#include "mainwindow.h"
+#include "secondarywindows.h"
 #include "testenv.h"
 
 #include <QApplication>
@@ -53,7 +53,7 @@ QStringList layoutOf(QWidget* window) {
 
 QStringList layoutAtScale(int form) {
     AppFixture f;
-    QWidget* window = openForm(*f.app, form);
+    QWidget* window = openWindow(*f.app, QStringLiteral("Form%1").arg(form));
     window->show();
     if (!QTest::qWaitForWindowExposed(window)) {
         return {QStringLiteral("window not shown")};
@@ -103,8 +103,8 @@ private Q_SLOTS:
 
 void TestHiDpi::screenIsScaled() {
     AppFixture f;
-    QVERIFY(QTest::qWaitForWindowExposed(&f.form1()));
-    QCOMPARE(f.form1().devicePixelRatioF(), expectedScale());
+    QVERIFY(QTest::qWaitForWindowExposed(&f.mainWindow()));
+    QCOMPARE(f.mainWindow().devicePixelRatioF(), expectedScale());
 }
 
 void TestHiDpi::windowsKeepTheirLayout_data() {
@@ -129,7 +129,7 @@ void TestHiDpi::picturesAreKeptAtDeviceResolution() {
     AppFixture f;
     const qreal scale = expectedScale();
     const PictureTarget& target = f.state().pictureTarget();
-    const QSize area = f.form1().frameView().pictureArea();
+    const QSize area = f.mainWindow().frameView().pictureArea();
     QCOMPARE(target.devicePixelRatio, scale);
     QCOMPARE(target.devicePixels, (QSizeF(area) * scale).toSize());
 
@@ -143,7 +143,7 @@ void TestHiDpi::picturesAreKeptAtDeviceResolution() {
 void TestHiDpi::picturesAreDrawnAtDeviceResolution() {
     AppFixture f;
     const qreal scale = expectedScale();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.form1()));
+    QVERIFY(QTest::qWaitForWindowExposed(&f.mainWindow()));
     const PictureTarget target = f.state().pictureTarget();
 
     // Stripes one device pixel wide: drawn at device resolution, every neighbouring pair of
@@ -160,7 +160,7 @@ void TestHiDpi::picturesAreDrawnAtDeviceResolution() {
 
     auto drawnStripes = [&](const PictureTarget& kept) {
         f.state().setPicture(0, f.platform.loadPicture(path, kept).take());
-        const QPixmap shot = f.form1().frameView().grab();
+        const QPixmap shot = f.mainWindow().frameView().grab();
         return stripesAcross(shot.toImage(), shot.devicePixelRatio());
     };
     const int full = target.devicePixels.width() - 1;
@@ -171,7 +171,7 @@ void TestHiDpi::picturesAreDrawnAtDeviceResolution() {
 
     if (scale >= 1.5) {
         // The measure tells the two apart: a picture kept at the logical size loses them.
-        const PictureTarget logical{f.form1().frameView().pictureArea(), 1.0};
+        const PictureTarget logical{f.mainWindow().frameView().pictureArea(), 1.0};
         const int blurred = drawnStripes(logical);
         qInfo("from a logical copy: %d of %d", blurred, full);
         QVERIFY2(blurred < full * 3 / 4,

@@ -1,13 +1,13 @@
 // Hostile files through the real windows: every picture variant shown correctly in the cell
 // picker's preview and taken into a frame slot; every broken or oversized file refused with
 // one message that names the problem, nothing changed.
+#include "cellpicker.h"
 #include "folderlists.h"
-#include "form1.h"
-#include "form2.h"
-#include "forms.h"
+#include "mainwindow.h"
 #include "picturebox.h"
 #include "picturechecks.h"
 #include "picturefixtures.h"
+#include "secondarywindows.h"
 #include "testenv.h"
 
 #include <QAction>
@@ -36,7 +36,7 @@ struct PickerAt {
     explicit PickerAt(const QString& name, const QByteArray& bytes) {
         writePicture(f.cwd.file(QStringLiteral("pics/first.bmp")), kFirst);
         writeBytes(f.cwd.file(QStringLiteral("pics/") + name), bytes);
-        form = &test::openThroughMenu(f, QStringLiteral("m1st"), &Forms::form2);
+        form = &test::openThroughMenu(f, QStringLiteral("m1st"), &SecondaryWindows::cellPicker);
         openFolder(f.platform.currentDirectory() + QStringLiteral("/pics"));
         choose(QStringLiteral("first.bmp"));
         test::clickButton(form, QStringLiteral("Command1"));
@@ -54,7 +54,7 @@ struct PickerAt {
     void take() { test::clickButton(form, QStringLiteral("Command1")); }
 
     AppFixture f;
-    Form2* form = nullptr;
+    CellPicker* form = nullptr;
 };
 
 }  // namespace

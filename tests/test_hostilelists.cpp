@@ -2,12 +2,12 @@
 // load window: what the favourites and package tests do not already cover. A file that is
 // accepted must show every picture correctly; one that is refused must change nothing and
 // show one message that names the problem.
-#include "form1.h"
-#include "form6.h"
-#include "form8.h"
-#include "forms.h"
+#include "favouriteswindow.h"
+#include "mainwindow.h"
+#include "packageloadwindow.h"
 #include "picturechecks.h"
 #include "picturefixtures.h"
+#include "secondarywindows.h"
 #include "testenv.h"
 
 #include <QAction>
@@ -44,12 +44,14 @@ struct Program : AppFixture {
         state().setLoadedCount(10);
     }
     void readFavourites() {
-        clickButton(&openThroughMenu(*this, QStringLiteral("m31"), &Forms::form6),
+        clickButton(&openThroughMenu(*this, QStringLiteral("m31"), &SecondaryWindows::favourites),
                     QStringLiteral("Command3"));
     }
     // Opens the package load window (which lists the folder then), selects the list and reads.
-    Form8& openPackages() { return openThroughMenu(*this, QStringLiteral("m33"), &Forms::form8); }
-    void loadPackage(Form8& form, const QString& listFile) {
+    PackageLoadWindow& openPackages() {
+        return openThroughMenu(*this, QStringLiteral("m33"), &SecondaryWindows::packageLoad);
+    }
+    void loadPackage(PackageLoadWindow& form, const QString& listFile) {
         auto* list = form.findChild<QListWidget*>(QStringLiteral("File1"));
         QVERIFY(clickEntry(list, listFile));
         clickButton(&form, QStringLiteral("Command1"));
@@ -128,7 +130,7 @@ void TestHostileLists::favouritesRefused() {
     const AnimationData before = p.state().snapshot();
     p.readFavourites();
     checkRefused(p, before, named);
-    QVERIFY(p.app->forms().form6.ifExists()->isVisible());
+    QVERIFY(p.app->windows().favourites.ifExists()->isVisible());
 }
 
 void TestHostileLists::packageAccepted_data() {
@@ -169,7 +171,7 @@ void TestHostileLists::packageRefused() {
     Program p;
     writeBytes(p.cwd.file(QStringLiteral("pkg.kfm")), list);
     const AnimationData before = p.state().snapshot();
-    Form8& form = p.openPackages();
+    PackageLoadWindow& form = p.openPackages();
     p.loadPackage(form, QStringLiteral("pkg.kfm"));
     checkRefused(p, before, named);
     QVERIFY(form.isVisible());
@@ -234,7 +236,7 @@ void TestHostileLists::everyVariantInOnePackage() {
 void TestHostileLists::packageFolderRemovedAfterListShown() {
     Program p;
     writeBytes(p.cwd.file(QStringLiteral("pkg.kfm")), "5\r\n" + listRecord("red.bmp"));
-    Form8& form = p.openPackages();
+    PackageLoadWindow& form = p.openPackages();
     QVERIFY(QDir(p.cwd.file(QStringLiteral("pkg"))).removeRecursively());
     const AnimationData before = p.state().snapshot();
     p.loadPackage(form, QStringLiteral("pkg.kfm"));

@@ -1,6 +1,6 @@
-#include "form1.h"
-#include "forms.h"
 #include "frameview.h"
+#include "mainwindow.h"
+#include "secondarywindows.h"
 #include "testenv.h"
 
 #include <QAction>
@@ -31,7 +31,7 @@ void fillSlots(AnimationState& state, int n) {
 }
 
 // The colour the user sees in the middle of the picture area.
-QColor shownColour(Form1& form) {
+QColor shownColour(MainWindow& form) {
     const QImage shot = form.frameView().grab().toImage();
     return QColor(shot.pixel(shot.width() / 2, shot.height() / 2));
 }
@@ -43,14 +43,14 @@ class TestMainWindow : public QObject {
 
 private:
     template <class T>
-    static T* find(Form1& form, const char* name) {
+    static T* find(MainWindow& form, const char* name) {
         T* w = form.findChild<T*>(QString::fromLatin1(name));
         if (!w) {
             qFatal("no %s", name);
         }
         return w;
     }
-    static QAction* action(Form1& form, const QString& name) {
+    static QAction* action(MainWindow& form, const QString& name) {
         for (QAction* a : form.findChildren<QAction*>()) {
             if (a->objectName() == name) {
                 return a;
@@ -58,9 +58,11 @@ private:
         }
         qFatal("no action %s", qPrintable(name));
     }
-    static QMenu* menu(Form1& form, const QString& name) { return form.findChild<QMenu*>(name); }
+    static QMenu* menu(MainWindow& form, const QString& name) {
+        return form.findChild<QMenu*>(name);
+    }
     // Opens 「メニュー」 as the user does, so its opening handler runs, and closes it again.
-    static void openMainMenu(Form1& form) {
+    static void openMainMenu(MainWindow& form) {
         QMenu* m1 = menu(form, QStringLiteral("m1"));
         m1->popup(QPoint(0, 0));
         m1->hide();
@@ -86,7 +88,7 @@ private Q_SLOTS:
 
 void TestMainWindow::defaultsAfterStart() {
     AppFixture f;
-    Form1& w = f.form1();
+    MainWindow& w = f.mainWindow();
     QCOMPARE(w.objectName(), QStringLiteral("Form1"));
     QCOMPARE(w.windowTitle(), QStringLiteral("ぽてりこアニメーション"));
     QVERIFY(!w.windowIcon().isNull());
@@ -193,11 +195,11 @@ void TestMainWindow::captionsAndMenuTree() {
     QFETCH(QString, caption);
     QFETCH(QString, under);
     AppFixture f;
-    QAction* a = action(f.form1(), name);
+    QAction* a = action(f.mainWindow(), name);
     QCOMPARE(a->text(), caption);
     QVERIFY(a->shortcut().isEmpty());
-    const QList<QAction*> siblings =
-        under.isEmpty() ? f.form1().menuBar()->actions() : menu(f.form1(), under)->actions();
+    const QList<QAction*> siblings = under.isEmpty() ? f.mainWindow().menuBar()->actions()
+                                                     : menu(f.mainWindow(), under)->actions();
     QVERIFY(siblings.contains(a));
     if (under == u"m1") {
         // The order within 「メニュー」, separators included.
@@ -224,7 +226,7 @@ void TestMainWindow::controlGeometry() {
     QFETCH(QString, name);
     QFETCH(QRect, rect);
     AppFixture f;
-    QWidget* w = f.form1().findChild<QWidget*>(name);
+    QWidget* w = f.mainWindow().findChild<QWidget*>(name);
     QVERIFY(w);
     if (name == u"client") {
         QCOMPARE(w->size(), rect.size());
@@ -235,7 +237,7 @@ void TestMainWindow::controlGeometry() {
 
 void TestMainWindow::continueItemFollowsItsRule() {
     AppFixture f;
-    Form1& w = f.form1();
+    MainWindow& w = f.mainWindow();
     QAction* m1con = action(w, QStringLiteral("m1con"));
     action(w, QStringLiteral("m211(50)"))->trigger();
     openMainMenu(w);
@@ -262,8 +264,8 @@ void TestMainWindow::continueItemFollowsItsRule() {
     QVERIFY(m1con->isEnabled());
     m1con->trigger();
     QCOMPARE(f.state().data().pickPos, 5);
-    QVERIFY(f.app->forms().form2.exists());
-    QCOMPARE(f.app->forms().form2.get().counter(), 6);
+    QVERIFY(f.app->windows().cellPicker.exists());
+    QCOMPARE(f.app->windows().cellPicker.get().counter(), 6);
 }
 
 void TestMainWindow::presetCountsAndRates_data() {
@@ -298,7 +300,7 @@ void TestMainWindow::presetCountsAndRates() {
     QFETCH(int, interval);
     QFETCH(int, frameRate);
     AppFixture f;
-    Form1& w = f.form1();
+    MainWindow& w = f.mainWindow();
     for (const QString& name : chosen) {
         action(w, name)->trigger();
     }
@@ -318,16 +320,16 @@ void TestMainWindow::presetCountsAndRates() {
 
 void TestMainWindow::customItemOpensDialogWithoutMark() {
     AppFixture f;
-    action(f.form1(), QStringLiteral("m212"))->trigger();
-    QVERIFY(f.app->forms().form3.exists());
-    QVERIFY(f.app->forms().form3.get().isVisible());
-    QVERIFY(!action(f.form1(), QStringLiteral("m212"))->isChecked());
-    QVERIFY(action(f.form1(), QStringLiteral("m211(5)"))->isChecked());
+    action(f.mainWindow(), QStringLiteral("m212"))->trigger();
+    QVERIFY(f.app->windows().cellCountDialog.exists());
+    QVERIFY(f.app->windows().cellCountDialog.get().isVisible());
+    QVERIFY(!action(f.mainWindow(), QStringLiteral("m212"))->isChecked());
+    QVERIFY(action(f.mainWindow(), QStringLiteral("m211(5)"))->isChecked());
 }
 
 void TestMainWindow::playbackThroughTheWindow() {
     AppFixture f;
-    Form1& w = f.form1();
+    MainWindow& w = f.mainWindow();
     w.show();
     fillSlots(f.state(), 5);
     auto* start = find<QPushButton>(w, "Command1");
@@ -340,7 +342,7 @@ void TestMainWindow::playbackThroughTheWindow() {
     QVERIFY(!start->isEnabled());
     // The ticks of one pass without looping: cells 1..4, then cell 0 and the timer off.
     for (int cell : {1, 2, 3, 4, 0}) {
-        w.Timer1_Timer();
+        w.advanceFrame();
         QCOMPARE(shownColour(w), slotColour(cell));
         QCOMPARE(label1->text(), QString::number(cell + 1));
     }
@@ -361,12 +363,12 @@ void TestMainWindow::playbackThroughTheWindow() {
 
 void TestMainWindow::stopMidPassShowsFirstCell() {
     AppFixture f;
-    Form1& w = f.form1();
+    MainWindow& w = f.mainWindow();
     w.show();
     fillSlots(f.state(), 5);
     QTest::mouseClick(find<QPushButton>(w, "Command1"), Qt::LeftButton);
-    w.Timer1_Timer();
-    w.Timer1_Timer();
+    w.advanceFrame();
+    w.advanceFrame();
     QCOMPARE(shownColour(w), slotColour(2));
     QTest::mouseClick(find<QPushButton>(w, "Command2"), Qt::LeftButton);
     QCOMPARE(shownColour(w), slotColour(0));
@@ -376,13 +378,13 @@ void TestMainWindow::stopMidPassShowsFirstCell() {
     // A new pass starts at cell 0 for one interval, then cell 1.
     QTest::mouseClick(find<QPushButton>(w, "Command1"), Qt::LeftButton);
     QCOMPARE(shownColour(w), slotColour(0));
-    w.Timer1_Timer();
+    w.advanceFrame();
     QCOMPARE(shownColour(w), slotColour(1));
 }
 
 void TestMainWindow::loopFromTheMenu() {
     AppFixture f;
-    Form1& w = f.form1();
+    MainWindow& w = f.mainWindow();
     fillSlots(f.state(), 2);
     action(w, QStringLiteral("m211(5)"))->trigger();
     f.state().chooseCustomCount(2);
@@ -392,12 +394,12 @@ void TestMainWindow::loopFromTheMenu() {
     QVERIFY(w.playback().loopOn());
     QTest::mouseClick(find<QPushButton>(w, "Command1"), Qt::LeftButton);
     for (int i = 0; i < 5; ++i) {
-        w.Timer1_Timer();
+        w.advanceFrame();
         QCOMPARE(f.state().topVisibleSlot(), (i + 1) % 2);
     }
     m23->trigger();
     QVERIFY(!m23->isChecked());
-    w.Timer1_Timer();  // slot 0 again: the pass ends here
+    w.advanceFrame();  // slot 0 again: the pass ends here
     QVERIFY(!find<QTimer>(w, "Timer1")->isActive());
 }
 
@@ -410,7 +412,7 @@ void TestMainWindow::endingTheProgram_data() {
 void TestMainWindow::endingTheProgram() {
     QFETCH(bool, fromMenu);
     AppFixture f;
-    Form1& w = f.form1();
+    MainWindow& w = f.mainWindow();
     w.show();
     action(w, QStringLiteral("m12"))->trigger();                          // another window open
     QTest::mouseClick(find<QPushButton>(w, "Command1"), Qt::LeftButton);  // and playing
@@ -426,7 +428,7 @@ void TestMainWindow::endingTheProgram() {
 
 void TestMainWindow::failedHandlerChangesNothing() {
     AppFixture f;
-    Form1& w = f.form1();
+    MainWindow& w = f.mainWindow();
     fillSlots(f.state(), 3);
     f.state().setCell(0, QStringLiteral("/pics/a.bmp"), QStringLiteral("a.bmp"));
     const AnimationData before = f.state().snapshot();

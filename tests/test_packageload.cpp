@@ -1,8 +1,8 @@
 #include "animationstate.h"
-#include "form1.h"
-#include "form7.h"
-#include "form8.h"
-#include "forms.h"
+#include "mainwindow.h"
+#include "packageexportwindow.h"
+#include "packageloadwindow.h"
+#include "secondarywindows.h"
 #include "testenv.h"
 
 #include <QAction>
@@ -21,27 +21,27 @@ using namespace pp::test;
 
 namespace {
 
-Form8& openForm8(AppFixture& fx) {
-    return openThroughMenu(fx, QStringLiteral("m33"), &Forms::form8);
+PackageLoadWindow& openPackageLoad(AppFixture& fx) {
+    return openThroughMenu(fx, QStringLiteral("m33"), &SecondaryWindows::packageLoad);
 }
 
-QListWidget* fileList(Form8& form) {
+QListWidget* fileList(PackageLoadWindow& form) {
     return form.findChild<QListWidget*>(QStringLiteral("File1"));
 }
 
 // Selects the entry with the mouse, as the user does.
-void select(Form8& form, const QString& name) {
+void select(PackageLoadWindow& form, const QString& name) {
     QListWidgetItem* item = clickEntry(fileList(form), name);
     QVERIFY(item);
     QVERIFY(item->isSelected());
 }
 
-void clickLoad(Form8& form) {
+void clickLoad(PackageLoadWindow& form) {
     clickButton(&form, QStringLiteral("Command1"));
 }
 
 QString countLabel(AppFixture& fx) {
-    return fx.form1().findChild<QLabel*>(QStringLiteral("Label2"))->text();
+    return fx.mainWindow().findChild<QLabel*>(QStringLiteral("Label2"))->text();
 }
 
 // Cells as the picker leaves them, so that a test can see the cell table left alone.
@@ -75,7 +75,7 @@ private Q_SLOTS:
 
 void PackageLoadTest::windowDesign() {
     AppFixture fx;
-    Form8& form = openForm8(fx);
+    PackageLoadWindow& form = openPackageLoad(fx);
     QVERIFY(form.isVisible());
     QCOMPARE(form.windowTitle(), QStringLiteral("コンバートファイルのロード"));
     QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Command1"))->text(),
@@ -97,7 +97,7 @@ void PackageLoadTest::importFromAnotherMachine() {
                                                      "1.bmp") +
                                           listRecord("\x83\x5c.gif") + listRecord("c.jpg"));
 
-    Form8& form = openForm8(fx);
+    PackageLoadWindow& form = openPackageLoad(fx);
     select(form, QStringLiteral("旅.kfm"));
     // While the package is read 「読み出し」 takes no clicks and the hourglass is up.
     QStringList duringRead;
@@ -121,7 +121,7 @@ void PackageLoadTest::importFromAnotherMachine() {
     const AnimationData& d = fx.state().data();
     QCOMPARE(d.frameRate, 24);
     QCOMPARE(d.timerInterval, 42);
-    QCOMPARE(fx.form1().playback().timer().interval(), 42);
+    QCOMPARE(fx.mainWindow().playback().timer().interval(), 42);
     for (int rate : {1, 5, 10}) {
         QVERIFY(!menuChecked(fx, QStringLiteral("m221(%1)").arg(rate)));
     }
@@ -145,7 +145,7 @@ void PackageLoadTest::rateOnly() {
     pickCells(fx, 10);
     QDir().mkdir(fx.cwd.file("empty"));
     writeBytes(fx.cwd.file("empty.kfm"), "5\r\n");
-    Form8& form = openForm8(fx);
+    PackageLoadWindow& form = openPackageLoad(fx);
     select(form, QStringLiteral("empty.kfm"));
     clickLoad(form);
     QVERIFY(fx.platform.messages.isEmpty());
@@ -165,7 +165,7 @@ void PackageLoadTest::sameNameTwice() {
     writePicture(fx.cwd.file("p/a.bmp"), Qt::red);
     writePicture(fx.cwd.file("p/b.bmp"), Qt::green);
     writeBytes(fx.cwd.file("p.kfm"), "10\n\"a.bmp\"\n\"b.bmp\"\n\"a.bmp\"");
-    Form8& form = openForm8(fx);
+    PackageLoadWindow& form = openPackageLoad(fx);
     select(form, QStringLiteral("p.kfm"));
     clickLoad(form);
     QVERIFY(fx.platform.messages.isEmpty());
@@ -184,7 +184,7 @@ void PackageLoadTest::noSelection() {
     AppFixture fx;
     writeBytes(fx.cwd.file("x.kfm"), "1\r\n");
     const AnimationData before = fx.state().snapshot();
-    Form8& form = openForm8(fx);
+    PackageLoadWindow& form = openPackageLoad(fx);
     clickLoad(form);
     QCOMPARE(fx.platform.messages.size(), 1);
     QCOMPARE(fx.platform.messages[0].text, QStringLiteral("ファイルを選んでください"));
@@ -200,7 +200,7 @@ void PackageLoadTest::listReadWhenWindowIsMade() {
     writeBytes(fx.cwd.file("c.kfm.bak"), "1\r\n");
     writeBytes(fx.cwd.file("d.bmp"), "1\r\n");
     QDir().mkdir(fx.cwd.file("e.kfm"));
-    Form8& form = openForm8(fx);
+    PackageLoadWindow& form = openPackageLoad(fx);
     QCOMPARE(listed(fileList(form)),
              (QStringList{QStringLiteral("a.kfm"), QStringLiteral("B.KFM")}));
 
@@ -208,12 +208,12 @@ void PackageLoadTest::listReadWhenWindowIsMade() {
     writeBytes(fx.cwd.file("later.kfm"), "1\r\n");
     form.hide();
     chooseMenu(fx, QStringLiteral("m33"));
-    QCOMPARE(fx.app->forms().form8.ifExists(), &form);
+    QCOMPARE(fx.app->windows().packageLoad.ifExists(), &form);
     QCOMPARE(listed(fileList(form)).size(), 2);
     // ...but made afresh after its close box, it does.
     form.close();
-    QVERIFY(!fx.app->forms().form8.exists());
-    Form8& again = openForm8(fx);
+    QVERIFY(!fx.app->windows().packageLoad.exists());
+    PackageLoadWindow& again = openPackageLoad(fx);
     QCOMPARE(listed(fileList(again)).size(), 3);
     QVERIFY(listed(fileList(again)).contains(QStringLiteral("later.kfm")));
 }
@@ -222,7 +222,7 @@ void PackageLoadTest::listFileGone() {
     AppFixture fx;
     writeBytes(fx.cwd.file("gone.kfm"), "1\r\n");
     const AnimationData before = fx.state().snapshot();
-    Form8& form = openForm8(fx);
+    PackageLoadWindow& form = openPackageLoad(fx);
     QVERIFY(QFile::remove(fx.cwd.file("gone.kfm")));
     select(form, QStringLiteral("gone.kfm"));
     clickLoad(form);
@@ -249,11 +249,11 @@ void PackageLoadTest::convertThenImport() {
     const AnimationData converted = fx.state().snapshot();
 
     chooseMenu(fx, QStringLiteral("m32"));
-    Form7* form7 = fx.app->forms().form7.ifExists();
-    QVERIFY(form7);
+    PackageExportWindow* exportWindow = fx.app->windows().packageExport.ifExists();
+    QVERIFY(exportWindow);
     // Japanese is typed through an input method, which a key click cannot stand for.
-    form7->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("旅行"));
-    clickButton(form7, QStringLiteral("Command1"));
+    exportWindow->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("旅行"));
+    clickButton(exportWindow, QStringLiteral("Command1"));
     QVERIFY2(fx.platform.messages.isEmpty(), qPrintable(fx.platform.messages.value(0).text));
 
     // Another animation is on screen when the package is read back.
@@ -262,7 +262,7 @@ void PackageLoadTest::convertThenImport() {
     for (int i = 0; i < 3; ++i) {
         fx.state().setPicture(i, QImage());
     }
-    Form8& form = openForm8(fx);
+    PackageLoadWindow& form = openPackageLoad(fx);
     select(form, QStringLiteral("旅行.kfm"));
     clickLoad(form);
     QVERIFY2(fx.platform.messages.isEmpty(), qPrintable(fx.platform.messages.value(0).text));
@@ -322,14 +322,14 @@ void PackageLoadTest::refused() {
     const AnimationData before = fx.state().snapshot();
     QVERIFY(!before.loadStarted);
 
-    Form8& form = openForm8(fx);
+    PackageLoadWindow& form = openPackageLoad(fx);
     select(form, QStringLiteral("pkg.kfm"));
     clickLoad(form);
     compareAnimation(fx.state().data(), before);
     QVERIFY(menuChecked(fx, QStringLiteral("m212")));
     QVERIFY(menuChecked(fx, QStringLiteral("m221(1)")));
     QCOMPARE(countLabel(fx), QStringLiteral("10"));
-    QCOMPARE(fx.form1().playback().timer().interval(), 1000);
+    QCOMPARE(fx.mainWindow().playback().timer().interval(), 1000);
     QCOMPARE(fx.platform.messages.size(), 1);
     QCOMPARE(fx.platform.messages[0].title, QStringLiteral("エラー"));
     QVERIFY2(fx.platform.messages[0].text.contains(named),

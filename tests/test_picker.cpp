@@ -1,8 +1,8 @@
+#include "cellpicker.h"
 #include "folderlists.h"
-#include "form1.h"
-#include "form2.h"
-#include "forms.h"
+#include "mainwindow.h"
 #include "picturebox.h"
+#include "secondarywindows.h"
 #include "testenv.h"
 #include "twips.h"
 
@@ -52,7 +52,7 @@ public:
     void menu(const char* name) { test::chooseMenu(f, QString::fromLatin1(name)); }
     // 「はじめから」
     void openFromStart() { menu("m1st"); }
-    Form2* form() { return f.app->forms().form2.ifExists(); }
+    CellPicker* form() { return f.app->windows().cellPicker.ifExists(); }
     template <class T>
     T* control(const char* name) {
         return form() ? form()->findChild<T*>(QString::fromLatin1(name)) : nullptr;
@@ -208,7 +208,7 @@ void TestPicker::design() {
 void TestPicker::window() {
     Picker p;
     p.openFromStart();
-    Form2* form = p.form();
+    CellPicker* form = p.form();
     QVERIFY(form->isVisible());
     QCOMPARE(form->windowTitle(), QStringLiteral("アニメセルのロード"));
     QCOMPARE(form->size(), twipsSize(5160, 4635));
@@ -450,10 +450,10 @@ void TestPicker::continueAfterRaisingCount() {
     QCOMPARE(p.d().loadedCount, 5);
     p.menu("m211(10)");
 
-    auto* m1 = p.f.form1().findChild<QMenu*>(QStringLiteral("m1"));
+    auto* m1 = p.f.mainWindow().findChild<QMenu*>(QStringLiteral("m1"));
     QVERIFY(m1);
     Q_EMIT m1->aboutToShow();
-    auto* m1con = p.f.form1().findChild<QAction*>(QStringLiteral("m1con"));
+    auto* m1con = p.f.mainWindow().findChild<QAction*>(QStringLiteral("m1con"));
     QVERIFY(m1con->isEnabled());
     m1con->trigger();
     QVERIFY(p.form()->isVisible());
@@ -644,7 +644,7 @@ void TestPicker::openingMissing() {
     ParaparaApp app(platform);
     app.start();
     app.mainWindow().findChild<QAction*>(QStringLiteral("m1st"))->trigger();
-    Form2* form = app.forms().form2.ifExists();
+    CellPicker* form = app.windows().cellPicker.ifExists();
     QVERIFY(form && form->isVisible());
     auto* image1 = form->findChild<PictureBox*>(QStringLiteral("Image1"));
     QVERIFY(image1->picture().isNull());
@@ -675,7 +675,7 @@ void TestPicker::hourglassWhileDecoding() {
     ParaparaApp app(platform);
     app.start();
     app.mainWindow().findChild<QAction*>(QStringLiteral("m1st"))->trigger();
-    auto* file1 = app.forms().form2.get().findChild<FileList*>(QStringLiteral("File1"));
+    auto* file1 = app.windows().cellPicker.get().findChild<FileList*>(QStringLiteral("File1"));
     for (const char* name : {"a.bmp", "b.bmp"}) {
         QListWidgetItem* item = file1->findItems(QString::fromLatin1(name), Qt::MatchExactly)[0];
         QTest::mouseClick(file1->viewport(), Qt::LeftButton, {},

@@ -1,5 +1,5 @@
-#include "form1.h"
-#include "forms.h"
+#include "mainwindow.h"
+#include "secondarywindows.h"
 #include "testenv.h"
 
 #include <QAbstractButton>
@@ -29,29 +29,29 @@ void TestTextFit::textsFitTheirBoxes_data() {
 void TestTextFit::textsFitTheirBoxes() {
     QFETCH(int, form);
     test::AppFixture f;
-    Forms& forms = f.app->forms();
+    SecondaryWindows& windows = f.app->windows();
     QWidget* window = nullptr;
     switch (form) {
         case 2:
-            window = &forms.form2.get();
+            window = &windows.cellPicker.get();
             break;
         case 3:
-            window = &forms.form3.get();
+            window = &windows.cellCountDialog.get();
             break;
         case 4:
-            window = &forms.form4.get();
+            window = &windows.howTo.get();
             break;
         case 5:
-            window = &forms.form5.get();
+            window = &windows.sampleDialog.get();
             break;
         case 6:
-            window = &forms.form6.get();
+            window = &windows.favourites.get();
             break;
         case 7:
-            window = &forms.form7.get();
+            window = &windows.packageExport.get();
             break;
         default:
-            window = &forms.form8.get();
+            window = &windows.packageLoad.get();
             break;
     }
     window->show();

@@ -3,9 +3,9 @@
 // Usage (on an X display, e.g. under xvfb-run): parapara_screenshot_tool OUTPUT_FOLDER
 // Run it from a folder of drawings: the cell picker opens on the current folder.
 #include "application.h"
-#include "form1.h"
-#include "forms.h"
+#include "mainwindow.h"
 #include "qtplatform.h"
+#include "secondarywindows.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -65,12 +65,12 @@ void save(QWidget* window, const QString& folder, const QString& name) {
 }
 
 void takeScreenshots(pp::ParaparaApp& app, const QString& out) {
-    pp::Form1& main = app.mainWindow();
+    pp::MainWindow& main = app.mainWindow();
     waitUntilShown(&main);
 
     // Sample 2, the bird, playing.
     chooseMenuItem(&main, "m111");
-    QWidget* samples = &app.forms().form5.get();
+    QWidget* samples = &app.windows().sampleDialog.get();
     waitUntilShown(samples);
     click(samples, "Option(1)");
     click(samples, "Command1");
@@ -81,7 +81,7 @@ void takeScreenshots(pp::ParaparaApp& app, const QString& out) {
 
     // The cell picker on the folder of drawings, one picture previewed.
     chooseMenuItem(&main, "m1st");
-    QWidget* picker = &app.forms().form2.get();
+    QWidget* picker = &app.windows().cellPicker.get();
     waitUntilShown(picker);
     auto* files = find<QAbstractItemView>(picker, "File1");
     const QModelIndex third = files->model()->index(2, 0, files->rootIndex());
@@ -96,7 +96,7 @@ void takeScreenshots(pp::ParaparaApp& app, const QString& out) {
 
     // The convert window with a package name typed in.
     chooseMenuItem(&main, "m32");
-    QWidget* convert = &app.forms().form7.get();
+    QWidget* convert = &app.windows().packageExport.get();
     waitUntilShown(convert);
     auto* name = find<QLineEdit>(convert, "Text1");
     // Japanese comes from the input method, committed into the focused box.

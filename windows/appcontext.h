@@ -5,7 +5,7 @@
 namespace pp {
 
 class AnimationState;
-class Forms;
+class SecondaryWindows;
 class HandlerGuard;
 class Platform;
 class Playback;
@@ -13,9 +13,9 @@ class Playback;
 // Variables of the secondary windows that outlive the windows' controls: they keep their values
 // for the whole run, also when a window is closed with its close box.
 struct WindowVariables {
-    int sampleNo = 0;     // the sample dialog's last choice
-    QString lastFolder;   // the last package folder converted to
-    QString packageBase;  // the folder of the package being read
+    int chosenSample = 0;       // the sample dialog's last choice
+    QString lastPackageFolder;  // the last package folder converted to
+    QString packageBase;        // the folder of the package being read
 };
 
 // What every window is given: the shared state, the platform and the other windows.
@@ -24,8 +24,8 @@ struct AppContext {
     AnimationState& state;
     HandlerGuard& guard;
     WindowVariables vars;
-    Forms* forms = nullptr;        // set once the windows are made
-    Playback* playback = nullptr;  // set once the main window exists
+    SecondaryWindows* windows = nullptr;  // set once the windows are made
+    Playback* playback = nullptr;         // set once the main window exists
 };
 
 }  // namespace pp

@@ -8,8 +8,8 @@
 
 namespace pp {
 
-class Form1;
-class Forms;
+class MainWindow;
+class SecondaryWindows;
 class Platform;
 
 // The running program: the shared state, the main window and the secondary windows, on the
@@ -22,8 +22,8 @@ public:
     // Loads the main window and shows it.
     void start();
 
-    Form1& mainWindow() { return *form1_; }
-    Forms& forms() { return *forms_; }
+    MainWindow& mainWindow() { return *mainWindow_; }
+    SecondaryWindows& windows() { return *windows_; }
     AnimationState& state() { return state_; }
     AppContext& context() { return context_; }
 
@@ -31,8 +31,8 @@ private:
     AnimationState state_;
     HandlerGuard guard_;
     AppContext context_;
-    std::unique_ptr<Forms> forms_;
-    std::unique_ptr<Form1> form1_;
+    std::unique_ptr<SecondaryWindows> windows_;
+    std::unique_ptr<MainWindow> mainWindow_;
 };
 
 }  // namespace pp

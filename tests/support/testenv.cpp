@@ -49,34 +49,27 @@ QByteArray listRecord(const QByteArray& text) {
     return '"' + text + "\"\r\n";
 }
 
-QWidget* openForm(ParaparaApp& app, int n) {
-    Forms& forms = app.forms();
-    switch (n) {
-        case 1:
-            return &app.mainWindow();
-        case 2:
-            return &forms.form2.get();
-        case 3:
-            return &forms.form3.get();
-        case 4:
-            return &forms.form4.get();
-        case 5:
-            return &forms.form5.get();
-        case 6:
-            return &forms.form6.get();
-        case 7:
-            return &forms.form7.get();
-        case 8:
-            return &forms.form8.get();
-        default:
-            return nullptr;
+QWidget* openWindow(ParaparaApp& app, const QString& objectName) {
+    if (objectName == app.mainWindow().objectName()) {
+        return &app.mainWindow();
     }
+    SecondaryWindows& windows = app.windows();
+    QWidget* const made[] = {&windows.cellPicker.get(), &windows.cellCountDialog.get(),
+                             &windows.howTo.get(),      &windows.sampleDialog.get(),
+                             &windows.favourites.get(), &windows.packageExport.get(),
+                             &windows.packageLoad.get()};
+    for (QWidget* window : made) {
+        if (window->objectName() == objectName) {
+            return window;
+        }
+    }
+    return nullptr;
 }
 
 namespace {
 
 QAction* menuItem(AppFixture& fx, const QString& action) {
-    auto* item = fx.form1().findChild<QAction*>(action);
+    auto* item = fx.mainWindow().findChild<QAction*>(action);
     if (!item) {
         qFatal("no menu item %s", qPrintable(action));
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "application.h"
-#include "form1.h"
-#include "forms.h"
+#include "mainwindow.h"
+#include "secondarywindows.h"
 #include "testplatform.h"
 
 #include <QColor>
@@ -39,7 +39,7 @@ struct AppFixture {
     TestPlatform platform;
     std::unique_ptr<ParaparaApp> app;
 
-    Form1& form1() { return app->mainWindow(); }
+    MainWindow& mainWindow() { return app->mainWindow(); }
     AnimationState& state() { return app->state(); }
 };
 
@@ -53,17 +53,19 @@ QByteArray readBytes(const QString& path);
 // One record of a list file: the text in double quotes, then CR LF.
 QByteArray listRecord(const QByteArray& text);
 
-// Window n as the program makes it: the main window (1), or a secondary one at its first use.
-QWidget* openForm(ParaparaApp& app, int n);
+// The window with this object name ("Form1" … "Form8"), every secondary window made at its
+// first use as the program makes it.
+QWidget* openWindow(ParaparaApp& app, const QString& objectName);
 // Chooses the main window's menu item with this object name, as the user does.
 void chooseMenu(AppFixture& fx, const QString& action);
 // Whether the main window's menu item with this object name is checked.
 bool menuChecked(AppFixture& fx, const QString& action);
 // Opens a secondary window through the main window's menu item, as the user does.
 template <class T>
-T& openThroughMenu(AppFixture& fx, const QString& action, FormHolder<T> Forms::*holder) {
+T& openThroughMenu(AppFixture& fx, const QString& action,
+                   WindowHolder<T> SecondaryWindows::*holder) {
     chooseMenu(fx, action);
-    T* form = (fx.app->forms().*holder).ifExists();
+    T* form = (fx.app->windows().*holder).ifExists();
     if (!form) {
         qFatal("menu item %s opened no window", qPrintable(action));
     }

@@ -22,27 +22,27 @@ class FrameView;
 // The main window: the picture area, 「開始」 and 「ストップ！」, the frame counter over the cell
 // count, and the menus from which everything else is reached. Its displays and check marks
 // show the shared animation state; the handlers hand the work to the state and to playback.
-class Form1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit Form1(AppContext& context);
-    ~Form1() override;
+    explicit MainWindow(AppContext& context);
+    ~MainWindow() override;
 
-    void Form_Load();
-    void m1_Click();
-    void m1st_Click();
-    void m1con_Click();
-    void m211_Click(int count);
-    void m221_Click(int rate);
-    void m13_Click();
-    void Command1_Click();
-    void Command2_Click();
-    void Timer1_Timer();
-    void m23_Click();
+    void initialise();
+    void updateContinueItem();
+    void loadCellsFromStart();
+    void continueLoadingCells();
+    void chooseCountPreset(int count);
+    void chooseRate(int rate);
+    void quitProgram();
+    void startPlayback();
+    void stopPlayback();
+    void advanceFrame();
+    void toggleLoop();
 
     Playback& playback() { return playback_; }
-    FrameView& frameView() { return *img_; }
+    FrameView& frameView() { return *frameView_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -60,20 +60,20 @@ private:
 
     AppContext& context_;
     Playback playback_;
-    FrameView* img_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QPushButton* command2_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QMenu* m1_ = nullptr;
-    QAction* m1con_ = nullptr;
-    QAction* m212_ = nullptr;
-    QAction* m23_ = nullptr;
-    QMap<int, QAction*> m211_;
-    QMap<int, QAction*> m221_;
+    FrameView* frameView_ = nullptr;
+    QPushButton* startButton_ = nullptr;
+    QPushButton* stopButton_ = nullptr;
+    QLabel* counterLabel_ = nullptr;
+    QLabel* countLabel_ = nullptr;
+    QMenu* mainMenu_ = nullptr;
+    QAction* continueItem_ = nullptr;
+    QAction* customCountItem_ = nullptr;
+    QAction* loopItem_ = nullptr;
+    QMap<int, QAction*> countItems_;
+    QMap<int, QAction*> rateItems_;
     // Counter texts made once, so that a tick only hands a shared string to the label.
     std::array<QString, kSlotCount + 3> counterTexts_;
-    QRegion label1Region_;
+    QRegion counterRegion_;
 };
 
 }  // namespace pp

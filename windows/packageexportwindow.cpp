@@ -1,4 +1,4 @@
-#include "form7.h"
+#include "packageexportwindow.h"
 
 #include "busycursor.h"
 
@@ -40,37 +40,38 @@ const QString kForbiddenInNames = QStringLiteral("\\/:<>\"|?*");
 
 }  // namespace
 
-Form7::Form7(AppContext& context)
-    : Form(context, QStringLiteral("Form7"), QStringLiteral("コンバート"), twipsSize(4635, 2520)) {
-    label1_ = makeLabel(this, QStringLiteral("Label1"), kExplanation,
-                        twipsRect(120, 120, 4455, 1335), Qt::white);
-    label2_ = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("フォルダの名前"),
-                        twipsRect(120, 1560, 1215, 255), Qt::white);
-    text1_ = new QLineEdit(this);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setGeometry(twipsRect(1440, 1560, 1815, 270));
-    command1_ = new QPushButton(QStringLiteral("コンバート開始"), this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setGeometry(twipsRect(1440, 1920, 1815, 495));
-    setTabOrder(text1_, command1_);
-    setFocusProxy(text1_);
+PackageExportWindow::PackageExportWindow(AppContext& context)
+    : SecondaryWindow(context, QStringLiteral("Form7"), QStringLiteral("コンバート"),
+                      twipsSize(4635, 2520)) {
+    explanation_ = makeLabel(this, QStringLiteral("Label1"), kExplanation,
+                             twipsRect(120, 120, 4455, 1335), Qt::white);
+    nameCaption_ = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("フォルダの名前"),
+                             twipsRect(120, 1560, 1215, 255), Qt::white);
+    nameEdit_ = new QLineEdit(this);
+    nameEdit_->setObjectName(QStringLiteral("Text1"));
+    nameEdit_->setGeometry(twipsRect(1440, 1560, 1815, 270));
+    startButton_ = new QPushButton(QStringLiteral("コンバート開始"), this);
+    startButton_->setObjectName(QStringLiteral("Command1"));
+    startButton_->setGeometry(twipsRect(1440, 1920, 1815, 495));
+    setTabOrder(nameEdit_, startButton_);
+    setFocusProxy(nameEdit_);
 
-    // Through a lambda: Form::on hands the base class to member-function handlers.
-    on(command1_, &QPushButton::clicked, [this] { Command1_Click(); });
+    // Through a lambda: SecondaryWindow::on hands the base class to member-function handlers.
+    on(startButton_, &QPushButton::clicked, [this] { exportPackage(); });
 }
 
-void Form7::formLoad() {
-    Form::formLoad();
-    text1_->setFocus();
+void PackageExportWindow::initialise() {
+    SecondaryWindow::initialise();
+    nameEdit_->setFocus();
 }
 
-void Form7::showAlreadyMade() {
+void PackageExportWindow::showAlreadyMade() {
     context_.platform.showMessage(QStringLiteral("このフォルダはすでに作成されています。\n"
                                                  "フォルダ名を変えてください"),
                                   QStringLiteral("エラーメッセージ"));
 }
 
-bool Form7::refuseName(const QString& name) {
+bool PackageExportWindow::refuseName(const QString& name) {
     const QString title = QStringLiteral("エラー");
     if (name.isEmpty()) {
         context_.platform.showMessage(QStringLiteral("フォルダの名前を入力してください"), title);
@@ -107,15 +108,15 @@ bool Form7::refuseName(const QString& name) {
     return false;
 }
 
-void Form7::Command1_Click() {
-    const QString name = text1_->text();
+void PackageExportWindow::exportPackage() {
+    const QString name = nameEdit_->text();
     if (refuseName(name)) {
         return;
     }
     const QString here = QDir::toNativeSeparators(context_.platform.currentDirectory());
     const QString folder =
         here.endsWith(QDir::separator()) ? here + name : here + QDir::separator() + name;
-    if (folder == context_.vars.lastFolder || context_.platform.exists(folder)) {
+    if (folder == context_.vars.lastPackageFolder || context_.platform.exists(folder)) {
         showAlreadyMade();
         return;
     }
@@ -143,11 +144,12 @@ void Form7::Command1_Click() {
     context_.platform.makeFolder(folder).check();
     fillPackage(folder, name + QStringLiteral(".kfm"), list);
 
-    context_.vars.lastFolder = folder;
+    context_.vars.lastPackageFolder = folder;
     hide();
 }
 
-void Form7::fillPackage(const QString& folder, const QString& listFile, const QByteArray& list) {
+void PackageExportWindow::fillPackage(const QString& folder, const QString& listFile,
+                                      const QByteArray& list) {
     const BusyCursor hourglass;
     const auto abandon = [&](const Error& cause, const QString& what) {
         Error error{cause.code, what + cause.message, cause.detail};

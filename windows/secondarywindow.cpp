@@ -1,4 +1,4 @@
-#include "form.h"
+#include "secondarywindow.h"
 
 #include "appicon.h"
 #include "dialogcontrols.h"
@@ -9,7 +9,8 @@
 
 namespace pp {
 
-Form::Form(AppContext& context, const QString& name, const QString& caption, QSize clientSize)
+SecondaryWindow::SecondaryWindow(AppContext& context, const QString& name, const QString& caption,
+                                 QSize clientSize)
     : context_(context) {
     setObjectName(name);
     setWindowTitle(caption);
@@ -19,29 +20,29 @@ Form::Form(AppContext& context, const QString& name, const QString& caption, QSi
     resize(clientSize);
 }
 
-void Form::formLoad() {
+void SecondaryWindow::initialise() {
     centreOnScreen();
 }
 
-void Form::centreOnScreen() {
+void SecondaryWindow::centreOnScreen() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect area = screen->availableGeometry();
         move(area.center() - rect().center());
     }
 }
 
-void Form::fitTextsToDesign() {
+void SecondaryWindow::fitTextsToDesign() {
     fitFontToDesign(this);
 }
 
-void Form::showForm() {
+void SecondaryWindow::showWindow() {
     show();
     raise();
     activateWindow();
 }
 
-void Form::closeEvent(QCloseEvent* event) {
-    context_.guard.run([this] { formUnload(); });
+void SecondaryWindow::closeEvent(QCloseEvent* event) {
+    context_.guard.run([this] { resetOnClose(); });
     event->accept();
     Q_EMIT closedByUser();
 }

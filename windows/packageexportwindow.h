@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form.h"
+#include "secondarywindow.h"
 
 class QLabel;
 class QLineEdit;
@@ -10,16 +10,16 @@ namespace pp {
 
 // The convert window: makes a package of the current cells, a folder with copies of their
 // pictures and a list file beside it, for another user to load.
-class Form7 : public Form {
+class PackageExportWindow : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    explicit Form7(AppContext& context);
+    explicit PackageExportWindow(AppContext& context);
 
-    void formLoad() override;
+    void initialise() override;
 
     // 「コンバート開始」
-    void Command1_Click();
+    void exportPackage();
 
 private:
     // Shows why the typed name cannot become a package and returns true, or returns false.
@@ -29,10 +29,10 @@ private:
     // folder again and throws.
     void fillPackage(const QString& folder, const QString& listFile, const QByteArray& list);
 
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QPushButton* command1_ = nullptr;
+    QLabel* explanation_ = nullptr;
+    QLabel* nameCaption_ = nullptr;
+    QLineEdit* nameEdit_ = nullptr;
+    QPushButton* startButton_ = nullptr;
 };
 
 }  // namespace pp

@@ -7,19 +7,20 @@
 
 namespace pp {
 
-// A secondary window. It is made at its first use (its formLoad runs then), shown modeless,
+// A secondary window. It is made at its first use (its initialise runs then), shown modeless,
 // keeps its controls while hidden, and is discarded when the user closes it with its close box;
 // the next use makes it afresh.
-class Form : public QWidget {
+class SecondaryWindow : public QWidget {
     Q_OBJECT
 
 public:
-    Form(AppContext& context, const QString& name, const QString& caption, QSize clientSize);
+    SecondaryWindow(AppContext& context, const QString& name, const QString& caption,
+                    QSize clientSize);
 
     // Runs once, right after the window is made.
-    virtual void formLoad();
+    virtual void initialise();
     // Shows the window modeless and brings it to the front.
-    void showForm();
+    void showWindow();
     // Sizes the window's font so that its texts fit their designed boxes.
     virtual void fitTextsToDesign();
 
@@ -29,7 +30,7 @@ Q_SIGNALS:
 
 protected:
     // Runs when the close box discards the window.
-    virtual void formUnload() {}
+    virtual void resetOnClose() {}
     void closeEvent(QCloseEvent* event) override;
 
     // Connects a signal to a handler of the derived window, run under the handler guard.
@@ -49,29 +50,29 @@ protected:
 
 // Holds the one instance of a secondary window.
 template <class T>
-class FormHolder {
+class WindowHolder {
 public:
-    explicit FormHolder(AppContext& context) : context_(context) {}
+    explicit WindowHolder(AppContext& context) : context_(context) {}
 
-    bool exists() const { return bool(form_); }
-    T* ifExists() const { return form_.get(); }
+    bool exists() const { return bool(window_); }
+    T* ifExists() const { return window_.get(); }
     // The window, made (and loaded) at first use.
     T& get() {
-        if (!form_) {
-            auto form = std::make_unique<T>(context_);
-            QObject::connect(form.get(), &Form::closedByUser, form.get(),
-                             [this] { form_.release()->deleteLater(); });
-            form_ = std::move(form);
-            form_->fitTextsToDesign();
-            form_->formLoad();
+        if (!window_) {
+            auto window = std::make_unique<T>(context_);
+            QObject::connect(window.get(), &SecondaryWindow::closedByUser, window.get(),
+                             [this] { window_.release()->deleteLater(); });
+            window_ = std::move(window);
+            window_->fitTextsToDesign();
+            window_->initialise();
         }
-        return *form_;
+        return *window_;
     }
-    void show() { get().showForm(); }
+    void show() { get().showWindow(); }
 
 private:
     AppContext& context_;
-    std::unique_ptr<T> form_;
+    std::unique_ptr<T> window_;
 };
 
 }  // namespace pp

@@ -1,4 +1,4 @@
-#include "form8.h"
+#include "packageloadwindow.h"
 
 #include "animationstate.h"
 #include "busycursor.h"
@@ -25,40 +25,40 @@ Failure listFailure(const Platform& platform, const QString& listFile, Error err
 
 }  // namespace
 
-Form8::Form8(AppContext& context)
-    : Form(context, QStringLiteral("Form8"), QStringLiteral("コンバートファイルのロード"),
-           twipsSize(2160, 2340)),
-      command1_(new QPushButton(QStringLiteral("読み出し"), this)),
-      file1_(new QListWidget(this)) {
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setGeometry(twipsRect(240, 1920, 1695, 375));
-    file1_->setObjectName(QStringLiteral("File1"));
-    file1_->setGeometry(twipsRect(120, 120, 1935, 1710));
-    file1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    setTabOrder(command1_, file1_);
+PackageLoadWindow::PackageLoadWindow(AppContext& context)
+    : SecondaryWindow(context, QStringLiteral("Form8"),
+                      QStringLiteral("コンバートファイルのロード"), twipsSize(2160, 2340)),
+      loadButton_(new QPushButton(QStringLiteral("読み出し"), this)),
+      packageList_(new QListWidget(this)) {
+    loadButton_->setObjectName(QStringLiteral("Command1"));
+    loadButton_->setGeometry(twipsRect(240, 1920, 1695, 375));
+    packageList_->setObjectName(QStringLiteral("File1"));
+    packageList_->setGeometry(twipsRect(120, 120, 1935, 1710));
+    packageList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    setTabOrder(loadButton_, packageList_);
 
-    on(command1_, &QPushButton::clicked, &Form8::Command1_Click);
+    on(loadButton_, &QPushButton::clicked, &PackageLoadWindow::loadChosenPackage);
 }
 
-void Form8::formLoad() {
-    Form::formLoad();
+void PackageLoadWindow::initialise() {
+    SecondaryWindow::initialise();
     // The list is read once, when the window is made: a package converted later shows up only
     // after the window was closed and opened again.
     const Platform& platform = context_.platform;
     Result<FolderListing> listing =
         platform.listFolder(platform.currentDirectory(), {QStringLiteral("*.kfm")});
     if (listing.ok()) {
-        file1_->addItems(listing.value().files);
+        packageList_->addItems(listing.value().files);
     } else {
         // The window still opens, with an empty list, and says why it is empty.
         context_.platform.showMessage(HandlerGuard::messageText(listing.error()),
                                       HandlerGuard::messageTitle());
     }
-    command1_->setFocus();
+    loadButton_->setFocus();
 }
 
-void Form8::Command1_Click() {
-    const QListWidgetItem* selected = file1_->currentItem();
+void PackageLoadWindow::loadChosenPackage() {
+    const QListWidgetItem* selected = packageList_->currentItem();
     if (!selected || !selected->isSelected()) {
         context_.platform.showMessage(QStringLiteral("ファイルを選んでください"),
                                       QStringLiteral("エラー"));
@@ -66,12 +66,12 @@ void Form8::Command1_Click() {
     }
     const QString listFile = selected->text();
     context_.vars.packageBase = listFile.chopped(std::min<qsizetype>(4, listFile.size()));
-    const BusyCursor busy(command1_);
-    LoadPackage(listFile);
+    const BusyCursor busy(loadButton_);
+    loadPackage(listFile);
     hide();
 }
 
-void Form8::LoadPackage(const QString& listFile) {
+void PackageLoadWindow::loadPackage(const QString& listFile) {
     Platform& platform = context_.platform;
     AnimationState& state = context_.state;
 

@@ -1,4 +1,4 @@
-#include "form4.h"
+#include "howtowindow.h"
 
 #include "dialogcontrols.h"
 #include "platform.h"
@@ -73,29 +73,31 @@ bool textsFit(const QFont& font, const QList<QLabel*>& oneLine, const QLabel* st
 
 }  // namespace
 
-Form4::Form4(AppContext& context)
-    : Form(context, QStringLiteral("Form4"), QStringLiteral("遊び方"), twipsSize(4740, 3420)) {
+HowToWindow::HowToWindow(AppContext& context)
+    : SecondaryWindow(context, QStringLiteral("Form4"), QStringLiteral("遊び方"),
+                      twipsSize(4740, 3420)) {
     setFixedSize(twipsSize(4740, 3420));
     setBackColour(this, kGreen);
 
-    QLabel* label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("まず、"),
-                               twipsRect(240, 360, 495, 255), kGreen);
-    QPushButton* command2 =
+    QLabel* firstWords = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("まず、"),
+                                   twipsRect(240, 360, 495, 255), kGreen);
+    QPushButton* paintButton =
         makeButton(this, QStringLiteral("Command2"), QStringLiteral("お絵描きソフト"),
                    twipsRect(720, 240, 1335, 375));
-    setBackColour(command2, kGrey);
-    QLabel* label8 = makeLabel(this, QStringLiteral("Label8"),
-                               QStringLiteral("で、セルとなる絵を描きましょう。"),
-                               twipsRect(2040, 360, 2535, 255), kGreen);
-    QLabel* label2 = placeLabel(new LinesLabel(kSteps, this), QStringLiteral("Label2"),
-                                twipsRect(240, 720, 4215, 1815), kGreen);
-    QPushButton* command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("わかった"),
-                                       twipsRect(480, 2760, 1575, 495));
-    setBackColour(command1, kGrey);
-    QLabel* label7 = makeLabel(this, QStringLiteral("Label7"),
-                               QStringLiteral(".bmp .gif .jpg .jpeg    ファイルが使えます。"),
-                               twipsRect(2640, 2760, 1695, 495), kYellow);
-    label7->setWordWrap(true);
+    setBackColour(paintButton, kGrey);
+    QLabel* drawWords = makeLabel(this, QStringLiteral("Label8"),
+                                  QStringLiteral("で、セルとなる絵を描きましょう。"),
+                                  twipsRect(2040, 360, 2535, 255), kGreen);
+    QLabel* steps = placeLabel(new LinesLabel(kSteps, this), QStringLiteral("Label2"),
+                               twipsRect(240, 720, 4215, 1815), kGreen);
+    QPushButton* dismissButton =
+        makeButton(this, QStringLiteral("Command1"), QStringLiteral("わかった"),
+                   twipsRect(480, 2760, 1575, 495));
+    setBackColour(dismissButton, kGrey);
+    QLabel* fileTypes = makeLabel(this, QStringLiteral("Label7"),
+                                  QStringLiteral(".bmp .gif .jpg .jpeg    ファイルが使えます。"),
+                                  twipsRect(2640, 2760, 1695, 495), kYellow);
+    fileTypes->setWordWrap(true);
 
     // The design's boxes were measured for a small system font (about 12 pixels): take the
     // largest size up to that at which every text fits its box.
@@ -103,19 +105,21 @@ Form4::Form4(AppContext& context)
     const int largest = std::min(12, QFontInfo(font).pixelSize());
     for (int size = largest; size >= 9; --size) {
         font.setPixelSize(size);
-        if (textsFit(font, {label1, label8}, label2, label7, command2)) {
+        if (textsFit(font, {firstWords, drawWords}, steps, fileTypes, paintButton)) {
             break;
         }
     }
     setFont(font);
 
-    setTabOrder(command1, command2);
-    command1->setFocus();
-    connectHandler(context_.guard, command1, &QPushButton::clicked, this, &Form4::Command1_Click);
-    connectHandler(context_.guard, command2, &QPushButton::clicked, this, &Form4::Command2_Click);
+    setTabOrder(dismissButton, paintButton);
+    dismissButton->setFocus();
+    connectHandler(context_.guard, dismissButton, &QPushButton::clicked, this,
+                   &HowToWindow::dismiss);
+    connectHandler(context_.guard, paintButton, &QPushButton::clicked, this,
+                   &HowToWindow::startPaintProgram);
 }
 
-QStringList Form4::paintPrograms() {
+QStringList HowToWindow::paintPrograms() {
 #ifdef Q_OS_WIN
     return {QStringLiteral("pbrush.exe")};
 #else
@@ -124,15 +128,15 @@ QStringList Form4::paintPrograms() {
 #endif
 }
 
-void Form4::formLoad() {
+void HowToWindow::initialise() {
     move(px(1800), px(1800));
 }
 
-void Form4::Command1_Click() {
+void HowToWindow::dismiss() {
     hide();
 }
 
-void Form4::Command2_Click() {
+void HowToWindow::startPaintProgram() {
     // Every press starts one more; nothing checks whether one already runs.
     const QStringList programs = paintPrograms();
     QString reasons;

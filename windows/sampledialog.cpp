@@ -1,10 +1,10 @@
-#include "form5.h"
+#include "sampledialog.h"
 
 #include "animationstate.h"
+#include "cellcountdialog.h"
 #include "dialogcontrols.h"
-#include "form3.h"
-#include "forms.h"
 #include "platform.h"
+#include "secondarywindows.h"
 #include "twips.h"
 
 #include <QPushButton>
@@ -12,9 +12,9 @@
 
 namespace pp {
 
-Form5::Form5(AppContext& context)
-    : Form(context, QStringLiteral("Form5"), QStringLiteral("サンプルアニメのロード"),
-           twipsSize(2970, 2310)) {
+SampleDialog::SampleDialog(AppContext& context)
+    : SecondaryWindow(context, QStringLiteral("Form5"), QStringLiteral("サンプルアニメのロード"),
+                      twipsSize(2970, 2310)) {
     setFixedSize(twipsSize(2970, 2310));
 
     const std::pair<const char16_t*, QRect> options[] = {
@@ -26,31 +26,34 @@ Form5::Form5(AppContext& context)
         auto* option = new QRadioButton(QString::fromUtf16(options[i].first), this);
         option->setObjectName(QStringLiteral("Option(%1)").arg(i));
         option->setGeometry(options[i].second);
-        option_[std::size_t(i)] = option;
+        options_[std::size_t(i)] = option;
         // One group: the three share this window as parent, so choosing one clears the others.
         on(option, &QRadioButton::toggled, [this, i, option] {
             if (option->isChecked()) {
-                Option_Click(i);
+                chooseSample(i);
             }
         });
     }
-    setBackColour(option_[0], bgrColour(0x00C0C0C0));
+    setBackColour(options_[0], bgrColour(0x00C0C0C0));
 
-    QPushButton* command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("決定"),
-                                       twipsRect(600, 1800, 1095, 375));
-    QPushButton* command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("やめる"),
-                                       twipsRect(1800, 1800, 1095, 375));
-    connectHandler(context_.guard, command1, &QPushButton::clicked, this, &Form5::Command1_Click);
-    connectHandler(context_.guard, command2, &QPushButton::clicked, this, &Form5::Command2_Click);
+    QPushButton* loadButton = makeButton(this, QStringLiteral("Command1"), QStringLiteral("決定"),
+                                         twipsRect(600, 1800, 1095, 375));
+    QPushButton* dismissButton =
+        makeButton(this, QStringLiteral("Command2"), QStringLiteral("やめる"),
+                   twipsRect(1800, 1800, 1095, 375));
+    connectHandler(context_.guard, loadButton, &QPushButton::clicked, this,
+                   &SampleDialog::loadChosenSample);
+    connectHandler(context_.guard, dismissButton, &QPushButton::clicked, this,
+                   &SampleDialog::dismiss);
 
-    setTabOrder(option_[0], option_[1]);
-    setTabOrder(option_[1], option_[2]);
-    setTabOrder(option_[2], command1);
-    setTabOrder(command1, command2);
-    option_[0]->setFocus();
+    setTabOrder(options_[0], options_[1]);
+    setTabOrder(options_[1], options_[2]);
+    setTabOrder(options_[2], loadButton);
+    setTabOrder(loadButton, dismissButton);
+    options_[0]->setFocus();
 }
 
-QStringList Form5::sample1Files() {
+QStringList SampleDialog::sample1Files() {
     QStringList files;
     for (int i = 1; i <= 5; ++i) {
         files << QStringLiteral("sample1/kao%1.bmp").arg(i);
@@ -58,7 +61,7 @@ QStringList Form5::sample1Files() {
     return files;
 }
 
-QStringList Form5::sample2Files() {
+QStringList SampleDialog::sample2Files() {
     // The first four pictures stay on screen for two frames each: a slower start.
     QStringList files;
     for (int i = 1; i <= 13; ++i) {
@@ -71,12 +74,12 @@ QStringList Form5::sample2Files() {
     return files;
 }
 
-void Form5::Option_Click(int index) {
-    context_.vars.sampleNo = index + 1;
+void SampleDialog::chooseSample(int index) {
+    context_.vars.chosenSample = index + 1;
 }
 
-void Form5::Command1_Click() {
-    switch (context_.vars.sampleNo) {
+void SampleDialog::loadChosenSample() {
+    switch (context_.vars.chosenSample) {
         case 1:
             loadSample1();
             break;
@@ -89,11 +92,11 @@ void Form5::Command1_Click() {
     }
 }
 
-void Form5::Command2_Click() {
+void SampleDialog::dismiss() {
     hide();
 }
 
-QList<QImage> Form5::loadPictures(const QStringList& files) const {
+QList<QImage> SampleDialog::loadPictures(const QStringList& files) const {
     QList<QImage> pictures;
     pictures.reserve(files.size());
     for (const QString& file : files) {
@@ -106,7 +109,7 @@ QList<QImage> Form5::loadPictures(const QStringList& files) const {
     return pictures;
 }
 
-void Form5::loadSample1() {
+void SampleDialog::loadSample1() {
     const QList<QImage> pictures = loadPictures(sample1Files());
     AnimationState& state = context_.state;
     state.choosePresetCount(int(pictures.size()));
@@ -116,7 +119,7 @@ void Form5::loadSample1() {
     hide();
 }
 
-void Form5::loadSample2() {
+void SampleDialog::loadSample2() {
     const QList<QImage> pictures = loadPictures(sample2Files());
     AnimationState& state = context_.state;
     state.chooseCustomCount(int(pictures.size()));
@@ -127,7 +130,7 @@ void Form5::loadSample2() {
     }
     // The count dialog offers the same number next time; made hidden if it does not exist.
     // Written after the state, which a failure would put back while a window would keep it.
-    context_.forms->form3.get().setNumber(int(pictures.size()));
+    context_.windows->cellCountDialog.get().setNumber(int(pictures.size()));
     hide();
 }
 

@@ -1,4 +1,4 @@
-#include "form6.h"
+#include "favouriteswindow.h"
 
 #include "animationstate.h"
 #include "busycursor.h"
@@ -28,49 +28,50 @@ Error listError(const Platform& platform, Error error) {
 
 }  // namespace
 
-Form6::Form6(AppContext& context)
-    : Form(context, QStringLiteral("Form6"), QStringLiteral("自作セルの登録"),
-           twipsSize(3225, 3315)),
-      command1_(makeButton(this, QStringLiteral("Command1"), QStringLiteral("登録する"),
-                           twipsRect(240, 1200, 1215, 375))),
-      command2_(makeButton(this, QStringLiteral("Command2"), QStringLiteral("やめる"),
-                           twipsRect(1080, 2880, 975, 375))),
-      label1_(makeLabel(this, QStringLiteral("Label1"),
-                        QStringLiteral("いちいちロードするのは面倒です。お気に入りのアニメーション"
-                                       "が作れたら、登録しましょう。　　　　　　　　登録しておけ"
-                                       "ば、ロードの手間が　はぶけます。"),
-                        twipsRect(240, 120, 2655, 975), QColor(0xE0, 0xE0, 0xE0))),
-      command3_(makeButton(this, QStringLiteral("Command3"), QStringLiteral("読み出し"),
-                           twipsRect(1680, 1200, 1215, 375))),
-      label2_(makeLabel(this, QStringLiteral("Label2"),
-                        QStringLiteral("登録の際の注意\n"
-                                       "登録した後は絵のファイルを\n"
-                                       "移動させないようにしてください\n"
-                                       "また、空白を登録してしまう可能性も\n"
-                                       "ありますので注意して登録してください"),
-                        twipsRect(120, 1680, 3015, 975), QColor(0xFF, 0xC0, 0xC0))) {
+FavouritesWindow::FavouritesWindow(AppContext& context)
+    : SecondaryWindow(context, QStringLiteral("Form6"), QStringLiteral("自作セルの登録"),
+                      twipsSize(3225, 3315)),
+      registerButton_(makeButton(this, QStringLiteral("Command1"), QStringLiteral("登録する"),
+                                 twipsRect(240, 1200, 1215, 375))),
+      dismissButton_(makeButton(this, QStringLiteral("Command2"), QStringLiteral("やめる"),
+                                twipsRect(1080, 2880, 975, 375))),
+      explanation_(
+          makeLabel(this, QStringLiteral("Label1"),
+                    QStringLiteral("いちいちロードするのは面倒です。お気に入りのアニメーション"
+                                   "が作れたら、登録しましょう。　　　　　　　　登録しておけ"
+                                   "ば、ロードの手間が　はぶけます。"),
+                    twipsRect(240, 120, 2655, 975), QColor(0xE0, 0xE0, 0xE0))),
+      readButton_(makeButton(this, QStringLiteral("Command3"), QStringLiteral("読み出し"),
+                             twipsRect(1680, 1200, 1215, 375))),
+      warning_(makeLabel(this, QStringLiteral("Label2"),
+                         QStringLiteral("登録の際の注意\n"
+                                        "登録した後は絵のファイルを\n"
+                                        "移動させないようにしてください\n"
+                                        "また、空白を登録してしまう可能性も\n"
+                                        "ありますので注意して登録してください"),
+                         twipsRect(120, 1680, 3015, 975), QColor(0xFF, 0xC0, 0xC0))) {
     // Not resizable, close box only.
     setFixedSize(twipsSize(3225, 3315));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(palette);
-    label1_->setWordWrap(true);
+    explanation_->setWordWrap(true);
 
-    setTabOrder(command1_, command2_);
-    setTabOrder(command2_, command3_);
+    setTabOrder(registerButton_, dismissButton_);
+    setTabOrder(dismissButton_, readButton_);
 
-    on(command1_, &QPushButton::clicked, &Form6::Command1_Click);
-    on(command2_, &QPushButton::clicked, &Form6::Command2_Click);
-    on(command3_, &QPushButton::clicked, &Form6::Command3_Click);
+    on(registerButton_, &QPushButton::clicked, &FavouritesWindow::registerCells);
+    on(dismissButton_, &QPushButton::clicked, &FavouritesWindow::dismiss);
+    on(readButton_, &QPushButton::clicked, &FavouritesWindow::readFavourites);
 }
 
-void Form6::formLoad() {
-    Form::formLoad();
-    command1_->setFocus();
+void FavouritesWindow::initialise() {
+    SecondaryWindow::initialise();
+    registerButton_->setFocus();
 }
 
-void Form6::Command1_Click() {
+void FavouritesWindow::registerCells() {
     const AnimationData& d = context_.state.data();
     const QStringList paths(d.cellPath.begin(), d.cellPath.begin() + d.cellCount);
     // The list is made whole before the file is touched, and written through a temporary file,
@@ -78,25 +79,25 @@ void Form6::Command1_Click() {
     const QByteArray bytes = formats::writeFavourites(paths).take();
     context_.platform.writeFile(kListFile, bytes).check();
     context_.platform.showMessage(QStringLiteral("保存しました"), QStringLiteral("確認"));
-    Command2_Click();
+    dismiss();
 }
 
-void Form6::Command2_Click() {
+void FavouritesWindow::dismiss() {
     hide();
 }
 
-void Form6::Command3_Click() {
+void FavouritesWindow::readFavourites() {
     {
         // The window takes no input and shows the hourglass while the pictures are read; both
         // end before the message box, so the box is not answered under an hourglass.
         const BusyCursor busy(this);
-        LoadMyAnime();
+        loadFavourites();
     }
     context_.platform.showMessage(QStringLiteral("読み出しました"), QStringLiteral("確認"));
-    Command2_Click();
+    dismiss();
 }
 
-void Form6::LoadMyAnime() {
+void FavouritesWindow::loadFavourites() {
     Platform& platform = context_.platform;
     AnimationState& state = context_.state;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form.h"
+#include "secondarywindow.h"
 
 #include <QStringList>
 
@@ -8,21 +8,21 @@ namespace pp {
 
 // The how-to window: a few fixed sentences on making an animation, and a button that starts a
 // paint program to draw the cells in.
-class Form4 : public Form {
+class HowToWindow : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    explicit Form4(AppContext& context);
+    explicit HowToWindow(AppContext& context);
 
     // The paint programs tried by 「お絵描きソフト」, in order.
     static QStringList paintPrograms();
 
-    // Form_Load: opens at 1800, 1800 twips rather than centred.
-    void formLoad() override;
+    // Opens at 1800, 1800 twips rather than centred.
+    void initialise() override;
     // Its steps are drawn at a fixed line pitch; the constructor sizes its font itself.
     void fitTextsToDesign() override {}
-    void Command1_Click();
-    void Command2_Click();
+    void dismiss();
+    void startPaintProgram();
 };
 
 }  // namespace pp

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form.h"
+#include "secondarywindow.h"
 
 #include <QImage>
 #include <QList>
@@ -12,20 +12,20 @@ class QRadioButton;
 namespace pp {
 
 // The sample dialog: loads one of the two built-in animations into the frame slots. The choice
-// (sampleNo) is a window variable and outlives the window's controls.
-class Form5 : public Form {
+// (chosenSample) is a window variable and outlives the window's controls.
+class SampleDialog : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    explicit Form5(AppContext& context);
+    explicit SampleDialog(AppContext& context);
 
     // The picture files of each sample, slot by slot.
     static QStringList sample1Files();
     static QStringList sample2Files();
 
-    void Option_Click(int index);
-    void Command1_Click();
-    void Command2_Click();
+    void chooseSample(int index);
+    void loadChosenSample();
+    void dismiss();
 
 private:
     // Decodes every picture before anything is written, so a missing one changes nothing.
@@ -33,7 +33,7 @@ private:
     void loadSample1();
     void loadSample2();
 
-    std::array<QRadioButton*, 3> option_{};
+    std::array<QRadioButton*, 3> options_{};
 };
 
 }  // namespace pp

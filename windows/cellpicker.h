@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form.h"
+#include "secondarywindow.h"
 
 #include <QImage>
 
@@ -15,28 +15,28 @@ class FolderList;
 class PictureBox;
 
 // The cell picker: browse to a picture, see it in the preview and take it as the next cell.
-class Form2 : public Form {
+class CellPicker : public SecondaryWindow {
     Q_OBJECT
 
 public:
-    explicit Form2(AppContext& context);
+    explicit CellPicker(AppContext& context);
 
     // The counter: the 1-based number of the cell 「決定！」 fills next.
     void setCounter(int number);
     int counter() const;
 
-    void formLoad() override;
-    void Drive1_Change();
-    void Dir1_Change();
-    void File1_Click();
-    void Command1_Click();
-    void Command2_Click();
+    void initialise() override;
+    void openChosenDrive();
+    void openChosenFolder();
+    void previewChosenFile();
+    void takeCell();
+    void stepBack();
 
     // The picture files the file list offers.
     static QStringList filePatterns();
 
 protected:
-    void formUnload() override;
+    void resetOnClose() override;
 
 private:
     void buildControls();
@@ -48,13 +48,13 @@ private:
     // The full path of the chosen file, or of the folder when none is chosen.
     QString chosenPath() const;
 
-    QLabel* label2_;
-    DriveList* drive1_ = nullptr;
-    FolderList* dir1_ = nullptr;
-    FileList* file1_ = nullptr;
-    PictureBox* image1_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QPushButton* command2_ = nullptr;
+    QLabel* counterLabel_;
+    DriveList* driveList_ = nullptr;
+    FolderList* folderList_ = nullptr;
+    FileList* fileList_ = nullptr;
+    PictureBox* preview_ = nullptr;
+    QPushButton* takeButton_ = nullptr;
+    QPushButton* backButton_ = nullptr;
     // The file the preview last showed, so a failed preview can put the choice back.
     int previewedRow_ = -1;
 };

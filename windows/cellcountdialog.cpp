@@ -1,0 +1,108 @@
+#include "cellcountdialog.h"
+
+#include "animationstate.h"
+#include "dialogcontrols.h"
+#include "platform.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <limits>
+
+namespace pp {
+
+namespace {
+
+constexpr int kMinCount = 2;
+constexpr int kMaxCount = 500;
+
+}  // namespace
+
+CellCountDialog::CellCountDialog(AppContext& context)
+    : SecondaryWindow(context, QStringLiteral("Form3"), QStringLiteral("セル枚数の設定"),
+                      twipsSize(3510, 1905)) {
+    setFixedSize(twipsSize(3510, 1905));
+
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("セル枚数は？"),
+              twipsRect(120, 120, 1215, 255), bgrColour(0x00C0E0FF));
+    numberLabel_ = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("2"),
+                             twipsRect(240, 600, 975, 255), bgrColour(0x00FFFFFF));
+    numberLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    numberLabel_->setLineWidth(1);
+    numberLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    // In tab order: the arrows of one step, 「決定」, the larger steps, 「やめる」. A step button
+    // adds its amount; the other two have handlers of their own.
+    struct Design {
+        const char16_t* name;
+        const char16_t* caption;
+        QRect geometry;
+        int amount;
+        void (CellCountDialog::*handler)();
+    };
+    const Design designs[] = {
+        {u"Command1", u"↑", twipsRect(1440, 480, 375, 255), 1, nullptr},
+        {u"Command2", u"↓", twipsRect(1440, 840, 375, 225), -1, nullptr},
+        {u"Command3", u"決定", twipsRect(1080, 1440, 1095, 375), 0, &CellCountDialog::applyCount},
+        {u"Command4", u"↑↑", twipsRect(1920, 480, 615, 255), 10, nullptr},
+        {u"Command5", u"↓↓", twipsRect(1920, 840, 615, 225), -10, nullptr},
+        {u"Command6", u"↑↑↑", twipsRect(2640, 480, 735, 255), 100, nullptr},
+        {u"Command7", u"↓↓↓", twipsRect(2640, 840, 735, 225), -100, nullptr},
+        {u"Command8", u"やめる", twipsRect(2400, 1440, 975, 375), 0, &CellCountDialog::dismiss},
+    };
+    QPushButton* previous = nullptr;
+    for (const Design& d : designs) {
+        QPushButton* button =
+            makeButton(this, QString::fromUtf16(d.name), QString::fromUtf16(d.caption), d.geometry);
+        if (d.handler) {
+            on(button, &QPushButton::clicked, d.handler);
+        } else {
+            on(button, &QPushButton::clicked, [this, amount = d.amount] { stepBy(amount); });
+        }
+        if (previous) {
+            setTabOrder(previous, button);
+        } else {
+            button->setFocus();
+        }
+        previous = button;
+    }
+}
+
+int CellCountDialog::number() const {
+    return numberLabel_->text().toInt();
+}
+
+void CellCountDialog::setNumber(int number) {
+    numberLabel_->setText(QString::number(number));
+}
+
+void CellCountDialog::stepBy(int amount) {
+    // Unbounded as far as a user can click; only saturate where an int would wrap.
+    const long long next = (long long)number() + amount;
+    const long long limit = std::numeric_limits<int>::max();
+    setNumber(int(std::clamp(next, -limit, limit)));
+}
+
+void CellCountDialog::applyCount() {
+    const int n = number();
+    if (n > kMaxCount) {
+        context_.platform.showMessage(QStringLiteral("セル枚数は５００枚以下にしてください"),
+                                      QStringLiteral("ちょっと多いですね(^^l"));
+        return;
+    }
+    if (n < kMinCount) {
+        context_.platform.showMessage(QStringLiteral("セル枚数は２枚以上にしてください"),
+                                      QStringLiteral("枚数エラー"));
+        return;
+    }
+    context_.state.chooseCustomCount(n);
+    hide();
+}
+
+void CellCountDialog::dismiss() {
+    hide();
+}
+
+}  // namespace pp

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "secondarywindow.h"
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace pp {
+
+// The cell count dialog: any count from 2 to 500, set with the six step buttons and applied
+// with 「決定」. The number being chosen lives in the number label's text; the window has no
+// variables.
+class CellCountDialog : public SecondaryWindow {
+    Q_OBJECT
+
+public:
+    explicit CellCountDialog(AppContext& context);
+
+    // The number shown. Sample 2 writes it.
+    int number() const;
+    void setNumber(int number);
+
+    void applyCount();
+    void dismiss();
+
+    // Adds a step button's amount to the number.
+    void stepBy(int amount);
+
+private:
+    QLabel* numberLabel_;
+};
+
+}  // namespace pp

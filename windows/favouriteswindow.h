@@ -1,0 +1,34 @@
+#pragma once
+
+#include "secondarywindow.h"
+
+class QLabel;
+class QPushButton;
+
+namespace pp {
+
+// The favourites window: registers the cells of the cell table in "my_anime" and reads them
+// back, so a set of cells outlives the run.
+class FavouritesWindow : public SecondaryWindow {
+    Q_OBJECT
+
+public:
+    explicit FavouritesWindow(AppContext& context);
+
+    void initialise() override;
+
+    void registerCells();   // 「登録する」
+    void dismiss();         // 「やめる」
+    void readFavourites();  // 「読み出し」
+
+private:
+    void loadFavourites();
+
+    QPushButton* registerButton_;
+    QPushButton* dismissButton_;
+    QLabel* explanation_;
+    QPushButton* readButton_;
+    QLabel* warning_;
+};
+
+}  // namespace pp

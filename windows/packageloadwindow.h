@@ -1,0 +1,29 @@
+#pragma once
+
+#include "secondarywindow.h"
+
+class QListWidget;
+class QPushButton;
+
+namespace pp {
+
+// The package load window: lists the package list files of the current directory and reads the
+// chosen package into the frame slots, with its rate and count, ready to play.
+class PackageLoadWindow : public SecondaryWindow {
+    Q_OBJECT
+
+public:
+    explicit PackageLoadWindow(AppContext& context);
+
+    void initialise() override;
+
+    void loadChosenPackage();  // 「読み出し」
+
+private:
+    void loadPackage(const QString& listFile);
+
+    QPushButton* loadButton_;
+    QListWidget* packageList_;
+};
+
+}  // namespace pp
