@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for start-up: a bare Qt Widgets program with what every Japanese desktop window
 // pays for (a Japanese menu bar, two buttons and a label), stopped at its first paint.
 #include "benchsupport.h"

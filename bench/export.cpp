@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Package export of the cells against `cp -r` of the same files, both in this process, one
 // after the other, with the disk flushed before each so neither pays for the other's writes.
 // Usage: bench_export <folder of JPEGs> [rounds]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Makes the benchmark data sets: photographs-like JPEGs at full HD and small BMP and GIF cells,
 // each picture different, so that file sizes and decode times are those of real cells.
 // Usage: bench_gendata <folder> [jpegCount bmpCount gifCount]

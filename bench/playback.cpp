@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playback at 24 frames per second of 500 full-HD JPEG cells in a real window: the period of
 // the program's own timer handler, measured inside it, and the processor time it takes.
 // Usage: bench_playback <folder of JPEGs> [seconds]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor of playback's processor time: a bare Qt window the size of the main window whose
 // picture-sized child shows another ready-made picture on every tick of a 42 ms precise timer.
 // No animation code, no counter, no decoding: only the timer, the repaint and the flush to X11.

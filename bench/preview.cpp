@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cell picker's preview: from the click on a file in the file list to the preview painted
 // with it, against decoding the same file straight to the same size (the floor), taken in
 // turns in this process.

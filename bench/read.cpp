@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading 500 cells: wall time and the peak memory of the whole process, one way per process.
 // Usage: bench_read <floor|product|favourites> <folder> <suffix> <key>
 //   floor       QImageReader straight to the slot size on every core, pictures kept

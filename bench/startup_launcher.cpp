@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and reports the time from just before it was started to its first paint,
 // which the program prints as "RESULT first_paint_ns <monotonic ns>".
 // Usage: bench_startup <key> <program> [arguments...]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's own start-up, as app/main.cpp does it, stopped at the main window's first
 // paint: every frame slot is made by then, as they are made with the animation state.
 #include "application.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Allocations of a playback tick, counted while the program plays at 24 frames per second in
 // a real window: from the timer event to the end of Playback::tick (the tick), and from one
 // timer event to the next (the whole frame: tick, repaint, flush and the event loop).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The parapara authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian package: `cpack -G DEB` in the build folder makes parapara_<version>_<arch>.deb.
 # The Qt libraries the program links are found by dpkg-shlibdeps; what it needs beyond them
 # (a font with Japanese glyphs) and what it works with (a paint program) are named here.

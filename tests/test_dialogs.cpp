@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cell count dialog, the sample animations and the how-to window, driven as a user does.
 
 #include "cellcountdialog.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Failing disks and vanishing files, through the real windows: a read-only current directory,
 // a disk that fills during a conversion, a picture removed between choosing and taking it.
 // Each must end in one clear message with the earlier files and the animation intact.

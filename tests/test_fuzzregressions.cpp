@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Replays the fuzzers' seeds and every input a fuzzer ever found (tests/data/fuzz/<target>)
 // through the same checks the fuzz targets run, so a fixed finding stays fixed in every build,
 // the sanitizer build included.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text the program shows can be drawn with the fonts installed on this machine: no
 // character of a caption, label, button, menu item or list entry falls back to an empty box.
 // Qt draws a character with the widget's font or, when that font lacks it, with the first

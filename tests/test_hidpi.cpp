@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // On a scaled screen (QT_SCALE_FACTOR) every window keeps the layout it has unscaled, measured
 // in device-independent pixels, and the frame pictures are kept and drawn at the screen's
 // device resolution rather than blown up from a copy at the logical size.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hostile files through the real windows: every picture variant shown correctly in the cell
 // picker's preview and taken into a frame slot; every broken or oversized file refused with
 // one message that names the problem, nothing changed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hostile list files and pictures through the favourites window (「読み出し」) and the package
 // load window: what the favourites and package tests do not already cover. A file that is
 // accepted must show every picture correctly; one that is refused must change nothing and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every picture variant the program must show, and the files it must refuse, through the one
 // decoding path the windows use.
 #include "picturechecks.h"

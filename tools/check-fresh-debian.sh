@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The parapara authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian package into a fresh, minimal Debian 12 (debootstrap into a folder) with
 # apt, as a user would, and runs it there on a virtual screen: the main window must appear and
 # sample 1 must load from the installed pictures. Needs root, debootstrap and the Debian

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The parapara authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the list-file fixtures of tests/data/formats.
 
 The bytes are made here with Python's own cp932 codec, independent of the Qt converter the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the program's icon as PNG files for the hicolor icon theme, drawn by the same code the
 // windows use, so the launcher and the title bars always show the same picture.
 // Usage: parapara_make_icons OUTPUT_FOLDER SIZE...

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the pictures bundled with the program: the picker's start picture and the cells of the
 // two sample animations. Run it to regenerate data/ (see tools/README.md).
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Takes the README's screenshots from the real program: the real windows on the real platform,
 // driven through their own menu items, buttons, lists and text boxes as a user would.
 // Usage (on an X display, e.g. under xvfb-run): parapara_screenshot_tool OUTPUT_FOLDER

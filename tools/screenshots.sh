@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The parapara authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's screenshots (docs/screenshots/*.png) from the real program in a real X
 # window on a virtual screen: the main window playing sample 2, the cell picker on a folder of
 # drawings, the convert window. Run it again whenever the windows change.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The parapara authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package from the build into a temporary folder and checks its control data
 # and contents: the name, section, the Qt libraries found by dpkg-shlibdeps, the Japanese font,
 # the recommended paint program, and every file a desktop needs under /usr.
@@ -42,7 +44,8 @@ expect=(./usr/bin/parapara
         ./usr/share/metainfo/io.github.parapara.metainfo.xml
         ./usr/share/icons/hicolor/scalable/apps/parapara.svg
         ./usr/share/man/man1/parapara.1.gz
-        ./usr/share/doc/parapara/changelog.gz)
+        ./usr/share/doc/parapara/changelog.gz
+        ./usr/share/doc/parapara/copyright)
 for size in 16 32 48 128 256; do
     expect+=("./usr/share/icons/hicolor/${size}x${size}/apps/parapara.png")
 done

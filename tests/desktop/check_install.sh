@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The parapara authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built program into a temporary prefix and checks what a desktop sees of it: the
 # launcher entry and the metainfo pass their validators, the icon is there at every size and
 # its SVG matches the drawn one, and the program, started from an unrelated folder, finds its

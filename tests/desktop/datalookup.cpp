@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints where the running program's platform finds each bundled data file named on the command
 // line, one path per line. The install test puts this beside the installed program and runs it
 // from an unrelated folder: it answers with the program's own lookup code, from the program's
