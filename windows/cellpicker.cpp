@@ -95,7 +95,7 @@ void CellPicker::buildControls() {
 
 QStringList CellPicker::filePatterns() {
     return {QStringLiteral("*.bmp"), QStringLiteral("*.gif"), QStringLiteral("*.jpg"),
-            QStringLiteral("*.jpeg")};
+            QStringLiteral("*.jpeg"), QStringLiteral("*.png")};
 }
 
 void CellPicker::setCounter(int number) {
