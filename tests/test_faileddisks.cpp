@@ -25,6 +25,8 @@
 #include <QStorageInfo>
 #include <QTest>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 using namespace pp;
@@ -87,23 +89,45 @@ struct Program : AppFixture {
     }
 };
 
-// A folder holding an earlier package and favourites list, then made read-only: a read-only
-// mount where the machine allows one, else plain permissions when they bind (not for root).
-struct ReadOnlyFolder {
-    explicit ReadOnlyFolder(const QString& path) : path_(path) {
-        volume_ = ScratchVolume::mount(path, 4 * 1024 * 1024, why);
+// What stands in the folder before the program writes there: an earlier package and an earlier
+// favourites list, which a failed write must leave as they were.
+const QByteArray kEarlierList = "\"C:\\earlier.bmp\"\r\n";
+void writeEarlierFiles(const QString& path) {
+    writeBytes(path + QStringLiteral("/old.kfm"), "5\r\n\"a.bmp\"\r\n");
+    writePicture(path + QStringLiteral("/old/a.bmp"), Qt::blue);
+    writeBytes(path + QStringLiteral("/my_anime"), kEarlierList);
+}
+
+enum class Disk { ReadOnly, Full, Filled };
+
+// A folder holding the earlier files on a disk that fails writes. Read-only: a read-only mount
+// where the machine allows one, else plain permissions when they bind (not for root). Full: a
+// small file system of `bytes` bytes; filled: one with no byte left besides the earlier files.
+struct FailingFolder {
+    FailingFolder(const QString& path, Disk disk, qint64 bytes) : path_(path) {
+        volume_ = ScratchVolume::mount(path, bytes, why);
         QDir().mkpath(path);
-        writeBytes(path + QStringLiteral("/old.kfm"), "5\r\n\"a.bmp\"\r\n");
-        writePicture(path + QStringLiteral("/old/a.bmp"), Qt::blue);
-        writeBytes(path + QStringLiteral("/my_anime"), "\"C:\\a.bmp\"\r\n");
-        if (volume_) {
-            ready = volume_->makeReadOnly(why);
-        } else if (::geteuid() != 0) {
-            ready = QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+        writeEarlierFiles(path);
+        if (disk == Disk::ReadOnly) {
+            if (volume_) {
+                ready = volume_->makeReadOnly(why);
+            } else if (::geteuid() != 0) {
+                ready = readOnlyByPermissions_ =
+                    QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+            }
+            return;
+        }
+        ready = bool(volume_);
+        if (ready && disk == Disk::Filled) {
+            QFile filler(path + QStringLiteral("/filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
         }
     }
-    ~ReadOnlyFolder() {
-        if (!volume_) {
+    ~FailingFolder() {
+        if (readOnlyByPermissions_) {
             QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
     }
@@ -113,147 +137,113 @@ struct ReadOnlyFolder {
 private:
     QString path_;
     std::unique_ptr<ScratchVolume> volume_;
+    bool readOnlyByPermissions_ = false;
 };
 
+enum class Action { Convert, Register };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Disk)
+Q_DECLARE_METATYPE(Action)
 
 class TestFailedDisks : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void convertIntoReadOnlyDirectory();
-    void convertOnFullDisk();
-    void registerIntoReadOnlyDirectory();
-    void registerOnFullDisk();
+    void writeOnFailingDisk_data();
+    void writeOnFailingDisk();
     void pictureRemovedBetweenChoosingAndTaking();
 };
 
-void TestFailedDisks::convertIntoReadOnlyDirectory() {
-    Program p;
-    p.setCells(3);
-    const QString here = p.cwd.file(QStringLiteral("here"));
-    ReadOnlyFolder folder(here);
-    if (!folder.ready) {
-        QSKIP(qPrintable(QStringLiteral("no read-only folder can be made here (%1); test_convert "
-                                        "covers the same path with injected failures")
-                             .arg(folder.why)));
-    }
-    QVERIFY(QDir::setCurrent(here));
-    const auto before = tree(here);
-    const AnimationData animation = p.state().snapshot();
+void TestFailedDisks::writeOnFailingDisk_data() {
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<Disk>("disk");
+    QTest::addColumn<qint64>("diskBytes");
+    QTest::addColumn<int>("cells");
+    QTest::addColumn<QSize>("cellSize");
+    // Every entry is a set of alternatives, one of which the message must hold.
+    QTest::addColumn<QList<QStringList>>("message");
 
-    p.convert(QStringLiteral("pkg"));
-
-    QCOMPARE(p.platform.messages.size(), 1);
-    const QString text = p.platform.messages.front().text;
-    QVERIFY2(text.contains(QStringLiteral("フォルダを作れませんでした")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("pkg")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("読み取り専用")) || text.contains(QStringLiteral("権限")),
-             qPrintable(text));
-    QCOMPARE(tree(here), before);
-    verifyAnimationUnchanged(animation, p.state().data());
-    QVERIFY(p.convertWindowVisible());
-    QVERIFY(p.app->context().vars.lastPackageFolder.isEmpty());
-}
-
-void TestFailedDisks::convertOnFullDisk() {
-    Program p;
+    const QStringList readOnly{QStringLiteral("読み取り専用"), QStringLiteral("権限")};
+    const QStringList full{QStringLiteral("ディスクの空き容量が足りません")};
+    const QSize small(250, 160);
+    QTest::newRow("convert into a read-only directory")
+        << Action::Convert << Disk::ReadOnly << qint64(4 * 1024 * 1024) << 3 << small
+        << QList<QStringList>{{QStringLiteral("フォルダを作れませんでした")}, {"pkg"}, readOnly};
     // Five pictures of 270 KB each do not fit on 1 MB.
-    p.setCells(5, QSize(300, 300));
-    const QString here = p.cwd.file(QStringLiteral("here"));
-    QString why;
-    const auto volume = ScratchVolume::mount(here, 1024 * 1024, why);
-    if (!volume) {
-        QSKIP(qPrintable(QStringLiteral("no small file system can be made here (%1)").arg(why)));
-    }
-    writeBytes(here + QStringLiteral("/old.kfm"), "5\r\n\"a.bmp\"\r\n");
-    writePicture(here + QStringLiteral("/old/a.bmp"), Qt::blue);
-    writeBytes(here + QStringLiteral("/my_anime"), "\"C:\\a.bmp\"\r\n");
-    QVERIFY(QDir::setCurrent(here));
-    const auto before = tree(here);
-    const AnimationData animation = p.state().snapshot();
-
-    p.convert(QStringLiteral("pkg"));
-
-    QCOMPARE(p.platform.messages.size(), 1);
-    const QString text = p.platform.messages.front().text;
-    QVERIFY2(text.contains(QStringLiteral("コンバートできませんでした")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("ディスクの空き容量が足りません")), qPrintable(text));
-    // The partial package is gone: the disk holds what it held before, with room again.
-    QCOMPARE(tree(here), before);
-    verifyAnimationUnchanged(animation, p.state().data());
-    QVERIFY(p.convertWindowVisible());
-
-    // With fewer, smaller cells the same name converts on the same disk.
-    p.platform.messages.clear();
-    p.setCells(2);
-    p.convert(QStringLiteral("pkg"));
-    QVERIFY2(p.platform.messages.isEmpty(), qPrintable(p.platform.messages.value(0).text));
-    QVERIFY(QFileInfo(here + QStringLiteral("/pkg/c1.bmp")).isFile());
-    QVERIFY(QFileInfo(here + QStringLiteral("/pkg.kfm")).isFile());
+    QTest::newRow("convert on a full disk")
+        << Action::Convert << Disk::Full << qint64(1024 * 1024) << 5 << QSize(300, 300)
+        << QList<QStringList>{{QStringLiteral("コンバートできませんでした")}, full};
+    QTest::newRow("register into a read-only directory")
+        << Action::Register << Disk::ReadOnly << qint64(4 * 1024 * 1024) << 3 << small
+        << QList<QStringList>{
+               {QStringLiteral("ファイルを書き込めませんでした")}, {"my_anime"}, readOnly};
+    QTest::newRow("register on a full disk")
+        << Action::Register << Disk::Filled << qint64(256 * 1024) << 50 << small
+        << QList<QStringList>{{QStringLiteral("ファイルを書き込めませんでした")}, full};
 }
 
-void TestFailedDisks::registerIntoReadOnlyDirectory() {
+// A write that fails half way or at once ends in one message naming the reason, with the
+// earlier files, the animation and the window as they were.
+void TestFailedDisks::writeOnFailingDisk() {
+    QFETCH(Action, action);
+    QFETCH(Disk, disk);
+    QFETCH(qint64, diskBytes);
+    QFETCH(int, cells);
+    QFETCH(QSize, cellSize);
+    QFETCH(QList<QStringList>, message);
+
     Program p;
-    p.setCells(3);
+    p.setCells(cells, cellSize);
     const QString here = p.cwd.file(QStringLiteral("here"));
-    ReadOnlyFolder folder(here);
+    FailingFolder folder(here, disk, diskBytes);
     if (!folder.ready) {
-        QSKIP(qPrintable(QStringLiteral("no read-only folder can be made here (%1); "
-                                        "test_favourites covers the same path with injected "
+        QSKIP(qPrintable(QStringLiteral("no failing disk can be made here (%1); test_convert and "
+                                        "test_favourites cover the same paths with injected "
                                         "failures")
                              .arg(folder.why)));
     }
+    if (disk == Disk::Filled) {
+        QCOMPARE(QStorageInfo(here).bytesAvailable(), 0);
+    }
     QVERIFY(QDir::setCurrent(here));
     const auto before = tree(here);
+    QCOMPARE(before.value(QStringLiteral("my_anime")), kEarlierList);
     const AnimationData animation = p.state().snapshot();
 
-    p.registerCells();
+    if (action == Action::Convert) {
+        p.convert(QStringLiteral("pkg"));
+    } else {
+        p.registerCells();
+    }
 
     QCOMPARE(p.platform.messages.size(), 1);
     const QString text = p.platform.messages.front().text;
-    QVERIFY2(text.contains(QStringLiteral("ファイルを書き込めませんでした")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("my_anime")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("読み取り専用")) || text.contains(QStringLiteral("権限")),
-             qPrintable(text));
+    for (const QStringList& alternatives : message) {
+        QVERIFY2(std::any_of(alternatives.begin(), alternatives.end(),
+                             [&](const QString& part) { return text.contains(part); }),
+                 qPrintable(alternatives.join(u'|') + QStringLiteral(" not in: ") + text));
+    }
+    // A partial package is gone: the disk holds what it held before.
     QCOMPARE(tree(here), before);
     verifyAnimationUnchanged(animation, p.state().data());
-    QVERIFY(p.app->windows().favourites.ifExists()->isVisible());
-}
-
-void TestFailedDisks::registerOnFullDisk() {
-    Program p;
-    p.setCells(50);
-    const QString here = p.cwd.file(QStringLiteral("here"));
-    QString why;
-    const auto volume = ScratchVolume::mount(here, 256 * 1024, why);
-    if (!volume) {
-        QSKIP(qPrintable(QStringLiteral("no small file system can be made here (%1)").arg(why)));
+    if (action == Action::Register) {
+        QVERIFY(p.app->windows().favourites.ifExists()->isVisible());
+        return;
     }
-    const QByteArray earlier = "\"C:\\earlier.bmp\"\r\n";
-    writeBytes(here + QStringLiteral("/my_anime"), earlier);
-    // Everything else is taken.
-    {
-        QFile filler(here + QStringLiteral("/filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
+    QVERIFY(p.convertWindowVisible());
+    QVERIFY(p.app->context().vars.lastPackageFolder.isEmpty());
+
+    if (disk == Disk::Full) {
+        // With room again for fewer, smaller cells the same name converts on the same disk.
+        p.platform.messages.clear();
+        p.setCells(2);
+        p.convert(QStringLiteral("pkg"));
+        QVERIFY2(p.platform.messages.isEmpty(), qPrintable(p.platform.messages.value(0).text));
+        QVERIFY(QFileInfo(here + QStringLiteral("/pkg/c1.bmp")).isFile());
+        QVERIFY(QFileInfo(here + QStringLiteral("/pkg.kfm")).isFile());
     }
-    QCOMPARE(QStorageInfo(here).bytesAvailable(), 0);
-    QVERIFY(QDir::setCurrent(here));
-    const auto before = tree(here);
-    const AnimationData animation = p.state().snapshot();
-
-    p.registerCells();
-
-    QCOMPARE(p.platform.messages.size(), 1);
-    const QString text = p.platform.messages.front().text;
-    QVERIFY2(text.contains(QStringLiteral("ファイルを書き込めませんでした")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("ディスクの空き容量が足りません")), qPrintable(text));
-    QCOMPARE(tree(here), before);
-    QCOMPARE(before.value(QStringLiteral("my_anime")), earlier);
-    verifyAnimationUnchanged(animation, p.state().data());
 }
 
 void TestFailedDisks::pictureRemovedBetweenChoosingAndTaking() {
