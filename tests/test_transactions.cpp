@@ -30,7 +30,7 @@ struct Bench {
         const QString path = writePicture(cwd.file("picked.bmp"), Qt::blue);
         for (int i = 0; i < count; ++i) {
             state.setCell(i, path, QStringLiteral("picked.bmp"));
-            state.setPicture(i, platform.loadPicture(path, state.pictureTarget()).take());
+            state.setPicture(i, platform.loadPicture(path, state.pictureTarget()).take(), path);
         }
         state.chooseCustomCount(count);
         state.setLoadedCount(count);

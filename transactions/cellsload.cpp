@@ -40,22 +40,23 @@ Result<LoadedCells> decodeCells(const Platform& platform, const AnimationState& 
     return LoadedCells{paths, std::move(pictures).value()};
 }
 
-void showDecodedPictures(AnimationState& state, const QList<QImage>& pictures) {
-    const int count = int(pictures.size());
+void showDecodedPictures(const Platform& platform, AnimationState& state,
+                         const LoadedCells& cells) {
+    const int count = int(cells.pictures.size());
     state.setLoadStarted();
-    state.setPictures(0, pictures);
+    state.setPictures(0, cells.pictures, resolvePaths(platform, cells.paths));
     state.setCountWithMarks(count);
     state.setLoadedCount(count);
 }
 
-void commitCells(AnimationState& state, const LoadedCells& cells) {
+void commitCells(const Platform& platform, AnimationState& state, const LoadedCells& cells) {
     QStringList names;
     names.reserve(cells.paths.size());
     for (const QString& path : cells.paths) {
         names.append(formats::bareFileName(path));
     }
     state.setCells(0, cells.paths, names);
-    showDecodedPictures(state, cells.pictures);
+    showDecodedPictures(platform, state, cells);
 }
 
 Status loadCells(const Platform& platform, AnimationState& state, const QStringList& paths) {
@@ -63,7 +64,7 @@ Status loadCells(const Platform& platform, AnimationState& state, const QStringL
     if (!cells.ok()) {
         return cells.error();
     }
-    commitCells(state, cells.value());
+    commitCells(platform, state, cells.value());
     return Status::success();
 }
 

@@ -33,11 +33,11 @@ Status loadCells(const Platform& platform, AnimationState& state, const QStringL
 // picture size. A refusal names `listFile` when one is given.
 Result<LoadedCells> decodeCells(const Platform& platform, const AnimationState& state,
                                 const QStringList& paths, const QString& listFile = {});
-// Shows decoded pictures as the animation: slots from the first on, the count with its marks,
-// the loaded count. The cell table is left as it is.
-void showDecodedPictures(AnimationState& state, const QList<QImage>& pictures);
+// Shows decoded pictures as the animation: slots from the first on, each with the file it came
+// from, the count with its marks, the loaded count. The cell table is left as it is.
+void showDecodedPictures(const Platform& platform, AnimationState& state, const LoadedCells& cells);
 // showDecodedPictures, and the cell table takes the paths and their bare file names.
-void commitCells(AnimationState& state, const LoadedCells& cells);
+void commitCells(const Platform& platform, AnimationState& state, const LoadedCells& cells);
 
 // Refuses a list of more pictures than there are frame slots, naming `listFile` when one is
 // given.

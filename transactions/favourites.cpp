@@ -31,7 +31,7 @@ Status readFavourites(const Platform& platform, AnimationState& state) {
     if (!cells.ok()) {
         return cells.error();
     }
-    commitCells(state, cells.value());
+    commitCells(platform, state, cells.value());
     return Status::success();
 }
 

@@ -56,7 +56,7 @@ Status loadPackage(const Platform& platform, AnimationState& state, const QStrin
         return cells.error();
     }
     state.chooseRate(list.rate);
-    showDecodedPictures(state, cells.value().pictures);
+    showDecodedPictures(platform, state, cells.value());
     return Status::success();
 }
 

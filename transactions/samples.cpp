@@ -36,15 +36,18 @@ Status loadSample(const Platform& platform, AnimationState& state, int sample) {
                      QString::number(sample)};
     }
     QList<QImage> pictures;
+    QStringList sources;  // the absolute path each picture was read from
     pictures.reserve(files.size());
+    sources.reserve(files.size());
     for (const QString& file : files) {
         // Each slot gets its own load of its file.
-        Result<QImage> picture =
-            platform.loadPicture(platform.dataFile(file), state.pictureTarget());
+        const QString path = platform.resolvePath(platform.dataFile(file));
+        Result<QImage> picture = platform.loadPicture(path, state.pictureTarget());
         if (!picture.ok()) {
             return picture.error();
         }
         pictures << std::move(picture).value();
+        sources << path;
     }
     if (sample == 1) {
         state.choosePresetCount(int(pictures.size()));
@@ -53,7 +56,7 @@ Status loadSample(const Platform& platform, AnimationState& state, int sample) {
         state.showRate(10);
     }
     for (int i = 0; i < pictures.size(); ++i) {
-        state.setPicture(i, pictures[i]);
+        state.setPicture(i, pictures[i], sources[i]);
     }
     return Status::success();
 }
