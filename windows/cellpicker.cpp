@@ -8,6 +8,7 @@
 #include "animationstate.h"
 #include "dialogcontrols.h"
 #include "folderlists.h"
+#include "openfiles.h"
 #include "picturebox.h"
 #include "platform.h"
 #include "twips.h"
@@ -94,8 +95,7 @@ void CellPicker::buildControls() {
 }
 
 QStringList CellPicker::filePatterns() {
-    return {QStringLiteral("*.bmp"), QStringLiteral("*.gif"), QStringLiteral("*.jpg"),
-            QStringLiteral("*.jpeg"), QStringLiteral("*.png")};
+    return pictureFilePatterns();
 }
 
 void CellPicker::setCounter(int number) {
