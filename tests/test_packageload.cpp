@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace pp;
 using namespace pp::test;
@@ -45,6 +46,10 @@ void clickLoad(PackageLoadWindow& form) {
 
 QString countLabel(AppFixture& fx) {
     return fx.mainWindow().findChild<QLabel*>(QStringLiteral("Label2"))->text();
+}
+
+const QTimer& playbackTimer(AppFixture& fx) {
+    return *fx.mainWindow().findChild<QTimer*>(QStringLiteral("Timer1"));
 }
 
 // Cells as the picker leaves them, so that a test can see the cell table left alone.
@@ -124,7 +129,7 @@ void PackageLoadTest::importFromAnotherMachine() {
     const AnimationData& d = fx.state().data();
     QCOMPARE(d.frameRate, 24);
     QCOMPARE(d.timerInterval, 42);
-    QCOMPARE(fx.mainWindow().playback().timer().interval(), 42);
+    QCOMPARE(playbackTimer(fx).interval(), 42);
     for (int rate : {1, 5, 10}) {
         QVERIFY(!menuChecked(fx, QStringLiteral("m221(%1)").arg(rate)));
     }
@@ -332,7 +337,7 @@ void PackageLoadTest::refused() {
     QVERIFY(menuChecked(fx, QStringLiteral("m212")));
     QVERIFY(menuChecked(fx, QStringLiteral("m221(1)")));
     QCOMPARE(countLabel(fx), QStringLiteral("10"));
-    QCOMPARE(fx.mainWindow().playback().timer().interval(), 1000);
+    QCOMPARE(playbackTimer(fx).interval(), 1000);
     QCOMPARE(fx.platform.messages.size(), 1);
     QCOMPARE(fx.platform.messages[0].title, QStringLiteral("エラー"));
     QVERIFY2(fx.platform.messages[0].text.contains(named),
