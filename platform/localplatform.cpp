@@ -151,10 +151,6 @@ bool LocalPlatform::exists(const QString& path) const {
     return QFileInfo::exists(resolvePath(path));
 }
 
-bool LocalPlatform::isFolder(const QString& path) const {
-    return QFileInfo(resolvePath(path)).isDir();
-}
-
 Status LocalPlatform::makeFolder(const QString& path) {
     const QString abs = resolvePath(path);
     if (QFileInfo::exists(abs)) {
@@ -195,16 +191,6 @@ Status LocalPlatform::copyFile(const QString& source, const QString& target) {
         return Error{
             ErrorCode::CopyFailed, QStringLiteral("ファイルをコピーできませんでした。"),
             native(from) + QStringLiteral(" → ") + native(to) + u'\n' + explainReason(reason)};
-    }
-    return Status::success();
-}
-
-Status LocalPlatform::removeFile(const QString& path) {
-    const QString abs = resolvePath(path);
-    QFile file(abs);
-    if (file.exists() && !file.remove()) {
-        return Error{ErrorCode::RemoveFailed, QStringLiteral("ファイルを削除できませんでした。"),
-                     native(abs) + u'\n' + file.errorString()};
     }
     return Status::success();
 }

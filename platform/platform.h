@@ -58,12 +58,10 @@ public:
     // Writes through a temporary file renamed into place: an earlier file survives a failure.
     virtual Status writeFile(const QString& path, const QByteArray& bytes) = 0;
     virtual bool exists(const QString& path) const = 0;
-    virtual bool isFolder(const QString& path) const = 0;
     // Fails when the folder exists already.
     virtual Status makeFolder(const QString& path) = 0;
     // Replaces an existing target.
     virtual Status copyFile(const QString& source, const QString& target) = 0;
-    virtual Status removeFile(const QString& path) = 0;
     // Removes a folder and everything in it.
     virtual Status removeFolder(const QString& path) = 0;
 

@@ -117,12 +117,10 @@ public:
         return p_.writeFile(path, bytes);
     }
     bool exists(const QString& path) const override { return p_.exists(path); }
-    bool isFolder(const QString& path) const override { return p_.isFolder(path); }
     Status makeFolder(const QString& path) override { return p_.makeFolder(path); }
     Status copyFile(const QString& from, const QString& to) override {
         return p_.copyFile(from, to);
     }
-    Status removeFile(const QString& path) override { return p_.removeFile(path); }
     Status removeFolder(const QString& path) override { return p_.removeFolder(path); }
     QStringList drives() const override { return p_.drives(); }
     Result<FolderListing> listFolder(const QString& path,
