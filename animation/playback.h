@@ -28,7 +28,6 @@ public:
 
     bool isPlaying() const { return timer_.isActive(); }
     bool loopOn() const { return loopOn_; }
-    int frameNo() const { return frameNo_; }
     // The frame counter shown beside the count: the 1-based number of the cell on screen.
     int counter() const { return counter_; }
 

@@ -3,17 +3,17 @@
 
 #include "localplatform.h"
 
+#include "atomicfile.h"
 #include "picturedecoder.h"
+#include "systemerror.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -31,28 +31,6 @@ std::filesystem::path fsPath(const QString& path) {
 #else
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 #endif
-}
-
-// The system's reason for a failed write, said plainly for the causes a user can act on; the
-// system's own words follow in brackets.
-QString explainReason(const QString& systemText) {
-    static const struct {
-        int code;
-        const char* plain;
-    } known[] = {
-        {ENOSPC, "ディスクの空き容量が足りません。"},
-        {EDQUOT, "ディスクの使用量の上限に達しました。"},
-        {EROFS, "読み取り専用のディスクには書き込めません。"},
-        {EACCES, "このフォルダに書き込む権限がありません。"},
-        {EPERM, "このフォルダに書き込む権限がありません。"},
-    };
-    for (const auto& k : known) {
-        if (systemText == QString::fromLocal8Bit(std::strerror(k.code))) {
-            return QString::fromUtf8(k.plain) + QStringLiteral("（") + systemText +
-                   QStringLiteral("）");
-        }
-    }
-    return systemText;
 }
 
 }  // namespace
@@ -124,31 +102,29 @@ Result<QByteArray> LocalPlatform::readFile(const QString& path) const {
 
 Status LocalPlatform::writeFile(const QString& path, const QByteArray& bytes) {
     const QString abs = resolvePath(path);
-    QSaveFile file(abs);
-    if (!file.open(QIODevice::WriteOnly)) {
-        // The toolkit blames the file; on a read-only disk the disk is what the user must
-        // change.
-        const QStorageInfo volume(QFileInfo(abs).absolutePath());
-        const QString reason = volume.isValid() && volume.isReadOnly()
-                                   ? explainReason(QString::fromLocal8Bit(std::strerror(EROFS)))
-                                   : explainReason(file.errorString());
+    if (const int e = writeFileAtomically(abs, bytes)) {
         return Error{ErrorCode::WriteFailed, QStringLiteral("ファイルを書き込めませんでした。"),
-                     native(abs) + u'\n' + reason};
-    }
-    // The explicit flush matters: a buffered write that meets a full disk only fails at the
-    // flush inside commit(), which then still renames the empty temporary file into place
-    // and reports success.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        const QString reason = explainReason(file.errorString());
-        file.cancelWriting();
-        return Error{ErrorCode::WriteFailed, QStringLiteral("ファイルを書き込めませんでした。"),
-                     native(abs) + u'\n' + reason};
+                     native(abs) + u'\n' + explainSystemError(e)};
     }
     return Status::success();
 }
 
 bool LocalPlatform::exists(const QString& path) const {
     return QFileInfo::exists(resolvePath(path));
+}
+
+bool LocalPlatform::staysInFolder(const QString& path, const QString& folder) const {
+    const QFileInfo entry(resolvePath(path));
+    if (entry.isSymLink()) {
+        return false;
+    }
+    if (!entry.exists()) {
+        return true;
+    }
+    const QString realFolder = QFileInfo(resolvePath(folder)).canonicalFilePath();
+    const QString real = entry.canonicalFilePath();
+    return !realFolder.isEmpty() &&
+           real.startsWith(realFolder.endsWith(u'/') ? realFolder : realFolder + u'/');
 }
 
 Status LocalPlatform::makeFolder(const QString& path) {
@@ -160,7 +136,7 @@ Status LocalPlatform::makeFolder(const QString& path) {
     std::error_code ec;
     if (!std::filesystem::create_directory(fsPath(abs), ec) || ec) {
         return Error{ErrorCode::FolderFailed, QStringLiteral("フォルダを作れませんでした。"),
-                     native(abs) + u'\n' + explainReason(QString::fromLocal8Bit(ec.message()))};
+                     native(abs) + u'\n' + explainSystemError(ec ? ec.value() : EEXIST)};
     }
     return Status::success();
 }
@@ -172,25 +148,12 @@ Status LocalPlatform::copyFile(const QString& source, const QString& target) {
         return Error{ErrorCode::FileMissing,
                      QStringLiteral("コピーする画像ファイルが見つかりません。"), native(from)};
     }
-    std::error_code ec;
-    std::filesystem::copy_file(fsPath(from), fsPath(to),
-                               std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) {
-        QString reason = QString::fromLocal8Bit(ec.message());
-        // A disk that fills during the copy is reported as an input/output error by the fast
-        // copy; what is left of the target is of no use.
-        if (ec == std::errc::no_space_on_device || ec == std::errc::io_error) {
-            const QStorageInfo volume(QFileInfo(to).absolutePath());
-            if (ec == std::errc::no_space_on_device ||
-                (volume.isValid() && volume.bytesAvailable() < QFileInfo(from).size())) {
-                std::error_code ignored;
-                std::filesystem::remove(fsPath(to), ignored);
-                reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
-            }
-        }
+    // Copied beside the target and renamed into place: a copy that fails midway (a disk that
+    // fills) leaves no partial file behind and an earlier target intact.
+    if (const int e = copyFileAtomically(from, to)) {
         return Error{
             ErrorCode::CopyFailed, QStringLiteral("ファイルをコピーできませんでした。"),
-            native(from) + QStringLiteral(" → ") + native(to) + u'\n' + explainReason(reason)};
+            native(from) + QStringLiteral(" → ") + native(to) + u'\n' + explainSystemError(e)};
     }
     return Status::success();
 }

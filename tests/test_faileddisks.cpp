@@ -7,11 +7,16 @@
 //
 // Read-only and full disks are small file systems the test makes (scratchvolume.h): the tests
 // run as root, which ignores permissions, so a read-only folder has to be a read-only mount.
+// Where nothing can be mounted, a full disk is imitated by a file-size limit, which makes a
+// write fail midway just as a disk that fills does. The program's own explanation is checked
+// in every locale the suite runs this test in (C.UTF-8 and ja_JP.UTF-8).
 #include "cellpicker.h"
 #include "folderlists.h"
 #include "mainwindow.h"
+#include "qtplatform.h"
 #include "scratchvolume.h"
 #include "secondarywindows.h"
+#include "systemerror.h"
 #include "testenv.h"
 
 #include <QAction>
@@ -25,6 +30,12 @@
 #include <QStorageInfo>
 #include <QTest>
 
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
 #include <unistd.h>
 
 using namespace pp;
@@ -33,6 +44,46 @@ using namespace pp::test;
 namespace {
 
 QString whyNoVolumes;
+
+const QString kFullDisk = QStringLiteral("ディスクの空き容量が足りません。");
+const QString kTooLarge = QStringLiteral("ファイルが大きすぎて書き込めません。");
+const QString kReadOnly = QStringLiteral("読み取り専用のディスクには書き込めません。");
+const QString kNoPermission = QStringLiteral("このフォルダに書き込む権限がありません。");
+
+// A disk that fills at `path`: a small file system of `volumeBytes` where one can be mounted,
+// else a limit of `fileLimitBytes` on the size of any file, switched on by arm() just before the
+// action under test (it binds the whole process). `reason` is what the program must then say.
+struct FullDisk {
+    FullDisk(const QString& path, qint64 volumeBytes, qint64 fileLimitBytes)
+        : bytes_(fileLimitBytes) {
+        volume_ = ScratchVolume::mount(path, volumeBytes, why);
+        if (!volume_) {
+            QDir().mkpath(path);
+        }
+        reason = volume_ ? kFullDisk : kTooLarge;
+    }
+    // Returns false with `why` set when neither way works here.
+    bool arm() {
+        if (volume_) {
+            return true;
+        }
+        limit_.emplace(bytes_);
+        if (!limit_->active()) {
+            why += QStringLiteral("; ") + limit_->whyNot();
+            return false;
+        }
+        return true;
+    }
+    void disarm() { limit_.reset(); }
+    bool mounted() const { return volume_ != nullptr; }
+    QString reason;
+    QString why;
+
+private:
+    qint64 bytes_;
+    std::unique_ptr<ScratchVolume> volume_;
+    std::optional<FileSizeLimit> limit_;
+};
 
 // Every file and folder under a folder with its bytes ("<folder>" for folders).
 QMap<QString, QByteArray> tree(const QString& root) {
@@ -63,7 +114,7 @@ struct Program : AppFixture {
             const QString path = writePicture(cwd.file(QStringLiteral("cells/c%1.bmp").arg(i)),
                                               QColor::fromHsv((i * 47) % 360, 200, 220), size);
             state().setCell(i, QDir::toNativeSeparators(path), QFileInfo(path).fileName());
-            state().setPicture(i, platform.loadPicture(path, state().pictureTarget()).take());
+            state().setPicture(i, platform.loadPicture(path, state().pictureTarget()).take(), path);
         }
         state().setLoadedCount(count);
     }
@@ -87,20 +138,38 @@ struct Program : AppFixture {
     }
 };
 
+// What stands in a folder before the program writes there: an earlier package and an earlier
+// favourites list, which a failed write must leave as they were.
+const QByteArray kEarlierList = "\"C:\\earlier.bmp\"\r\n";
+void writeEarlierFiles(const QString& path) {
+    writeBytes(path + QStringLiteral("/old.kfm"), "5\r\n\"a.bmp\"\r\n");
+    writePicture(path + QStringLiteral("/old/a.bmp"), Qt::blue);
+    writeBytes(path + QStringLiteral("/my_anime"), kEarlierList);
+}
+
 // A folder holding an earlier package and favourites list, then made read-only: a read-only
-// mount where the machine allows one, else plain permissions when they bind (not for root).
+// mount where the machine allows one, else plain permissions, which bind root too while it
+// lives (PermissionsBind).
 struct ReadOnlyFolder {
     explicit ReadOnlyFolder(const QString& path) : path_(path) {
         volume_ = ScratchVolume::mount(path, 4 * 1024 * 1024, why);
         QDir().mkpath(path);
-        writeBytes(path + QStringLiteral("/old.kfm"), "5\r\n\"a.bmp\"\r\n");
-        writePicture(path + QStringLiteral("/old/a.bmp"), Qt::blue);
-        writeBytes(path + QStringLiteral("/my_anime"), "\"C:\\a.bmp\"\r\n");
+        writeEarlierFiles(path);
         if (volume_) {
             ready = volume_->makeReadOnly(why);
-        } else if (::geteuid() != 0) {
-            ready = QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+            reason = kReadOnly;
+            return;
         }
+        // Root passes over permissions unless it gives up that right for a while.
+        if (::geteuid() == 0) {
+            bind_.emplace();
+            if (!bind_->active()) {
+                why += QStringLiteral("; ") + bind_->whyNot();
+                return;
+            }
+        }
+        ready = QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+        reason = kNoPermission;
     }
     ~ReadOnlyFolder() {
         if (!volume_) {
@@ -109,151 +178,151 @@ struct ReadOnlyFolder {
     }
     bool ready = false;
     QString why;
+    // What the program must say about it.
+    QString reason;
 
 private:
     QString path_;
     std::unique_ptr<ScratchVolume> volume_;
+    std::optional<PermissionsBind> bind_;
 };
 
+enum class Action { Convert, Register };
+enum class Disk { ReadOnly, Full, Filled };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(Disk)
 
 class TestFailedDisks : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void convertIntoReadOnlyDirectory();
-    void convertOnFullDisk();
-    void registerIntoReadOnlyDirectory();
-    void registerOnFullDisk();
+    void writeOnFailingDisk_data();
+    void writeOnFailingDisk();
     void pictureRemovedBetweenChoosingAndTaking();
+    void explanationsFollowTheErrorNumber_data();
+    void explanationsFollowTheErrorNumber();
+    void realPlatformReplacesFilesWhole();
+    void realPlatformKeepsEarlierFilesWhenTheDiskFills();
+    void realPlatformOnReadOnlyDisk();
 };
 
-void TestFailedDisks::convertIntoReadOnlyDirectory() {
+void TestFailedDisks::writeOnFailingDisk_data() {
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<Disk>("disk");
+    QTest::addColumn<int>("cells");
+    QTest::addColumn<QSize>("cellSize");
+    // A full disk: a small file system of this size where one can be mounted, else a limit on
+    // the size of any file.
+    QTest::addColumn<qint64>("volumeBytes");
+    QTest::addColumn<qint64>("fileLimitBytes");
+    // What the one message must hold besides the disk's reason.
+    QTest::addColumn<QStringList>("message");
+
+    const QSize small(250, 160);
+    QTest::newRow("convert into a read-only directory")
+        << Action::Convert << Disk::ReadOnly << 3 << small << qint64(0) << qint64(0)
+        << QStringList{QStringLiteral("フォルダを作れませんでした"), QStringLiteral("pkg")};
+    // Five pictures of 270 KB each do not fit on 1 MB; without a disk that small, no file may
+    // grow beyond 200 KB: the first picture fails midway.
+    QTest::newRow("convert on a full disk")
+        << Action::Convert << Disk::Full << 5 << QSize(300, 300) << qint64(1024 * 1024)
+        << qint64(200 * 1024) << QStringList{QStringLiteral("コンバートできませんでした")};
+    QTest::newRow("register into a read-only directory")
+        << Action::Register << Disk::ReadOnly << 3 << small << qint64(0) << qint64(0)
+        << QStringList{QStringLiteral("ファイルを書き込めませんでした"),
+                       QStringLiteral("my_anime")};
+    // A disk with no room left; without one, no file may grow beyond 512 bytes, which the list
+    // of fifty cells outgrows.
+    QTest::newRow("register on a full disk")
+        << Action::Register << Disk::Filled << 50 << small << qint64(256 * 1024) << qint64(512)
+        << QStringList{QStringLiteral("ファイルを書き込めませんでした")};
+}
+
+// A write that fails at once or midway ends in one message that names the cause in the
+// program's own words, with the earlier files, the animation and the window as they were.
+void TestFailedDisks::writeOnFailingDisk() {
+    QFETCH(Action, action);
+    QFETCH(Disk, disk);
+    QFETCH(int, cells);
+    QFETCH(QSize, cellSize);
+    QFETCH(qint64, volumeBytes);
+    QFETCH(qint64, fileLimitBytes);
+    QFETCH(QStringList, message);
+
     Program p;
-    p.setCells(3);
+    p.setCells(cells, cellSize);
     const QString here = p.cwd.file(QStringLiteral("here"));
-    ReadOnlyFolder folder(here);
-    if (!folder.ready) {
-        QSKIP(qPrintable(QStringLiteral("no read-only folder can be made here (%1); test_convert "
-                                        "covers the same path with injected failures")
-                             .arg(folder.why)));
+    std::optional<ReadOnlyFolder> readOnly;
+    std::optional<FullDisk> full;
+    QString reason;
+    if (disk == Disk::ReadOnly) {
+        readOnly.emplace(here);
+        if (!readOnly->ready) {
+            PP_SKIP_UNLESS_CI(
+                QStringLiteral("no read-only folder can be made here (%1)").arg(readOnly->why));
+        }
+        reason = readOnly->reason;
+    } else {
+        full.emplace(here, volumeBytes, fileLimitBytes);
+        writeEarlierFiles(here);
+        if (disk == Disk::Filled && full->mounted()) {
+            // Everything else is taken.
+            QFile filler(here + QStringLiteral("/filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+            filler.close();
+            QCOMPARE(QStorageInfo(here).bytesAvailable(), 0);
+        }
+        reason = full->reason;
     }
     QVERIFY(QDir::setCurrent(here));
     const auto before = tree(here);
+    QCOMPARE(before.value(QStringLiteral("my_anime")), kEarlierList);
     const AnimationData animation = p.state().snapshot();
+    if (full && !full->arm()) {
+        PP_SKIP_UNLESS_CI(QStringLiteral("no full disk can be made here (%1)").arg(full->why));
+    }
 
-    p.convert(QStringLiteral("pkg"));
+    if (action == Action::Convert) {
+        p.convert(QStringLiteral("pkg"));
+    } else {
+        p.registerCells();
+    }
+    if (full) {
+        full->disarm();
+    }
 
     QCOMPARE(p.platform.messages.size(), 1);
     const QString text = p.platform.messages.front().text;
-    QVERIFY2(text.contains(QStringLiteral("フォルダを作れませんでした")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("pkg")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("読み取り専用")) || text.contains(QStringLiteral("権限")),
-             qPrintable(text));
+    for (const QString& part : message + QStringList{reason}) {
+        QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" not in: ") + text));
+    }
+    // A partial package is gone: the disk holds what it held before, with room again.
     QCOMPARE(tree(here), before);
     verifyAnimationUnchanged(animation, p.state().data());
+    if (action == Action::Register) {
+        QVERIFY(p.app->windows().favourites.ifExists()->isVisible());
+        return;
+    }
     QVERIFY(p.convertWindowVisible());
     QVERIFY(p.app->context().vars.lastPackageFolder.isEmpty());
-}
 
-void TestFailedDisks::convertOnFullDisk() {
-    Program p;
-    // Five pictures of 270 KB each do not fit on 1 MB.
-    p.setCells(5, QSize(300, 300));
-    const QString here = p.cwd.file(QStringLiteral("here"));
-    QString why;
-    const auto volume = ScratchVolume::mount(here, 1024 * 1024, why);
-    if (!volume) {
-        QSKIP(qPrintable(QStringLiteral("no small file system can be made here (%1)").arg(why)));
+    if (full) {
+        // With fewer, smaller cells the same name converts on the same disk.
+        p.platform.messages.clear();
+        p.setCells(2);
+        QVERIFY(full->arm());
+        p.convert(QStringLiteral("pkg"));
+        full->disarm();
+        QVERIFY2(p.platform.messages.isEmpty(), qPrintable(p.platform.messages.value(0).text));
+        QVERIFY(QFileInfo(here + QStringLiteral("/pkg/c1.bmp")).isFile());
+        QVERIFY(QFileInfo(here + QStringLiteral("/pkg.kfm")).isFile());
     }
-    writeBytes(here + QStringLiteral("/old.kfm"), "5\r\n\"a.bmp\"\r\n");
-    writePicture(here + QStringLiteral("/old/a.bmp"), Qt::blue);
-    writeBytes(here + QStringLiteral("/my_anime"), "\"C:\\a.bmp\"\r\n");
-    QVERIFY(QDir::setCurrent(here));
-    const auto before = tree(here);
-    const AnimationData animation = p.state().snapshot();
-
-    p.convert(QStringLiteral("pkg"));
-
-    QCOMPARE(p.platform.messages.size(), 1);
-    const QString text = p.platform.messages.front().text;
-    QVERIFY2(text.contains(QStringLiteral("コンバートできませんでした")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("ディスクの空き容量が足りません")), qPrintable(text));
-    // The partial package is gone: the disk holds what it held before, with room again.
-    QCOMPARE(tree(here), before);
-    verifyAnimationUnchanged(animation, p.state().data());
-    QVERIFY(p.convertWindowVisible());
-
-    // With fewer, smaller cells the same name converts on the same disk.
-    p.platform.messages.clear();
-    p.setCells(2);
-    p.convert(QStringLiteral("pkg"));
-    QVERIFY2(p.platform.messages.isEmpty(), qPrintable(p.platform.messages.value(0).text));
-    QVERIFY(QFileInfo(here + QStringLiteral("/pkg/c1.bmp")).isFile());
-    QVERIFY(QFileInfo(here + QStringLiteral("/pkg.kfm")).isFile());
-}
-
-void TestFailedDisks::registerIntoReadOnlyDirectory() {
-    Program p;
-    p.setCells(3);
-    const QString here = p.cwd.file(QStringLiteral("here"));
-    ReadOnlyFolder folder(here);
-    if (!folder.ready) {
-        QSKIP(qPrintable(QStringLiteral("no read-only folder can be made here (%1); "
-                                        "test_favourites covers the same path with injected "
-                                        "failures")
-                             .arg(folder.why)));
-    }
-    QVERIFY(QDir::setCurrent(here));
-    const auto before = tree(here);
-    const AnimationData animation = p.state().snapshot();
-
-    p.registerCells();
-
-    QCOMPARE(p.platform.messages.size(), 1);
-    const QString text = p.platform.messages.front().text;
-    QVERIFY2(text.contains(QStringLiteral("ファイルを書き込めませんでした")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("my_anime")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("読み取り専用")) || text.contains(QStringLiteral("権限")),
-             qPrintable(text));
-    QCOMPARE(tree(here), before);
-    verifyAnimationUnchanged(animation, p.state().data());
-    QVERIFY(p.app->windows().favourites.ifExists()->isVisible());
-}
-
-void TestFailedDisks::registerOnFullDisk() {
-    Program p;
-    p.setCells(50);
-    const QString here = p.cwd.file(QStringLiteral("here"));
-    QString why;
-    const auto volume = ScratchVolume::mount(here, 256 * 1024, why);
-    if (!volume) {
-        QSKIP(qPrintable(QStringLiteral("no small file system can be made here (%1)").arg(why)));
-    }
-    const QByteArray earlier = "\"C:\\earlier.bmp\"\r\n";
-    writeBytes(here + QStringLiteral("/my_anime"), earlier);
-    // Everything else is taken.
-    {
-        QFile filler(here + QStringLiteral("/filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-    }
-    QCOMPARE(QStorageInfo(here).bytesAvailable(), 0);
-    QVERIFY(QDir::setCurrent(here));
-    const auto before = tree(here);
-    const AnimationData animation = p.state().snapshot();
-
-    p.registerCells();
-
-    QCOMPARE(p.platform.messages.size(), 1);
-    const QString text = p.platform.messages.front().text;
-    QVERIFY2(text.contains(QStringLiteral("ファイルを書き込めませんでした")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("ディスクの空き容量が足りません")), qPrintable(text));
-    QCOMPARE(tree(here), before);
-    QCOMPARE(before.value(QStringLiteral("my_anime")), earlier);
-    verifyAnimationUnchanged(animation, p.state().data());
 }
 
 void TestFailedDisks::pictureRemovedBetweenChoosingAndTaking() {
@@ -288,10 +357,137 @@ void TestFailedDisks::pictureRemovedBetweenChoosingAndTaking() {
     QVERIFY(picker->isVisible());
 }
 
+void TestFailedDisks::explanationsFollowTheErrorNumber_data() {
+    QTest::addColumn<int>("errorNumber");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("ENOSPC") << ENOSPC << kFullDisk;
+    QTest::newRow("EDQUOT") << EDQUOT << QStringLiteral("ディスクの使用量の上限に達しました。");
+    QTest::newRow("EROFS") << EROFS << kReadOnly;
+    QTest::newRow("EACCES") << EACCES << kNoPermission;
+    QTest::newRow("EPERM") << EPERM << kNoPermission;
+    QTest::newRow("EFBIG") << EFBIG << kTooLarge;
+    QTest::newRow("EIO has no sentence of its own") << EIO << QString();
+}
+
+// Whatever language the system speaks, the sentence comes first and the system's words follow
+// in brackets.
+void TestFailedDisks::explanationsFollowTheErrorNumber() {
+    QFETCH(int, errorNumber);
+    QFETCH(QString, sentence);
+    const QString system = QString::fromLocal8Bit(std::strerror(errorNumber));
+    QVERIFY(!system.isEmpty());
+    const QString expected = sentence.isEmpty()
+                                 ? system
+                                 : sentence + QStringLiteral("（") + system + QStringLiteral("）");
+    QCOMPARE(explainSystemError(errorNumber), expected);
+}
+
+// The real platform, not the test double: a replaced file is replaced whole, keeps its
+// permissions, and nothing else appears beside it.
+void TestFailedDisks::realPlatformReplacesFilesWhole() {
+    TempCurrentDir cwd;
+    QtPlatform platform;
+    const QString folder = cwd.file(QStringLiteral("out"));
+    writeBytes(folder + QStringLiteral("/list"), "earlier");
+    QVERIFY(QFile::setPermissions(folder + QStringLiteral("/list"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const QByteArray picture(300 * 1024 + 7, 'p');
+    writeBytes(cwd.file(QStringLiteral("picture.bmp")), picture);
+    writeBytes(folder + QStringLiteral("/copy.bmp"), "earlier copy");
+
+    QVERIFY(platform.writeFile(QStringLiteral("out/list"), "new\r\ncontent\r\n").ok());
+    const Status copied =
+        platform.copyFile(QStringLiteral("picture.bmp"), QStringLiteral("out\\copy.bmp"));
+    QVERIFY2(copied.ok(), qPrintable(copied.ok() ? QString() : copied.error().detail));
+    QVERIFY(platform.copyFile(QStringLiteral("picture.bmp"), QStringLiteral("out/new.bmp")).ok());
+
+    QCOMPARE(readBytes(folder + QStringLiteral("/list")), QByteArray("new\r\ncontent\r\n"));
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(QFile::permissions(folder + QStringLiteral("/list")) &
+                 (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | others),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    QCOMPARE(readBytes(folder + QStringLiteral("/copy.bmp")), picture);
+    QCOMPARE(readBytes(folder + QStringLiteral("/new.bmp")), picture);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             (QStringList{QStringLiteral("copy.bmp"), QStringLiteral("list"),
+                          QStringLiteral("new.bmp")}));
+}
+
+// A write and a copy that fail midway on the real platform: the earlier files stay as they
+// were, no partial or temporary file is left, and the message explains the cause.
+void TestFailedDisks::realPlatformKeepsEarlierFilesWhenTheDiskFills() {
+    TempCurrentDir cwd;
+    QtPlatform platform;
+    const QString here = cwd.file(QStringLiteral("here"));
+    FullDisk disk(here, 256 * 1024, 200 * 1024);
+    writeBytes(here + QStringLiteral("/list"), "earlier list");
+    writeBytes(here + QStringLiteral("/copy.bmp"), "earlier copy");
+    const QByteArray big(400 * 1024, 'b');
+    writeBytes(cwd.file(QStringLiteral("big.bmp")), big);
+    const auto before = tree(here);
+    if (!disk.arm()) {
+        PP_SKIP_UNLESS_CI(QStringLiteral("no full disk can be made here (%1)").arg(disk.why));
+    }
+
+    const Status written = platform.writeFile(here + QStringLiteral("/list"), big);
+    const Status copied =
+        platform.copyFile(cwd.file(QStringLiteral("big.bmp")), here + QStringLiteral("/copy.bmp"));
+    const Status copiedNew =
+        platform.copyFile(cwd.file(QStringLiteral("big.bmp")), here + QStringLiteral("/new.bmp"));
+    disk.disarm();
+
+    for (const Status* status : {&written, &copied, &copiedNew}) {
+        QVERIFY(!status->ok());
+        QVERIFY2(status->error().detail.contains(disk.reason), qPrintable(status->error().detail));
+    }
+    QCOMPARE(written.error().message, QStringLiteral("ファイルを書き込めませんでした。"));
+    QCOMPARE(copied.error().message, QStringLiteral("ファイルをコピーできませんでした。"));
+    QCOMPARE(tree(here), before);
+}
+
+void TestFailedDisks::realPlatformOnReadOnlyDisk() {
+    TempCurrentDir cwd;
+    QtPlatform platform;
+    const QString here = cwd.file(QStringLiteral("here"));
+    ReadOnlyFolder folder(here);
+    if (!folder.ready) {
+        PP_SKIP_UNLESS_CI(
+            QStringLiteral("no read-only folder can be made here (%1)").arg(folder.why));
+    }
+    writeBytes(cwd.file(QStringLiteral("a.bmp")), "picture");
+    const auto before = tree(here);
+
+    const Status written = platform.writeFile(here + QStringLiteral("/my_anime"), "new");
+    const Status copied =
+        platform.copyFile(cwd.file(QStringLiteral("a.bmp")), here + QStringLiteral("/a.bmp"));
+    const Status made = platform.makeFolder(here + QStringLiteral("/pkg"));
+
+    for (const Status* status : {&written, &copied, &made}) {
+        QVERIFY(!status->ok());
+        QVERIFY2(status->error().detail.contains(folder.reason),
+                 qPrintable(status->error().detail));
+    }
+    QCOMPARE(tree(here), before);
+}
+
 int main(int argc, char** argv) {
     // Before the application starts any thread.
     whyNoVolumes = enterPrivateMountNamespace();
     QApplication app(argc, argv);
+    // The run in the users' locale must really be in it: a locale that is not installed falls
+    // back to C without a word, and the run would check nothing new.
+    const QByteArray wanted = qgetenv("PARAPARA_TEST_LOCALE");
+    if (!wanted.isEmpty()) {
+        const QByteArray active = std::setlocale(LC_MESSAGES, nullptr);
+        if (active != wanted) {
+            std::fprintf(stderr,
+                         "the locale %s is not in effect (%s is); install it "
+                         "(scripts/install-deps)\n",
+                         wanted.constData(), active.constData());
+            return 1;
+        }
+    }
     TestFailedDisks test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
