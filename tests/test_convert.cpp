@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "mainwindow.h"
+#include "objectnames.h"
 #include "packageexportwindow.h"
 #include "secondarywindows.h"
 #include "testenv.h"
@@ -77,8 +78,8 @@ struct ConvertFixture : AppFixture {
     }
     // Types the name into Text1 and presses 「コンバート開始」, as the user does.
     void convert(const QString& name) {
-        auto* text1 = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
-        auto* command1 = window->findChild<QPushButton*>(QStringLiteral("Command1"));
+        auto* text1 = window->findChild<QLineEdit*>(names::packageExport::nameEdit);
+        auto* command1 = window->findChild<QPushButton*>(names::packageExport::startButton);
         QVERIFY(text1 && command1);
         text1->clear();
         typeText(text1, name);
@@ -100,13 +101,10 @@ class TestConvert : public QObject {
 
 private Q_SLOTS:
     void design();
-    void newName();
-    void japaneseName();
+    void converts_data();
+    void converts();
     void sameNameAgain();
     void existingFolder();
-    void listWithoutFolder();
-    void noCells();
-    void samePictureTwice();
     void missingPicture();
     void failuresUndoTheFolder_data();
     void failuresUndoTheFolder();
@@ -125,52 +123,87 @@ void TestConvert::design() {
     QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
-    const QStringList lines = w->findChild<QLabel*>(QStringLiteral("Label1"))->text().split(u'\n');
+    const QStringList lines =
+        w->findChild<QLabel*>(names::packageExport::explanation)->text().split(u'\n');
     QCOMPARE(lines.size(), 7);
     QCOMPARE(lines.at(0), QStringLiteral("自作アニメのコンバート"));
     QVERIFY(lines.at(1).isEmpty());
     QCOMPARE(lines.at(4).at(0), QChar(0x3000));
     QCOMPARE(lines.at(6), QStringLiteral("ニメセルの絵をまとめたフォルダが作られます。"));
-    QCOMPARE(w->findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+    QCOMPARE(w->findChild<QLabel*>(names::packageExport::nameCaption)->text(),
              QStringLiteral("フォルダの名前"));
-    QCOMPARE(w->findChild<QPushButton*>(QStringLiteral("Command1"))->text(),
+    QCOMPARE(w->findChild<QPushButton*>(names::packageExport::startButton)->text(),
              QStringLiteral("コンバート開始"));
-    QVERIFY(w->findChild<QLineEdit*>(QStringLiteral("Text1"))->text().isEmpty());
+    QVERIFY(w->findChild<QLineEdit*>(names::packageExport::nameEdit)->text().isEmpty());
 }
 
-void TestConvert::newName() {
-    ConvertFixture fx;
-    const QString a = fx.picture(QStringLiteral("a.bmp"), Qt::red);
-    const QString b = fx.picture(QStringLiteral("b.bmp"), Qt::blue);
-    fx.setCells({a, b});
-    fx.state().chooseRate(5);
+void TestConvert::converts_data() {
+    QTest::addColumn<QStringList>("cells");  // pictures under src/, one per cell
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<QByteArray>("earlierList");  // a list file of that name beforehand
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("list");     // the list file written
+    QTest::addColumn<QStringList>("folder");  // what the package folder holds
 
-    fx.convert(QStringLiteral("pkg"));
+    QTest::newRow("new name") << QStringList{"a.bmp", "b.bmp"} << 5 << QByteArray()
+                              << QStringLiteral("pkg")
+                              << QByteArray::fromHex("350D0A22612E626D70220D0A22622E626D70220D0A")
+                              << QStringList{"a.bmp", "b.bmp"};
+    // Names with 0x5C second bytes reach the list in code page 932 and the disk as themselves.
+    QTest::newRow("japanese names")
+        << QStringList{QStringLiteral("ソ.bmp"), QStringLiteral("表 能,構.jpg")} << 24
+        << QByteArray() << QStringLiteral("ソ表")
+        << QByteArray::fromHex("32340D0A22835C2E626D70220D0A22955C20945C2C8D5C2E6A7067220D0A")
+        << QStringList{QStringLiteral("ソ.bmp"), QStringLiteral("表 能,構.jpg")};
+    QTest::newRow("list without its folder")
+        << QStringList{"a.bmp"} << 10 << QByteArray("1\r\n\"gone.bmp\"\r\n")
+        << QStringLiteral("pkg") << QByteArray("10\r\n\"a.bmp\"\r\n") << QStringList{"a.bmp"};
+    QTest::newRow("no cells") << QStringList() << 24 << QByteArray() << QStringLiteral("empty")
+                              << QByteArray("24\r\n") << QStringList();
+    QTest::newRow("same picture twice")
+        << QStringList{"a.bmp", "b.bmp", "a.bmp"} << 1 << QByteArray() << QStringLiteral("pkg")
+        << QByteArray("1\r\n\"a.bmp\"\r\n\"b.bmp\"\r\n\"a.bmp\"\r\n")
+        << QStringList{"a.bmp", "b.bmp"};
+}
+
+// A name nothing refuses: the folder with a copy of every picture and the list beside it, no
+// message, and the window hides.
+void TestConvert::converts() {
+    QFETCH(QStringList, cells);
+    QFETCH(int, rate);
+    QFETCH(QByteArray, earlierList);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, list);
+    QFETCH(QStringList, folder);
+    ConvertFixture fx;
+    QStringList paths;
+    for (int i = 0; i < cells.size(); ++i) {
+        const QColor colours[] = {Qt::red, Qt::blue, Qt::green};
+        paths << fx.picture(cells[i], colours[i % 3]);
+    }
+    if (paths.isEmpty()) {
+        fx.state().setCountWithMarks(0);
+    } else {
+        fx.setCells(paths);
+    }
+    fx.state().chooseRate(rate);
+    const QString listFile = fx.cwd.file(name + QStringLiteral(".kfm"));
+    if (!earlierList.isEmpty()) {
+        writeBytes(listFile, earlierList);
+    }
+
+    fx.convert(name);
 
     QCOMPARE(fx.platform.messages.size(), 0);
     QVERIFY(!fx.window->isVisible());
-    QCOMPARE(readBytes(fx.cwd.file(QStringLiteral("pkg.kfm"))),
-             QByteArray::fromHex("350D0A22612E626D70220D0A22622E626D70220D0A"));
-    QCOMPARE(contents(fx.cwd.file(QStringLiteral("pkg"))),
-             (QStringList{QStringLiteral("a.bmp"), QStringLiteral("b.bmp")}));
-    QCOMPARE(readBytes(fx.cwd.file(QStringLiteral("pkg/a.bmp"))), readBytes(a));
-    QCOMPARE(readBytes(fx.cwd.file(QStringLiteral("pkg/b.bmp"))), readBytes(b));
-    QCOMPARE(fx.lastPackageFolder(), fx.folderPath(QStringLiteral("pkg")));
-}
-
-// Names with 0x5C second bytes reach the list in code page 932 and the disk as themselves.
-void TestConvert::japaneseName() {
-    ConvertFixture fx;
-    fx.setCells({fx.picture(QStringLiteral("ソ.bmp")), fx.picture(QStringLiteral("表 能,構.jpg"))});
-    fx.state().chooseRate(24);
-
-    fx.convert(QStringLiteral("ソ表"));
-
-    QCOMPARE(fx.platform.messages.size(), 0);
-    QCOMPARE(readBytes(fx.cwd.file(QStringLiteral("ソ表.kfm"))),
-             QByteArray::fromHex("32340D0A22835C2E626D70220D0A22955C20945C2C8D5C2E6A7067220D0A"));
-    QCOMPARE(contents(fx.cwd.file(QStringLiteral("ソ表"))),
-             (QStringList{QStringLiteral("ソ.bmp"), QStringLiteral("表 能,構.jpg")}));
+    QCOMPARE(readBytes(listFile), list);
+    QVERIFY(QFileInfo(fx.cwd.file(name)).isDir());
+    QCOMPARE(contents(fx.cwd.file(name)), folder);
+    for (const QString& cell : cells) {
+        QCOMPARE(readBytes(fx.cwd.file(name + u'/' + cell)),
+                 readBytes(fx.cwd.file(QStringLiteral("src/") + cell)));
+    }
+    QCOMPARE(fx.lastPackageFolder(), fx.folderPath(name));
 }
 
 void TestConvert::sameNameAgain() {
@@ -188,7 +221,7 @@ void TestConvert::sameNameAgain() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     chooseMenu(fx, QStringLiteral("m32"));
     fx.window = fx.app->windows().packageExport.ifExists();
-    QVERIFY(fx.window->findChild<QLineEdit*>(QStringLiteral("Text1"))->text().isEmpty());
+    QVERIFY(fx.window->findChild<QLineEdit*>(names::packageExport::nameEdit)->text().isEmpty());
     fx.convert(QStringLiteral("pkg"));
 
     QCOMPARE(fx.platform.messages.size(), 1);
@@ -215,47 +248,6 @@ void TestConvert::existingFolder() {
     QCOMPARE(readBytes(fx.cwd.file(QStringLiteral("old/x.bmp"))), QByteArray("mine"));
     QVERIFY(fx.window->isVisible());
     QVERIFY(fx.lastPackageFolder().isEmpty());
-}
-
-void TestConvert::listWithoutFolder() {
-    ConvertFixture fx;
-    fx.setCells({fx.picture(QStringLiteral("a.bmp"))});
-    fx.state().chooseRate(10);
-    writeBytes(fx.cwd.file(QStringLiteral("pkg.kfm")), "1\r\n\"gone.bmp\"\r\n");
-
-    fx.convert(QStringLiteral("pkg"));
-
-    QCOMPARE(fx.platform.messages.size(), 0);
-    QCOMPARE(readBytes(fx.cwd.file(QStringLiteral("pkg.kfm"))), QByteArray("10\r\n\"a.bmp\"\r\n"));
-    QCOMPARE(contents(fx.cwd.file(QStringLiteral("pkg"))), QStringList{QStringLiteral("a.bmp")});
-}
-
-void TestConvert::noCells() {
-    ConvertFixture fx;
-    fx.state().setCountWithMarks(0);
-    fx.state().chooseRate(24);
-
-    fx.convert(QStringLiteral("empty"));
-
-    QCOMPARE(fx.platform.messages.size(), 0);
-    QVERIFY(QFileInfo(fx.cwd.file(QStringLiteral("empty"))).isDir());
-    QVERIFY(contents(fx.cwd.file(QStringLiteral("empty"))).isEmpty());
-    QCOMPARE(readBytes(fx.cwd.file(QStringLiteral("empty.kfm"))), QByteArray("24\r\n"));
-}
-
-void TestConvert::samePictureTwice() {
-    ConvertFixture fx;
-    const QString a = fx.picture(QStringLiteral("a.bmp"));
-    fx.setCells({a, fx.picture(QStringLiteral("b.bmp"), Qt::green), a});
-    fx.state().chooseRate(1);
-
-    fx.convert(QStringLiteral("pkg"));
-
-    QCOMPARE(fx.platform.messages.size(), 0);
-    QCOMPARE(contents(fx.cwd.file(QStringLiteral("pkg"))),
-             (QStringList{QStringLiteral("a.bmp"), QStringLiteral("b.bmp")}));
-    QCOMPARE(readBytes(fx.cwd.file(QStringLiteral("pkg.kfm"))),
-             QByteArray("1\r\n\"a.bmp\"\r\n\"b.bmp\"\r\n\"a.bmp\"\r\n"));
 }
 
 // A picture gone missing is found only while copying, after the folder is made: the folder

@@ -7,6 +7,7 @@
 // show one message that names the problem.
 #include "favouriteswindow.h"
 #include "mainwindow.h"
+#include "objectnames.h"
 #include "packageloadwindow.h"
 #include "picturechecks.h"
 #include "picturefixtures.h"
@@ -48,16 +49,16 @@ struct Program : AppFixture {
     }
     void readFavourites() {
         clickButton(&openThroughMenu(*this, QStringLiteral("m31"), &SecondaryWindows::favourites),
-                    QStringLiteral("Command3"));
+                    names::favourites::readButton);
     }
     // Opens the package load window (which lists the folder then), selects the list and reads.
     PackageLoadWindow& openPackages() {
         return openThroughMenu(*this, QStringLiteral("m33"), &SecondaryWindows::packageLoad);
     }
     void loadPackage(PackageLoadWindow& form, const QString& listFile) {
-        auto* list = form.findChild<QListWidget*>(QStringLiteral("File1"));
+        auto* list = form.findChild<QListWidget*>(names::packageLoad::packageList);
         QVERIFY(clickEntry(list, listFile));
-        clickButton(&form, QStringLiteral("Command1"));
+        clickButton(&form, names::packageLoad::loadButton);
     }
     QColor slot(int i) { return centreColour(state().data().pictures[std::size_t(i)]); }
 };

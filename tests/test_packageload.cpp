@@ -3,6 +3,7 @@
 
 #include "animationstate.h"
 #include "mainwindow.h"
+#include "objectnames.h"
 #include "packageexportwindow.h"
 #include "packageloadwindow.h"
 #include "secondarywindows.h"
@@ -29,7 +30,7 @@ PackageLoadWindow& openPackageLoad(AppFixture& fx) {
 }
 
 QListWidget* fileList(PackageLoadWindow& form) {
-    return form.findChild<QListWidget*>(QStringLiteral("File1"));
+    return form.findChild<QListWidget*>(names::packageLoad::packageList);
 }
 
 // Selects the entry with the mouse, as the user does.
@@ -40,11 +41,11 @@ void select(PackageLoadWindow& form, const QString& name) {
 }
 
 void clickLoad(PackageLoadWindow& form) {
-    clickButton(&form, QStringLiteral("Command1"));
+    clickButton(&form, names::packageLoad::loadButton);
 }
 
 QString countLabel(AppFixture& fx) {
-    return fx.mainWindow().findChild<QLabel*>(QStringLiteral("Label2"))->text();
+    return fx.mainWindow().findChild<QLabel*>(names::mainWindow::countLabel)->text();
 }
 
 // Cells as the picker leaves them, so that a test can see the cell table left alone.
@@ -82,10 +83,10 @@ void PackageLoadTest::windowDesign() {
     PackageLoadWindow& form = openPackageLoad(fx);
     QVERIFY(form.isVisible());
     QCOMPARE(form.windowTitle(), QStringLiteral("コンバートファイルのロード"));
-    QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Command1"))->text(),
+    QCOMPARE(form.findChild<QPushButton*>(names::packageLoad::loadButton)->text(),
              QStringLiteral("読み出し"));
     QCOMPARE(fileList(form)->selectionMode(), QAbstractItemView::SingleSelection);
-    QCOMPARE(form.focusWidget(), form.findChild<QPushButton*>(QStringLiteral("Command1")));
+    QCOMPARE(form.focusWidget(), form.findChild<QPushButton*>(names::packageLoad::loadButton));
 }
 
 void PackageLoadTest::importFromAnotherMachine() {
@@ -108,7 +109,7 @@ void PackageLoadTest::importFromAnotherMachine() {
     fx.platform.onOperation = [&](TestPlatform::Op op, const QString&) {
         if (op == TestPlatform::Op::ReadFile) {
             const QCursor* cursor = QGuiApplication::overrideCursor();
-            const auto* button = form.findChild<QPushButton*>(QStringLiteral("Command1"));
+            const auto* button = form.findChild<QPushButton*>(names::packageLoad::loadButton);
             duringRead << (cursor && cursor->shape() == Qt::WaitCursor ? "wait" : "arrow")
                        << (button->isEnabled() ? "enabled" : "disabled");
         }
@@ -118,7 +119,7 @@ void PackageLoadTest::importFromAnotherMachine() {
     QCOMPARE(duringRead, (QStringList{QStringLiteral("wait"), QStringLiteral("disabled")}));
     QVERIFY2(fx.platform.messages.isEmpty(), qPrintable(fx.platform.messages.value(0).text));
     QVERIFY(!form.isVisible());
-    QVERIFY(form.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
+    QVERIFY(form.findChild<QPushButton*>(names::packageLoad::loadButton)->isEnabled());
     QVERIFY(!QGuiApplication::overrideCursor());
 
     const AnimationData& d = fx.state().data();
@@ -260,8 +261,9 @@ void PackageLoadTest::convertThenImport() {
     PackageExportWindow* exportWindow = fx.app->windows().packageExport.ifExists();
     QVERIFY(exportWindow);
     // Japanese is typed through an input method, which a key click cannot stand for.
-    exportWindow->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("旅行"));
-    clickButton(exportWindow, QStringLiteral("Command1"));
+    exportWindow->findChild<QLineEdit*>(names::packageExport::nameEdit)
+        ->setText(QStringLiteral("旅行"));
+    clickButton(exportWindow, names::packageExport::startButton);
     QVERIFY2(fx.platform.messages.isEmpty(), qPrintable(fx.platform.messages.value(0).text));
 
     // Another animation is on screen when the package is read back.
@@ -343,7 +345,7 @@ void PackageLoadTest::refused() {
     QVERIFY2(fx.platform.messages[0].text.contains(named),
              qPrintable(fx.platform.messages[0].text));
     QVERIFY(form.isVisible());
-    QVERIFY(form.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
+    QVERIFY(form.findChild<QPushButton*>(names::packageLoad::loadButton)->isEnabled());
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
