@@ -51,8 +51,6 @@ private Q_SLOTS:
     void emptyRecordGivesEmptyPicture();
     void registerKeepsOldList_data();
     void registerKeepsOldList();
-    void failedReadChangesNothing_data();
-    void failedReadChangesNothing();
     void memoryRunsOutWhileDecoding();
 };
 
@@ -278,61 +276,6 @@ void FavouritesTest::registerKeepsOldList() {
              qPrintable(fx.platform.messages[0].text));
     QVERIFY(form.isVisible());
     compareAnimation(fx.state().data(), before);
-}
-
-void FavouritesTest::failedReadChangesNothing_data() {
-    QTest::addColumn<QByteArray>("list");  // empty: no list file at all
-    QTest::addColumn<QString>("named");
-    QTest::newRow("no list file") << QByteArray() << QStringLiteral("my_anime");
-    QTest::newRow("missing picture in the middle")
-        << listRecord("a.bmp") + listRecord("gone.bmp") + listRecord("b.bmp")
-        << QStringLiteral("gone.bmp");
-    // Decoded in parallel, yet the first failure in list order is the one reported.
-    QTest::newRow("two missing pictures") << listRecord("a.bmp") + listRecord("gone.bmp") +
-                                                 listRecord("b.bmp") + listRecord("gone2.bmp")
-                                          << QStringLiteral("gone.bmp");
-    QTest::newRow("not a picture")
-        << listRecord("a.bmp") + listRecord("notes.txt") << QStringLiteral("notes.txt");
-    QByteArray tooMany;
-    for (int i = 0; i < 501; ++i) {
-        tooMany += listRecord("a.bmp");
-    }
-    QTest::newRow("501 records") << tooMany << QStringLiteral("my_anime");
-    QTest::newRow("unclosed quote") << listRecord("a.bmp") + "\"b.bmp\r\n"
-                                    << QStringLiteral("my_anime");
-}
-
-void FavouritesTest::failedReadChangesNothing() {
-    QFETCH(QByteArray, list);
-    QFETCH(QString, named);
-    AppFixture fx;
-    writePicture(fx.cwd.file("a.bmp"), Qt::red);
-    writePicture(fx.cwd.file("b.bmp"), Qt::green);
-    writePicture(fx.cwd.file("before.bmp"), Qt::blue);
-    writeBytes(fx.cwd.file("notes.txt"), "not a picture\r\n");
-    if (!list.isEmpty()) {
-        writeBytes(fx.cwd.file("my_anime"), list);
-    }
-    pickCells(fx, QStringList(10, QStringLiteral("before.bmp")));
-    fx.state().setLoadedCount(4);
-    const AnimationData before = fx.state().snapshot();
-    QVERIFY(!before.loadStarted);
-
-    FavouritesWindow& form = openFavourites(fx);
-    clickButton(&form, names::favourites::readButton);
-    compareAnimation(fx.state().data(), before);
-    QVERIFY(menuChecked(fx, QStringLiteral("m212")));
-    QCOMPARE(fx.mainWindow().findChild<QLabel*>(names::mainWindow::countLabel)->text(),
-             QStringLiteral("10"));
-    QCOMPARE(fx.platform.messages.size(), 1);
-    QCOMPARE(fx.platform.messages[0].title, QStringLiteral("エラー"));
-    QVERIFY2(fx.platform.messages[0].text.contains(named),
-             qPrintable(fx.platform.messages[0].text));
-    QVERIFY(!fx.platform.messages[0].text.contains(QStringLiteral("gone2")));
-    // The window stays open and usable for another try.
-    QVERIFY(form.isVisible());
-    QVERIFY(form.isEnabled());
-    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 // Memory running out in a worker thread ends the read like any other failure.

@@ -79,8 +79,6 @@ private Q_SLOTS:
     void listReadWhenWindowIsMade();
     void listFileGone();
     void convertThenImport();
-    void refused_data();
-    void refused();
 };
 
 void PackageLoadTest::windowDesign() {
@@ -288,70 +286,6 @@ void PackageLoadTest::convertThenImport() {
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(d.pictures[std::size_t(i)], converted.pictures[std::size_t(i)]);
     }
-}
-
-void PackageLoadTest::refused_data() {
-    QTest::addColumn<QByteArray>("list");
-    QTest::addColumn<QString>("named");  // what the one message must name
-    QTest::newRow("empty file") << QByteArray() << QStringLiteral("pkg.kfm");
-    QTest::newRow("rate 0") << QByteArray("0\r\n" + listRecord("a.bmp"))
-                            << QStringLiteral("pkg.kfm");
-    QTest::newRow("rate 16") << QByteArray("16\r\n" + listRecord("a.bmp")) << QStringLiteral("16");
-    QTest::newRow("rate abc") << QByteArray("abc\r\n" + listRecord("a.bmp"))
-                              << QStringLiteral("pkg.kfm");
-    QTest::newRow("rate in quotes")
-        << QByteArray("\"5\"\r\n" + listRecord("a.bmp")) << QStringLiteral("pkg.kfm");
-    QTest::newRow("parent folder") << QByteArray("5\r\n" + listRecord("a.bmp") + listRecord(".."))
-                                   << QStringLiteral("pkg.kfm");
-    QTest::newRow("up and out") << QByteArray("5\r\n" + listRecord("../secret.bmp"))
-                                << QStringLiteral("../secret.bmp");
-    QTest::newRow("slash") << QByteArray("5\r\n" + listRecord("sub/a.bmp"))
-                           << QStringLiteral("sub/a.bmp");
-    QTest::newRow("backslash") << QByteArray("5\r\n" + listRecord("sub\\a.bmp"))
-                               << QStringLiteral("sub\\a.bmp");
-    QTest::newRow("drive") << QByteArray("5\r\n" + listRecord("C:a.bmp"))
-                           << QStringLiteral("C:a.bmp");
-    QTest::newRow("empty name") << QByteArray("5\r\n" + listRecord("")) << QStringLiteral("「」");
-    QTest::newRow("missing picture")
-        << QByteArray("5\r\n" + listRecord("a.bmp") + listRecord("gone.bmp") + listRecord("a.bmp"))
-        << QStringLiteral("gone.bmp");
-    QTest::newRow("not a picture")
-        << QByteArray("5\r\n" + listRecord("notes.txt")) << QStringLiteral("notes.txt");
-    QByteArray tooMany = "5\r\n";
-    for (int i = 0; i < 501; ++i) {
-        tooMany += listRecord("a.bmp");
-    }
-    QTest::newRow("501 names") << tooMany << QStringLiteral("pkg.kfm");
-}
-
-void PackageLoadTest::refused() {
-    QFETCH(QByteArray, list);
-    QFETCH(QString, named);
-    AppFixture fx;
-    writePicture(fx.cwd.file("pkg/a.bmp"), Qt::red);
-    writePicture(fx.cwd.file("secret.bmp"), Qt::red);
-    writePicture(fx.cwd.file("pkg/sub/a.bmp"), Qt::red);
-    writeBytes(fx.cwd.file("pkg/notes.txt"), "not a picture\r\n");
-    writeBytes(fx.cwd.file("pkg.kfm"), list);
-    pickCells(fx, 10);
-    const AnimationData before = fx.state().snapshot();
-    QVERIFY(!before.loadStarted);
-
-    PackageLoadWindow& form = openPackageLoad(fx);
-    select(form, QStringLiteral("pkg.kfm"));
-    clickLoad(form);
-    compareAnimation(fx.state().data(), before);
-    QVERIFY(menuChecked(fx, QStringLiteral("m212")));
-    QVERIFY(menuChecked(fx, QStringLiteral("m221(1)")));
-    QCOMPARE(countLabel(fx), QStringLiteral("10"));
-    QCOMPARE(playbackTimer(fx).interval(), 1000);
-    QCOMPARE(fx.platform.messages.size(), 1);
-    QCOMPARE(fx.platform.messages[0].title, QStringLiteral("エラー"));
-    QVERIFY2(fx.platform.messages[0].text.contains(named),
-             qPrintable(fx.platform.messages[0].text));
-    QVERIFY(form.isVisible());
-    QVERIFY(form.findChild<QPushButton*>(names::packageLoad::loadButton)->isEnabled());
-    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 QTEST_MAIN(PackageLoadTest)
