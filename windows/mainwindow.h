@@ -43,7 +43,6 @@ public:
     void quitProgram();
     void startPlayback();
     void stopPlayback();
-    void advanceFrame();
     void toggleLoop();
     // Makes files and folders the animation (pictures, or one package), whole or not at all;
     // playback stops first. A failure is shown in the program's message box, and handed to

@@ -15,10 +15,6 @@ public:
     void showMessage(const QString& text, const QString& title) override;
     Status launchProgram(const QString& program, const QStringList& arguments) override;
     void quit() override;
-
-    // Where bundled data is looked for after the current directory: beside the program, the
-    // build tree's and the installed share folder.
-    static QStringList defaultDataFolders();
 };
 
 }  // namespace pp
