@@ -3,9 +3,11 @@
 
 #include "application.h"
 #include "commandline.h"
+#include "mainwindow.h"
 #include "qtplatform.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -34,7 +36,8 @@ int answerWithoutWindow(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("parapara"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PARAPARA_VERSION));
-    if (pp::parseCommandLine(argumentList(argc, argv)).action != pp::CommandLine::Action::Run) {
+    const pp::CommandLine commandLine = pp::parseCommandLine(argumentList(argc, argv));
+    if (commandLine.action != pp::CommandLine::Action::Run) {
         return answerWithoutWindow(argc, argv);
     }
 
@@ -47,5 +50,14 @@ int main(int argc, char* argv[]) {
     pp::QtPlatform platform;
     pp::ParaparaApp parapara(platform);
     parapara.start();
+    if (!commandLine.inputs.isEmpty()) {
+        // Once the main window is on screen, so that a message box has it to stand over.
+        QTimer::singleShot(0, &parapara.mainWindow(), [&] {
+            (void)parapara.mainWindow().openFiles(commandLine.inputs, [](const QString& text) {
+                std::fprintf(stderr, "parapara: %s\n",
+                             qPrintable(QString(text).replace(u'\n', QStringLiteral(": "))));
+            });
+        });
+    }
     return app.exec();
 }

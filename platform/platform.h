@@ -21,8 +21,9 @@ struct PictureTarget {
 };
 
 struct FolderListing {
-    QStringList folders;  // names of the subfolders, sorted
-    QStringList files;    // names of the files that match the patterns, sorted
+    // Both sorted as a file manager sorts them (sortNaturally).
+    QStringList folders;  // names of the subfolders
+    QStringList files;    // names of the files that match the patterns
 };
 
 // Everything the program takes from its toolkit and operating system that a test must control
@@ -50,7 +51,7 @@ public:
     // directory's path so that the error names where it was expected.
     virtual QString dataFile(const QString& relativePath) const = 0;
 
-    // Decodes a BMP, GIF or JPEG picture, scaled once to the target. An empty path gives an
+    // Decodes a BMP, GIF, JPEG or PNG picture, scaled once to the target. An empty path gives an
     // empty picture.
     virtual Result<QImage> loadPicture(const QString& path, const PictureTarget& target) const = 0;
 
@@ -62,6 +63,7 @@ public:
     // not itself a link: what another user's package names may reach. A path that does not
     // exist and is no link counts as inside; reading it fails on its own.
     virtual bool staysInFolder(const QString& path, const QString& folder) const = 0;
+    virtual bool isFolder(const QString& path) const = 0;
     // Fails when the folder exists already.
     virtual Status makeFolder(const QString& path) = 0;
     // Replaces an existing target.
