@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMutex>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -80,6 +81,17 @@ public:
     }
     // Clicks a file in the file list.
     bool choose(const QString& name) { return test::clickEntry(file1(), name) != nullptr; }
+    // Clicks a file with Shift or Ctrl held, as a user widens or trims the choice.
+    bool click(const QString& name, Qt::KeyboardModifiers modifiers) {
+        const QList<QListWidgetItem*> found = file1()->findItems(name, Qt::MatchExactly);
+        if (found.size() != 1) {
+            return false;
+        }
+        file1()->scrollToItem(found.front());
+        QTest::mouseClick(file1()->viewport(), Qt::LeftButton, modifiers,
+                          file1()->visualItemRect(found.front()).center());
+        return true;
+    }
     void press(const QString& button) {
         QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
     }
@@ -110,9 +122,13 @@ public:
     QString dataFile(const QString& name) const override { return p_.dataFile(name); }
     Result<QImage> loadPicture(const QString& path, const PictureTarget& target) const override {
         const QCursor* cursor = QGuiApplication::overrideCursor();
-        cursors << QFileInfo(path).fileName() + u':' +
-                       (cursor && cursor->shape() == Qt::WaitCursor ? QStringLiteral("wait")
-                                                                    : QStringLiteral("normal"));
+        {
+            // Several pictures are decoded at once on worker threads.
+            const QMutexLocker lock(&mutex_);
+            cursors << QFileInfo(path).fileName() + u':' +
+                           (cursor && cursor->shape() == Qt::WaitCursor ? QStringLiteral("wait")
+                                                                        : QStringLiteral("normal"));
+        }
         return p_.loadPicture(path, target);
     }
     Result<QByteArray> readFile(const QString& path) const override { return p_.readFile(path); }
@@ -139,6 +155,7 @@ public:
 
 private:
     TestPlatform& p_;
+    mutable QMutex mutex_;
 };
 
 }  // namespace
@@ -164,6 +181,10 @@ private Q_SLOTS:
     void closeBoxResets();
     void badFile_data();
     void badFile();
+    void severalFiles_data();
+    void severalFiles();
+    void severalFilesOneBad_data();
+    void severalFilesOneBad();
     void letterCaseOfPattern();
     void naturalOrder();
     void unreadableFolder();
@@ -571,6 +592,158 @@ void TestPicker::badFile() {
     QCOMPARE(p.f.platform.messages.size(), 1);
 }
 
+void TestPicker::severalFiles_data() {
+    // Steps: "c3" a click, "+c3" a Shift-click, "^c3" a Ctrl-click, "+down" Shift+Down,
+    // "^a" Ctrl+A.
+    QTest::addColumn<int>("takenBefore");  // single takes of c1 first
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<int>("preview");  // the cell picture the preview shows before the take
+    auto row = [](const char* name, int before, const QStringList& steps, const QStringList& taken,
+                  int preview) { QTest::newRow(name) << before << steps << taken << preview; };
+    row("Shift-click range", 0, {"c2", "+c4"}, {"c2.bmp", "c3.bmp", "c4.bmp"}, 3);
+    row("Shift-click range upwards", 1, {"c4", "+c2"}, {"c2.bmp", "c3.bmp", "c4.bmp"}, 1);
+    row("Ctrl-click adds and removes", 0, {"c1", "^c5", "^c3", "^c3"}, {"c1.bmp", "c5.bmp"}, 4);
+    row("Ctrl-click removes the one shown", 0, {"c1", "^c4", "^c4"}, {"c1.bmp"}, 0);
+    row("Shift+arrows", 0, {"c2", "+down", "+down"}, {"c2.bmp", "c3.bmp", "c4.bmp"}, 3);
+    row("range crosses the count", 2, {"c1", "+c5"}, {"c1.bmp", "c2.bmp", "c3.bmp"}, 4);
+    row("Ctrl+A", 0, {"^a"}, {"c1.bmp", "c2.bmp", "c3.bmp", "c4.bmp", "c5.bmp"}, 0);
+}
+
+void TestPicker::severalFiles() {
+    QFETCH(int, takenBefore);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, taken);
+    QFETCH(int, preview);
+    Picker p;
+    p.openFromStart();
+    QVERIFY(p.openFolder(p.pics()));
+    QVERIFY(p.choose(QStringLiteral("c1.bmp")));
+    for (int i = 0; i < takenBefore; ++i) {
+        p.take();
+    }
+    p.file1()->setFocus();
+    for (const QString& step : steps) {
+        if (step == u"+down") {
+            QTest::keyClick(p.file1(), Qt::Key_Down, Qt::ShiftModifier);
+        } else if (step == u"^a") {
+            QTest::keyClick(p.file1(), Qt::Key_A, Qt::ControlModifier);
+        } else if (step.startsWith(u'+')) {
+            QVERIFY(p.click(step.mid(1) + QStringLiteral(".bmp"), Qt::ShiftModifier));
+        } else if (step.startsWith(u'^')) {
+            QVERIFY(p.click(step.mid(1) + QStringLiteral(".bmp"), Qt::ControlModifier));
+        } else {
+            QVERIFY(p.choose(step + QStringLiteral(".bmp")));
+        }
+    }
+    QCOMPARE(p.previewColour(), kCells[preview]);
+    QVERIFY(p.f.platform.messages.isEmpty());
+
+    p.take();
+    const int room = 5 - takenBefore;
+    const int count = int(std::min<qsizetype>(taken.size(), room));
+    QCOMPARE(count, taken.size());
+    for (int i = 0; i < count; ++i) {
+        const std::size_t cell = std::size_t(takenBefore + i);
+        const QString path = p.pics() + u'/' + taken[i];
+        QCOMPARE(p.d().cellName[cell], taken[i]);
+        QCOMPARE(p.d().cellPath[cell], path);
+        QCOMPARE(p.f.state().pictureSource(int(cell)), path);
+        QCOMPARE(p.slotColour(int(cell)), kCells[taken[i].mid(1, 1).toInt() - 1]);
+    }
+    // The files beyond the count are not taken.
+    QCOMPARE(p.d().cellName[5], QString());
+    QVERIFY(p.d().pictures[5].isNull());
+    QVERIFY(p.f.platform.messages.isEmpty());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    if (takenBefore + count == 5) {
+        QVERIFY(!p.form()->isVisible());
+        QCOMPARE(p.d().loadedCount, 5);
+        QCOMPARE(p.d().pickPos, 0);
+        QCOMPARE(p.counter(), QStringLiteral("1"));
+        QCOMPARE(p.previewColour(), kOpening);
+        return;
+    }
+    QVERIFY(p.form()->isVisible());
+    QCOMPARE(p.d().loadedCount, 0);
+    QCOMPARE(p.d().pickPos, takenBefore + count);
+    QCOMPARE(p.counter(), QString::number(takenBefore + count + 1));
+
+    // A plain click chooses one file again, whose previewed picture is taken as before.
+    QVERIFY(p.choose(QStringLiteral("c5.bmp")));
+    QCOMPARE(p.file1()->fileName(), QStringLiteral("c5.bmp"));
+    const qint64 shown = p.image1()->picture().cacheKey();
+    p.take();
+    QCOMPARE(p.d().pictures[std::size_t(takenBefore + count)].cacheKey(), shown);
+    QCOMPARE(p.d().cellName[std::size_t(takenBefore + count)], QStringLiteral("c5.bmp"));
+    if (takenBefore + count + 1 == 5) {
+        QCOMPARE(p.d().loadedCount, 5);
+        return;
+    }
+    QCOMPARE(p.d().pickPos, takenBefore + count + 1);
+
+    // 「１つ戻る」 steps back one cell.
+    p.stepBack();
+    QCOMPARE(p.d().pickPos, takenBefore + count);
+    QCOMPARE(p.counter(), QString::number(takenBefore + count + 1));
+}
+
+void TestPicker::severalFilesOneBad_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("not a picture") << "text";
+    QTest::newRow("unreadable") << "unreadable";
+    QTest::newRow("vanished") << "vanished";
+}
+
+void TestPicker::severalFilesOneBad() {
+    QFETCH(QString, kind);
+    Picker p;
+    p.openFromStart();
+    QVERIFY(p.openFolder(p.pics()));
+    QVERIFY(p.choose(QStringLiteral("c1.bmp")));
+    p.take();
+    QVERIFY(p.choose(QStringLiteral("c2.bmp")));
+    QVERIFY(p.click(QStringLiteral("c4.bmp"), Qt::ShiftModifier));
+    // c3 goes bad after it was chosen: the take reads every file again.
+    const QString bad = p.pics() + QStringLiteral("/c3.bmp");
+    if (kind == u"text") {
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("these are my notes, not a picture\n");
+    } else if (kind == u"unreadable") {
+        p.f.platform.failOperation(TestPlatform::Op::LoadPicture, QStringLiteral("c3.bmp"));
+    } else {
+        QVERIFY(QFile::remove(bad));
+    }
+    const AnimationData before = p.d();
+
+    p.take();
+    QCOMPARE(p.f.platform.messages.size(), 1);
+    QVERIFY2(p.f.platform.messages.front().text.contains(QStringLiteral("c3.bmp")),
+             qPrintable(p.f.platform.messages.front().text));
+    QVERIFY(!QGuiApplication::overrideCursor());
+    test::verifyAnimationUnchanged(before, p.d());
+    QCOMPARE(p.counter(), QStringLiteral("2"));
+    QVERIFY(p.form()->isVisible());
+    QCOMPARE(p.file1()->chosenRows(), (QList<int>{1, 2, 3}));
+
+    // Choosing the bad file again fails its preview: it leaves the choice, the others stay and
+    // the file the preview shows is current.
+    QVERIFY(p.click(QStringLiteral("c3.bmp"), Qt::ControlModifier));
+    QCOMPARE(p.file1()->chosenRows(), (QList<int>{1, 3}));
+    QVERIFY(p.click(QStringLiteral("c3.bmp"), Qt::ControlModifier));
+    QCOMPARE(p.f.platform.messages.size(), 2);
+    QVERIFY(p.f.platform.messages.back().text.contains(QStringLiteral("c3.bmp")));
+    QCOMPARE(p.file1()->chosenRows(), (QList<int>{1, 3}));
+    QCOMPARE(p.file1()->currentRow(), 3);
+    QCOMPARE(p.previewColour(), kCells[3]);
+    p.take();
+    QCOMPARE(p.d().cellName[1], QStringLiteral("c2.bmp"));
+    QCOMPARE(p.d().cellName[2], QStringLiteral("c4.bmp"));
+    QCOMPARE(p.slotColour(2), kCells[3]);
+    QCOMPARE(p.counter(), QStringLiteral("4"));
+}
+
 void TestPicker::letterCaseOfPattern() {
     Picker p;
     const QString dir = p.f.cwd.file(QStringLiteral("camera"));
@@ -704,6 +877,7 @@ void TestPicker::hourglassWhileDecoding() {
     writePicture(cwd.file(QStringLiteral("opening.bmp")), kOpening);
     writePicture(cwd.file(QStringLiteral("a.bmp")), kCells[0]);
     QFile(cwd.file(QStringLiteral("b.bmp"))).open(QIODevice::WriteOnly);
+    writePicture(cwd.file(QStringLiteral("c.bmp")), kCells[2]);
     TestPlatform inner;
     CursorWatch platform(inner);
     ParaparaApp app(platform);
@@ -718,6 +892,20 @@ void TestPicker::hourglassWhileDecoding() {
     }
     // The start picture is no preview of a chosen file; the empty b.bmp fails to decode.
     QCOMPARE(platform.cursors, (QStringList{"opening.bmp:normal", "a.bmp:wait", "b.bmp:wait"}));
+    QCOMPARE(inner.messages.size(), 1);
+
+    // Taking several files decodes them all under the hourglass.
+    QListWidgetItem* c = file1->findItems(QStringLiteral("c.bmp"), Qt::MatchExactly)[0];
+    QTest::mouseClick(file1->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      file1->visualItemRect(c).center());
+    platform.cursors.clear();
+    QTest::mouseClick(
+        app.windows().cellPicker.get().findChild<QPushButton*>(names::picker::takeButton),
+        Qt::LeftButton);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    platform.cursors.sort();
+    QCOMPARE(platform.cursors, (QStringList{"a.bmp:wait", "c.bmp:wait"}));
+    QCOMPARE(app.state().data().cellName[1], QStringLiteral("c.bmp"));
     QCOMPARE(inner.messages.size(), 1);
 }
 

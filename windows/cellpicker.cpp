@@ -6,6 +6,7 @@
 #include "busycursor.h"
 
 #include "animationstate.h"
+#include "cellloader.h"
 #include "dialogcontrols.h"
 #include "folderlists.h"
 #include "openfiles.h"
@@ -17,6 +18,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace pp {
 
@@ -192,21 +195,35 @@ QString CellPicker::chosenPath() const {
     return joinFolderAndName(fileList_->path(), fileList_->fileName());
 }
 
+QString CellPicker::pathOfRow(int row) const {
+    return joinFolderAndName(fileList_->path(), fileList_->item(row)->text());
+}
+
 void CellPicker::previewChosenFile() {
-    const int row = fileList_->chosenRow();
-    if (row < 0) {
+    const QList<int> rows = fileList_->chosenRows();
+    if (rows.isEmpty()) {
         previewedRow_ = -1;
         return;
     }
-    const QString path = chosenPath();
+    // The preview follows the file clicked or moved to last. When that one was just taken out
+    // of a choice of several, a chosen file the preview shows stays, else the last chosen shows.
+    int row = fileList_->currentRow();
+    if (!rows.contains(row)) {
+        if (rows.contains(previewedRow_)) {
+            return;
+        }
+        row = rows.back();
+    }
+    const QString path = pathOfRow(row);
     Result<QImage> picture = [&] {
         const BusyCursor hourglass;
         return context_.platform.loadPicture(path, context_.state.pictureTarget());
     }();
     if (!picture) {
-        // The preview keeps its picture, so the choice goes back to the file it shows: a
-        // following 「決定！」 then records the path of the picture it takes.
-        fileList_->setChosenRow(previewedRow_);
+        // The preview keeps its picture, so the file leaves the choice and the file the preview
+        // shows stays or becomes chosen and current: a following 「決定！」 of one file then
+        // records the path of the picture it takes.
+        fileList_->dropChoice(row, previewedRow_);
     }
     preview_->setPicture(std::move(picture).take());
     previewedRow_ = row;
@@ -214,6 +231,11 @@ void CellPicker::previewChosenFile() {
 }
 
 void CellPicker::takeCell() {
+    const QList<int> rows = fileList_->chosenRows();
+    if (rows.size() > 1 || (rows.size() == 1 && rows.front() != previewedRow_)) {
+        takeCells(rows);
+        return;
+    }
     AnimationState& state = context_.state;
     const int pos = state.data().pickPos;
     // The cell records the file's path, which registering and converting use later: a file
@@ -227,9 +249,37 @@ void CellPicker::takeCell() {
     // The slot gets the picture the preview shows, shared, not read again.
     state.setCell(pos, chosenPath(), fileList_->fileName());
     state.setPicture(pos, preview_->picture(), previewSource_);
-    setCounter(counter() + 1);
-    state.setPickPos(pos + 1);
-    if (pos + 1 > state.cellCount() - 1) {
+    advance(pos, 1);
+}
+
+void CellPicker::takeCells(const QList<int>& rows) {
+    AnimationState& state = context_.state;
+    const int pos = state.data().pickPos;
+    // As many as the count has room for; a load already at or past the count (lowered
+    // meanwhile) takes one and completes, as taking a single file does.
+    const int taken = std::min(int(rows.size()), std::max(1, state.cellCount() - pos));
+    QStringList paths;
+    QStringList names;
+    for (int i = 0; i < taken; ++i) {
+        names.append(fileList_->item(rows[i])->text());
+        paths.append(pathOfRow(rows[i]));
+    }
+    Result<QList<QImage>> decoded = [&] {
+        const BusyCursor hourglass;
+        return decodePictures(context_.platform, paths, state.pictureTarget());
+    }();
+    // One file that cannot be read takes none of them, and the message names it.
+    const QList<QImage> pictures = std::move(decoded).take();
+    state.setCells(pos, paths, names);
+    state.setPictures(pos, pictures, resolvePaths(context_.platform, paths));
+    advance(pos, taken);
+}
+
+void CellPicker::advance(int pos, int taken) {
+    AnimationState& state = context_.state;
+    setCounter(counter() + taken);
+    state.setPickPos(pos + taken);
+    if (pos + taken > state.cellCount() - 1) {
         state.setLoadedCount(state.cellCount());
         hide();
         state.setPickPos(0);

@@ -50,6 +50,12 @@ private:
     void showOpeningPicture();
     // The full path of the chosen file, or of the folder when none is chosen.
     QString chosenPath() const;
+    // The full path of a file of the file list.
+    QString pathOfRow(int row) const;
+    // Takes several chosen files, in list order, as the next cells: all of them or none.
+    void takeCells(const QList<int>& rows);
+    // Moves the counter on by the cells just taken at pos, completing the load at the count.
+    void advance(int pos, int taken);
 
     QLabel* counterLabel_;
     DriveList* driveList_ = nullptr;

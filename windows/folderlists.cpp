@@ -9,6 +9,8 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace pp {
 
 namespace {
@@ -140,7 +142,8 @@ QListWidgetItem* FolderList::findFolder(const QString& folder) const {
 }
 
 FileList::FileList(QWidget* parent) : QListWidget(parent) {
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Shift and Ctrl choose several files, to take them as cells in one go.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
 }
 
 void FileList::setFolder(const QString& path, const QStringList& files) {
@@ -157,7 +160,17 @@ QString FileList::fileName() const {
 
 int FileList::chosenRow() const {
     const QList<QListWidgetItem*> chosen = selectedItems();
-    return chosen.isEmpty() ? -1 : row(chosen.front());
+    return chosen.size() == 1 ? row(chosen.front()) : -1;
+}
+
+QList<int> FileList::chosenRows() const {
+    QList<int> rows;
+    for (const QListWidgetItem* item : selectedItems()) {
+        rows.append(row(item));
+    }
+    // The selection lists items in the order they were chosen.
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 void FileList::setChosenRow(int row) {
@@ -166,6 +179,18 @@ void FileList::setChosenRow(int row) {
     if (row >= 0 && row < count()) {
         setCurrentRow(row);
         item(row)->setSelected(true);
+    }
+}
+
+void FileList::dropChoice(int row, int fallback) {
+    const QSignalBlocker block(this);
+    if (QListWidgetItem* dropped = item(row)) {
+        dropped->setSelected(false);
+    }
+    if (QListWidgetItem* kept = item(fallback); kept && kept->isSelected()) {
+        setCurrentItem(kept, QItemSelectionModel::NoUpdate);
+    } else {
+        setChosenRow(fallback);
     }
 }
 

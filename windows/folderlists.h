@@ -68,11 +68,17 @@ public:
     // Shows another folder's files with none chosen; raises no selection change.
     void setFolder(const QString& path, const QStringList& files);
     QString path() const { return path_; }
-    // The chosen file's name, or an empty string when none is chosen.
+    // The chosen file's name, or an empty string when none or several are chosen.
     QString fileName() const;
+    // The one chosen row, or -1 when none or several are chosen.
     int chosenRow() const;
+    // Every chosen row, in list order.
+    QList<int> chosenRows() const;
     // Chooses a row (-1: none) without raising a selection change.
     void setChosenRow(int row);
+    // Takes a row out of the choice and makes another the current one, without raising a
+    // selection change; when that other row is not among those still chosen, it alone is.
+    void dropChoice(int row, int fallback);
 
 private:
     QString path_;
