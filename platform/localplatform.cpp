@@ -4,6 +4,7 @@
 #include "localplatform.h"
 
 #include "picturedecoder.h"
+#include "writefailure.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,28 +32,6 @@ std::filesystem::path fsPath(const QString& path) {
 #else
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 #endif
-}
-
-// The system's reason for a failed write, said plainly for the causes a user can act on; the
-// system's own words follow in brackets.
-QString explainReason(const QString& systemText) {
-    static const struct {
-        int code;
-        const char* plain;
-    } known[] = {
-        {ENOSPC, "ディスクの空き容量が足りません。"},
-        {EDQUOT, "ディスクの使用量の上限に達しました。"},
-        {EROFS, "読み取り専用のディスクには書き込めません。"},
-        {EACCES, "このフォルダに書き込む権限がありません。"},
-        {EPERM, "このフォルダに書き込む権限がありません。"},
-    };
-    for (const auto& k : known) {
-        if (systemText == QString::fromLocal8Bit(std::strerror(k.code))) {
-            return QString::fromUtf8(k.plain) + QStringLiteral("（") + systemText +
-                   QStringLiteral("）");
-        }
-    }
-    return systemText;
 }
 
 }  // namespace
@@ -126,23 +105,15 @@ Status LocalPlatform::writeFile(const QString& path, const QByteArray& bytes) {
     const QString abs = resolvePath(path);
     QSaveFile file(abs);
     if (!file.open(QIODevice::WriteOnly)) {
-        // The toolkit blames the file; on a read-only disk the disk is what the user must
-        // change.
-        const QStorageInfo volume(QFileInfo(abs).absolutePath());
-        const QString reason = volume.isValid() && volume.isReadOnly()
-                                   ? explainReason(QString::fromLocal8Bit(std::strerror(EROFS)))
-                                   : explainReason(file.errorString());
-        return Error{ErrorCode::WriteFailed, QStringLiteral("ファイルを書き込めませんでした。"),
-                     native(abs) + u'\n' + reason};
+        return writeFailure(abs, file, true);
     }
     // The explicit flush matters: a buffered write that meets a full disk only fails at the
     // flush inside commit(), which then still renames the empty temporary file into place
     // and reports success.
     if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        const QString reason = explainReason(file.errorString());
+        Error error = writeFailure(abs, file, false);
         file.cancelWriting();
-        return Error{ErrorCode::WriteFailed, QStringLiteral("ファイルを書き込めませんでした。"),
-                     native(abs) + u'\n' + reason};
+        return error;
     }
     return Status::success();
 }
@@ -163,8 +134,9 @@ Status LocalPlatform::makeFolder(const QString& path) {
     }
     std::error_code ec;
     if (!std::filesystem::create_directory(fsPath(abs), ec) || ec) {
-        return Error{ErrorCode::FolderFailed, QStringLiteral("フォルダを作れませんでした。"),
-                     native(abs) + u'\n' + explainReason(QString::fromLocal8Bit(ec.message()))};
+        return Error{
+            ErrorCode::FolderFailed, QStringLiteral("フォルダを作れませんでした。"),
+            native(abs) + u'\n' + explainWriteReason(QString::fromLocal8Bit(ec.message()))};
     }
     return Status::success();
 }
@@ -194,7 +166,7 @@ Status LocalPlatform::copyFile(const QString& source, const QString& target) {
         }
         return Error{
             ErrorCode::CopyFailed, QStringLiteral("ファイルをコピーできませんでした。"),
-            native(from) + QStringLiteral(" → ") + native(to) + u'\n' + explainReason(reason)};
+            native(from) + QStringLiteral(" → ") + native(to) + u'\n' + explainWriteReason(reason)};
     }
     return Status::success();
 }

@@ -1,0 +1,473 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Animated GIF and WebP export: the timing rule, the frame size, files read back with the
+// toolkit's own readers, refusals and failures that must leave an earlier file as it was, and
+// the menu item through the real window.
+#include "animationexport.h"
+#include "exportframes.h"
+#include "exporttiming.h"
+#include "scratchvolume.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QStorageInfo>
+#include <QTest>
+
+#include <atomic>
+#include <cmath>
+
+using namespace pp;
+using namespace pp::test;
+
+namespace {
+
+QString whyNoVolumes;
+
+// A picture with a colour ramp and a mark that moves with `step`, so that frames differ in a
+// part of the picture only and the palette must serve more than a few flat colours.
+QString writeCell(const QString& path, int step, QSize size = QSize(120, 80)) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            image.setPixel(x, y,
+                           qRgb(40 + x * 160 / size.width(), 60 + y * 120 / size.height(),
+                                200 - x * 100 / size.width()));
+        }
+    }
+    QPainter painter(&image);
+    painter.fillRect(QRect(10 + step * 12, 20, 14, 14), QColor(220, 30, 30));
+    painter.end();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!image.save(path, "BMP")) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+    return path;
+}
+
+struct ReadBack {
+    QList<QImage> frames;
+    QList<int> delays;  // milliseconds, as the reader gives them
+    int loopCount = -2;
+    QSize size;
+};
+
+ReadBack readAnimation(const QString& path, const QByteArray& format) {
+    ReadBack back;
+    QImageReader reader(path, format);
+    back.size = reader.size();
+    back.loopCount = reader.loopCount();
+    while (reader.canRead()) {
+        QImage frame = reader.read();
+        if (frame.isNull()) {
+            break;
+        }
+        back.frames.append(frame.convertToFormat(QImage::Format_RGB32));
+        back.delays.append(reader.nextImageDelay());
+    }
+    return back;
+}
+
+// The largest difference of one colour channel between two pictures of the same size.
+int largestDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    int worst = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            worst = std::max({worst, std::abs(qRed(p[col]) - qRed(q[col])),
+                              std::abs(qGreen(p[col]) - qGreen(q[col])),
+                              std::abs(qBlue(p[col]) - qBlue(q[col]))});
+        }
+    }
+    return worst;
+}
+
+// The blocks of a GIF file as a decoder walks them.
+struct GifLayout {
+    bool valid = false;
+    bool globalTable = false;
+    int localTables = 0;
+    int loopExtensions = 0;
+    QList<QRect> frameRects;
+};
+
+GifLayout parseGif(const QByteArray& bytes) {
+    GifLayout layout;
+    const auto at = [&](qsizetype i) { return i < bytes.size() ? quint8(bytes[i]) : 0; };
+    const auto skipSubBlocks = [&](qsizetype i) {
+        while (i < bytes.size() && at(i) != 0) {
+            i += at(i) + 1;
+        }
+        return i + 1;
+    };
+    if (!bytes.startsWith("GIF89a") || bytes.size() < 13) {
+        return layout;
+    }
+    const int screenFlags = at(10);
+    layout.globalTable = (screenFlags & 0x80) != 0;
+    qsizetype i = 13 + (layout.globalTable ? 3 * (2 << (screenFlags & 7)) : 0);
+    while (i < bytes.size()) {
+        const int block = at(i);
+        if (block == 0x3B) {
+            layout.valid = true;
+            break;
+        }
+        if (block == 0x21) {
+            if (at(i + 1) == 0xFF && bytes.mid(i + 3, 11) == "NETSCAPE2.0") {
+                ++layout.loopExtensions;
+            }
+            i = skipSubBlocks(i + 2);
+        } else if (block == 0x2C) {
+            const auto word = [&](qsizetype j) { return at(j) | (at(j + 1) << 8); };
+            layout.frameRects.append(QRect(word(i + 1), word(i + 3), word(i + 5), word(i + 7)));
+            const int flags = at(i + 9);
+            i += 10;
+            if (flags & 0x80) {
+                ++layout.localTables;
+                i += 3 * (2 << (flags & 7));
+            }
+            i = skipSubBlocks(i + 1);
+        } else {
+            return layout;
+        }
+    }
+    return layout;
+}
+
+// Cells 0..n-1 from pictures outside the current directory, one of them without a picture.
+QStringList makeCells(const TempCurrentDir& dir, int count, int emptyCell = -1,
+                      QSize size = QSize(120, 80)) {
+    QStringList sources;
+    for (int i = 0; i < count; ++i) {
+        sources.append(i == emptyCell
+                           ? QString()
+                           : writeCell(dir.file(QStringLiteral("cells/c%1.bmp").arg(i)), i, size));
+    }
+    return sources;
+}
+
+}  // namespace
+
+class TestExport : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void delayTotals_data();
+    void delayTotals();
+    void delayPattern_data();
+    void delayPattern();
+    void frameSizeCap_data();
+    void frameSizeCap();
+    void frameSizeFromFirstPicture();
+    void gifReadBack_data();
+    void gifReadBack();
+    void gifStoresChangedRectangles();
+    void webpReadBack_data();
+    void webpReadBack();
+    void missingFileRefusedBeforeWriting();
+    void cancelKeepsEarlierFile_data();
+    void cancelKeepsEarlierFile();
+    void fullDiskKeepsEarlierFile();
+};
+
+void TestExport::delayTotals_data() {
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("units");
+    for (const int rate : {1, 5, 10, 24}) {
+        for (const int units : {100, 1000}) {
+            QTest::addRow("%d/s in 1/%d s", rate, units) << rate << units;
+        }
+    }
+}
+
+void TestExport::delayTotals() {
+    QFETCH(int, rate);
+    QFETCH(int, units);
+    const QList<int> delays = frameDelays(240, rate, units);
+    QCOMPARE(delays.size(), 240);
+    qint64 total = 0;
+    for (int k = 1; k <= 240; ++k) {
+        total += delays[k - 1];
+        // k * units / rate to the nearest unit, halves up, from the exact fraction.
+        const double exact = double(k) * units / rate;
+        QCOMPARE(total, qint64(std::floor(exact + 0.5)));
+        if (k == 24 || k == 48 || k == 240) {
+            QCOMPARE(total * rate, qint64(k) * units);
+        }
+    }
+}
+
+void TestExport::delayPattern_data() {
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<QList<int>>("first");
+    QTest::newRow("GIF 24/s") << 24 << 100 << QList<int>{4, 4, 5, 4, 4, 4, 4, 4, 5, 4, 4, 4,
+                                                         4, 4, 5, 4, 4, 4, 4, 4, 5, 4, 4, 4};
+    QTest::newRow("WebP 24/s") << 24 << 1000 << QList<int>{42, 41, 42, 42, 41, 42};
+    QTest::newRow("GIF 1/s") << 1 << 100 << QList<int>{100, 100, 100};
+    QTest::newRow("GIF 5/s") << 5 << 100 << QList<int>{20, 20, 20};
+    QTest::newRow("GIF 10/s") << 10 << 100 << QList<int>{10, 10, 10};
+    QTest::newRow("WebP 10/s") << 10 << 1000 << QList<int>{100, 100, 100};
+}
+
+void TestExport::delayPattern() {
+    QFETCH(int, rate);
+    QFETCH(int, units);
+    QFETCH(QList<int>, first);
+    QCOMPARE(frameDelays(int(first.size()), rate, units), first);
+}
+
+void TestExport::frameSizeCap_data() {
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("frame");
+    QTest::newRow("small stays") << QSize(250, 160) << QSize(250, 160);
+    QTest::newRow("at the limit") << QSize(1280, 1280) << QSize(1280, 1280);
+    QTest::newRow("full HD") << QSize(1920, 1080) << QSize(1280, 720);
+    QTest::newRow("upright photo") << QSize(3000, 4000) << QSize(960, 1280);
+    QTest::newRow("tall, rounded") << QSize(1000, 3000) << QSize(427, 1280);
+    QTest::newRow("one over") << QSize(1281, 10) << QSize(1280, 10);
+    QTest::newRow("thin line keeps a pixel") << QSize(5000, 1) << QSize(1280, 1);
+}
+
+void TestExport::frameSizeCap() {
+    QFETCH(QSize, picture);
+    QFETCH(QSize, frame);
+    QCOMPARE(cappedFrameSize(picture), frame);
+}
+
+void TestExport::frameSizeFromFirstPicture() {
+    TempCurrentDir dir;
+    // The first picture is large: the frames take its proportions at the limit, and the small
+    // second picture is stretched to them, read again from its own file.
+    QImage large(2000, 1000, QImage::Format_RGB32);
+    large.fill(QColor(0, 0, 200));
+    QVERIFY(large.save(dir.file(QStringLiteral("large.jpg")), "JPEG", 95));
+    const QString small = writeCell(dir.file(QStringLiteral("small.bmp")), 0, QSize(40, 40));
+    ExportJob job;
+    job.outputPath = dir.file(QStringLiteral("out.webp"));
+    job.format = ExportFormat::WebP;
+    job.sources = {dir.file(QStringLiteral("large.jpg")), small};
+    QVERIFY(exportAnimation(job).ok());
+    const ReadBack back = readAnimation(job.outputPath, "webp");
+    QCOMPARE(back.frames.size(), 2);
+    QCOMPARE(back.frames[0].size(), QSize(1280, 640));
+    QCOMPARE(back.frames[1].size(), QSize(1280, 640));
+    QVERIFY(largestDifference(back.frames[0].copy(600, 300, 80, 40),
+                              QImage(80, 40, QImage::Format_RGB32)) > 100);
+    const QImage stretched =
+        QImage(small).scaled(QSize(1280, 640), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY(largestDifference(back.frames[1], stretched) <= 8);
+}
+
+void TestExport::gifReadBack_data() {
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<bool>("loop");
+    QTest::newRow("24/s, looping") << 24 << true;
+    QTest::newRow("5/s, once") << 5 << false;
+    QTest::newRow("1/s, looping") << 1 << true;
+}
+
+void TestExport::gifReadBack() {
+    QFETCH(int, rate);
+    QFETCH(bool, loop);
+    TempCurrentDir dir;
+    ExportJob job;
+    job.outputPath = dir.file(QStringLiteral("anime.gif"));
+    job.sources = makeCells(dir, 7, 3);
+    job.rate = rate;
+    job.loop = loop;
+    job.background = QColor(0xef, 0xef, 0xef);
+    const Status status = exportAnimation(job);
+    QVERIFY2(status.ok(), qPrintable(status.ok() ? QString() : status.error().message));
+
+    const ReadBack back = readAnimation(job.outputPath, "gif");
+    QCOMPARE(back.size, QSize(120, 80));
+    QCOMPARE(back.frames.size(), 7);
+    // The toolkit gives -1 for "forever" and 0 for an animation without a loop extension.
+    QCOMPARE(back.loopCount, loop ? -1 : 0);
+    QList<int> expected;
+    for (const int hundredths : frameDelays(7, rate, 100)) {
+        expected.append(hundredths * 10);
+    }
+    QCOMPARE(back.delays, expected);
+    for (int i = 0; i < 7; ++i) {
+        QImage source(QSize(120, 80), QImage::Format_RGB32);
+        if (i == 3) {
+            source.fill(job.background);
+        } else {
+            source = QImage(job.sources[i]);
+        }
+        const int difference = largestDifference(back.frames[i], source);
+        QVERIFY2(difference <= 24,
+                 qPrintable(QStringLiteral("frame %1 differs by %2").arg(i).arg(difference)));
+    }
+
+    const GifLayout layout = parseGif(readBytes(job.outputPath));
+    QVERIFY(layout.valid);
+    QVERIFY(layout.globalTable);
+    QCOMPARE(layout.localTables, 0);
+    QCOMPARE(layout.loopExtensions, loop ? 1 : 0);
+    QCOMPARE(layout.frameRects.size(), 7);
+}
+
+void TestExport::gifStoresChangedRectangles() {
+    TempCurrentDir dir;
+    // Two identical cells, then one whose mark has moved: the second frame stores next to
+    // nothing, the third only the part around the two places of the mark.
+    ExportJob job;
+    job.outputPath = dir.file(QStringLiteral("anime.gif"));
+    const QString a = writeCell(dir.file(QStringLiteral("a.bmp")), 0);
+    const QString b = writeCell(dir.file(QStringLiteral("b.bmp")), 2);
+    job.sources = {a, a, b};
+    QVERIFY(exportAnimation(job).ok());
+    const GifLayout layout = parseGif(readBytes(job.outputPath));
+    QCOMPARE(layout.frameRects.size(), 3);
+    QCOMPARE(layout.frameRects[0], QRect(0, 0, 120, 80));
+    QVERIFY(layout.frameRects[1].width() * layout.frameRects[1].height() <= 1);
+    const QRect third = layout.frameRects[2];
+    QVERIFY2(third.contains(QRect(10, 20, 38, 14)), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                   .arg(third.x())
+                                                                   .arg(third.y())
+                                                                   .arg(third.width())
+                                                                   .arg(third.height())));
+    QVERIFY(third.width() * third.height() < 120 * 80 / 2);
+    const ReadBack back = readAnimation(job.outputPath, "gif");
+    QCOMPARE(back.frames.size(), 3);
+    QVERIFY(largestDifference(back.frames[1], QImage(a)) <= 24);
+    QVERIFY(largestDifference(back.frames[2], QImage(b)) <= 24);
+}
+
+void TestExport::webpReadBack_data() {
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<bool>("loop");
+    QTest::newRow("24/s, looping") << 24 << true;
+    QTest::newRow("10/s, once") << 10 << false;
+}
+
+void TestExport::webpReadBack() {
+    QFETCH(int, rate);
+    QFETCH(bool, loop);
+    if (!QImageReader::supportedImageFormats().contains("webp")) {
+        QSKIP("the toolkit's WebP reader is not installed (qt6-image-formats-plugins)");
+    }
+    TempCurrentDir dir;
+    ExportJob job;
+    job.outputPath = dir.file(QStringLiteral("anime.webp"));
+    job.format = ExportFormat::WebP;
+    job.sources = makeCells(dir, 6, 0);
+    job.rate = rate;
+    job.loop = loop;
+    job.background = QColor(10, 200, 30);
+    QVERIFY(exportAnimation(job).ok());
+
+    const ReadBack back = readAnimation(job.outputPath, "webp");
+    QCOMPARE(back.size, QSize(120, 80));
+    QCOMPARE(back.frames.size(), 6);
+    QCOMPARE(back.loopCount, loop ? -1 : 0);
+    QCOMPARE(back.delays, frameDelays(6, rate, 1000));
+    QImage empty(QSize(120, 80), QImage::Format_RGB32);
+    empty.fill(job.background);
+    QCOMPARE(largestDifference(back.frames[0], empty), 0);
+    for (int i = 1; i < 6; ++i) {
+        QCOMPARE(largestDifference(back.frames[i], QImage(job.sources[i])), 0);
+    }
+}
+
+void TestExport::missingFileRefusedBeforeWriting() {
+    TempCurrentDir dir;
+    ExportJob job;
+    job.outputPath = dir.file(QStringLiteral("anime.gif"));
+    job.sources = makeCells(dir, 4);
+    writeBytes(job.outputPath, "earlier");
+    QVERIFY(QFile::remove(job.sources[2]));
+    const Status status = exportAnimation(job);
+    QVERIFY(!status.ok());
+    QCOMPARE(status.error().code, ErrorCode::FileMissing);
+    QCOMPARE(status.error().detail, QDir::toNativeSeparators(job.sources[2]));
+    QCOMPARE(readBytes(job.outputPath), QByteArray("earlier"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("anime.gif")});
+}
+
+void TestExport::cancelKeepsEarlierFile_data() {
+    QTest::addColumn<bool>("webp");
+    QTest::newRow("GIF") << false;
+    QTest::newRow("WebP") << true;
+}
+
+void TestExport::cancelKeepsEarlierFile() {
+    QFETCH(bool, webp);
+    TempCurrentDir dir;
+    ExportJob job;
+    job.outputPath = dir.file(webp ? QStringLiteral("anime.webp") : QStringLiteral("anime.gif"));
+    job.format = webp ? ExportFormat::WebP : ExportFormat::Gif;
+    job.sources = makeCells(dir, 8);
+    writeBytes(job.outputPath, "earlier");
+    std::atomic<bool> cancelled = false;
+    int reports = 0;
+    ExportControl control;
+    control.cancelled = &cancelled;
+    control.progress = [&](int done, int total) {
+        ++reports;
+        QVERIFY(done <= total);
+        if (done == 5) {
+            cancelled = true;
+        }
+    };
+    const Status status = exportAnimation(job, control);
+    QVERIFY(!status.ok());
+    QVERIFY(isCancellation(status.error()));
+    QCOMPARE(reports, 5);
+    QCOMPARE(readBytes(job.outputPath), QByteArray("earlier"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             QStringList{QFileInfo(job.outputPath).fileName()});
+}
+
+void TestExport::fullDiskKeepsEarlierFile() {
+    TempCurrentDir dir;
+    const QString here = dir.file(QStringLiteral("here"));
+    QString why = whyNoVolumes;
+    const auto volume = why.isEmpty() ? ScratchVolume::mount(here, 256 * 1024, why) : nullptr;
+    if (!volume) {
+        QSKIP(qPrintable(QStringLiteral("no small file system can be made here (%1)").arg(why)));
+    }
+    ExportJob job;
+    job.outputPath = here + QStringLiteral("/anime.gif");
+    job.sources = makeCells(dir, 30, -1, QSize(400, 300));
+    const QByteArray earlier(50 * 1024, 'e');
+    writeBytes(job.outputPath, earlier);
+    {
+        // All but 40 KiB of the disk is taken: less than the new file needs.
+        QFile filler(here + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const qint64 room = QStorageInfo(here).bytesAvailable() - 40 * 1024;
+        QVERIFY(room > 0);
+        QCOMPARE(filler.write(QByteArray(room, 'x')), room);
+        QVERIFY(filler.flush());
+    }
+    const Status status = exportAnimation(job);
+    QVERIFY(!status.ok());
+    QCOMPARE(status.error().code, ErrorCode::WriteFailed);
+    QVERIFY2(status.error().detail.contains(QStringLiteral("ディスクの空き容量が足りません")),
+             qPrintable(status.error().detail));
+    QCOMPARE(readBytes(job.outputPath), earlier);
+    QCOMPARE(QDir(here).entryList(QDir::Files),
+             (QStringList{QStringLiteral("anime.gif"), QStringLiteral("filler")}));
+}
+
+int main(int argc, char** argv) {
+    // Before the application starts any thread.
+    whyNoVolumes = enterPrivateMountNamespace();
+    QApplication app(argc, argv);
+    TestExport test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_export.moc"
