@@ -5,16 +5,22 @@
 // toolkit's own readers, refusals and failures that must leave an earlier file as it was, and
 // the menu item through the real window.
 #include "animationexport.h"
+#include "animationsaver.h"
 #include "exportframes.h"
 #include "exporttiming.h"
 #include "scratchvolume.h"
 #include "testenv.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QMenu>
 #include <QPainter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QStorageInfo>
 #include <QTest>
 
@@ -153,6 +159,38 @@ QStringList makeCells(const TempCurrentDir& dir, int count, int emptyCell = -1,
     return sources;
 }
 
+// The program with `count` cells taken from pictures outside the current directory.
+struct Program : AppFixture {
+    QStringList setCells(int count, QSize size = QSize(120, 80)) {
+        state().chooseCustomCount(count);
+        QStringList paths;
+        for (int i = 0; i < count; ++i) {
+            const QString path =
+                writeCell(cwd.file(QStringLiteral("cells/c%1.bmp").arg(i)), i % 8, size);
+            state().setCell(i, QDir::toNativeSeparators(path), QFileInfo(path).fileName());
+            state().setPicture(i, platform.loadPicture(path, state().pictureTarget()).take());
+            paths.append(path);
+        }
+        state().setLoadedCount(count);
+        return paths;
+    }
+    // The save dialog answers with this file and filter.
+    void answerWith(const QString& path, const QString& filter) {
+        platform.answerSaveDialog = [path, filter](const SaveFileRequest&) {
+            return SaveFileAnswer{path, filter};
+        };
+    }
+    // Chooses 「GIFアニメで保存」 and waits until the save has ended.
+    bool saveThroughMenu() {
+        QSignalSpy ended(&mainWindow().animationSaver(), &AnimationSaver::finished);
+        chooseMenu(*this, QStringLiteral("m34"));
+        return mainWindow().animationSaver().isSaving() ? ended.wait(60000) : false;
+    }
+};
+
+const QString gifFilter = QStringLiteral("GIFアニメ (*.gif)");
+const QString webpFilter = QStringLiteral("WebPアニメ (*.webp)");
+
 }  // namespace
 
 class TestExport : public QObject {
@@ -175,6 +213,12 @@ private Q_SLOTS:
     void cancelKeepsEarlierFile_data();
     void cancelKeepsEarlierFile();
     void fullDiskKeepsEarlierFile();
+    void menuItemFollowsPackageLoad();
+    void saveThroughMenu_data();
+    void saveThroughMenu();
+    void dialogCancelChangesNothing();
+    void missingCellRefusedThroughMenu();
+    void cancelThroughProgressDialog();
 };
 
 void TestExport::delayTotals_data() {
@@ -459,6 +503,125 @@ void TestExport::fullDiskKeepsEarlierFile() {
     QCOMPARE(readBytes(job.outputPath), earlier);
     QCOMPARE(QDir(here).entryList(QDir::Files),
              (QStringList{QStringLiteral("anime.gif"), QStringLiteral("filler")}));
+}
+
+void TestExport::menuItemFollowsPackageLoad() {
+    Program p;
+    auto* extras = p.mainWindow().findChild<QMenu*>(QStringLiteral("m3"));
+    QVERIFY(extras);
+    const QList<QAction*> items = extras->actions();
+    QCOMPARE(items.size(), 4);
+    QCOMPARE(items[2]->objectName(), QStringLiteral("m33"));
+    QCOMPARE(items[3]->objectName(), QStringLiteral("m34"));
+    QCOMPARE(items[3]->text(), QStringLiteral("GIFアニメで保存"));
+}
+
+void TestExport::saveThroughMenu_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("GIF by name") << "out/clip.gif" << webpFilter << "out/clip.gif";
+    QTest::newRow("WebP by name") << "out/clip.WEBP" << gifFilter << "out/clip.WEBP";
+    QTest::newRow("no extension, GIF filter") << "out/clip" << gifFilter << "out/clip.gif";
+    QTest::newRow("no extension, WebP filter") << "out/clip" << webpFilter << "out/clip.webp";
+}
+
+void TestExport::saveThroughMenu() {
+    QFETCH(QString, answer);
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
+    Program p;
+    const QStringList cells = p.setCells(5);
+    chooseMenu(p, QStringLiteral("m221(24)"));
+    chooseMenu(p, QStringLiteral("m23"));
+    QDir().mkpath(p.cwd.file(QStringLiteral("out")));
+    p.answerWith(p.cwd.file(answer), filter);
+    // Playing when the save starts: it stops.
+    clickButton(&p.mainWindow(), QStringLiteral("Command1"));
+    QVERIFY(p.mainWindow().playback().isPlaying());
+
+    QVERIFY(p.saveThroughMenu());
+
+    QVERIFY(!p.mainWindow().playback().isPlaying());
+    QCOMPARE(p.platform.saveRequests.size(), 1);
+    const SaveFileRequest request = p.platform.saveRequests.front();
+    QCOMPARE(request.title, QStringLiteral("GIFアニメで保存"));
+    QCOMPARE(request.folder, p.platform.currentDirectory());
+    QCOMPARE(request.proposedName, QStringLiteral("anime.gif"));
+    QCOMPARE(request.filters, (QStringList{gifFilter, webpFilter}));
+    QCOMPARE(p.platform.messages.size(), 1);
+    QCOMPARE(p.platform.messages.front().text, QStringLiteral("保存しました"));
+    QCOMPARE(p.platform.messages.front().title, QStringLiteral("確認"));
+
+    const QString path = p.cwd.file(written);
+    const QByteArray format = written.endsWith(QStringLiteral(".gif")) ? "gif" : "webp";
+    QCOMPARE(QDir(p.cwd.file(QStringLiteral("out"))).entryList(QDir::Files),
+             QStringList{QFileInfo(path).fileName()});
+    const ReadBack back = readAnimation(path, format);
+    QCOMPARE(back.frames.size(), 5);
+    QCOMPARE(back.size, QSize(120, 80));
+    QCOMPARE(back.loopCount, -1);
+    QCOMPARE(back.delays.first(), format == "gif" ? 40 : 42);
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(largestDifference(back.frames[i], QImage(cells[i])) <= 24);
+    }
+
+    // The next save opens where this one went.
+    p.answerWith({}, gifFilter);
+    chooseMenu(p, QStringLiteral("m34"));
+    QCOMPARE(p.platform.saveRequests.size(), 2);
+    QCOMPARE(p.platform.saveRequests[1].folder, p.cwd.file(QStringLiteral("out")));
+}
+
+void TestExport::dialogCancelChangesNothing() {
+    Program p;
+    p.setCells(3);
+    const AnimationData before = p.state().snapshot();
+    chooseMenu(p, QStringLiteral("m34"));
+    QCOMPARE(p.platform.saveRequests.size(), 1);
+    QVERIFY(!p.mainWindow().animationSaver().isSaving());
+    QVERIFY(p.platform.messages.isEmpty());
+    QCOMPARE(QDir(p.cwd.path()).entryList(QDir::Files), QStringList{});
+    verifyAnimationUnchanged(before, p.state().data());
+}
+
+void TestExport::missingCellRefusedThroughMenu() {
+    Program p;
+    const QStringList cells = p.setCells(4);
+    QVERIFY(QFile::remove(cells[1]));
+    writeBytes(p.cwd.file(QStringLiteral("anime.gif")), "earlier");
+    p.answerWith(p.cwd.file(QStringLiteral("anime.gif")), gifFilter);
+    chooseMenu(p, QStringLiteral("m34"));
+    QVERIFY(!p.mainWindow().animationSaver().isSaving());
+    QCOMPARE(p.platform.messages.size(), 1);
+    QVERIFY2(p.platform.messages.front().text.contains(QDir::toNativeSeparators(cells[1])),
+             qPrintable(p.platform.messages.front().text));
+    QCOMPARE(readBytes(p.cwd.file(QStringLiteral("anime.gif"))), QByteArray("earlier"));
+}
+
+void TestExport::cancelThroughProgressDialog() {
+    Program p;
+    // Enough work that the progress dialog appears.
+    p.setCells(300, QSize(640, 480));
+    const QString path = p.cwd.file(QStringLiteral("anime.gif"));
+    writeBytes(path, "earlier");
+    p.answerWith(path, gifFilter);
+    QSignalSpy ended(&p.mainWindow().animationSaver(), &AnimationSaver::finished);
+    chooseMenu(p, QStringLiteral("m34"));
+    QVERIFY(p.mainWindow().animationSaver().isSaving());
+    QProgressDialog* progress = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (progress = p.mainWindow().findChild<QProgressDialog*>(QStringLiteral("exportProgress"))) &&
+            progress->isVisible(),
+        30000);
+    QVERIFY(ended.isEmpty());
+    auto* cancel = progress->findChild<QPushButton*>();
+    QVERIFY(cancel);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QVERIFY(ended.wait(30000));
+    QVERIFY(p.platform.messages.isEmpty());
+    QCOMPARE(readBytes(path), QByteArray("earlier"));
+    QCOMPARE(QDir(p.cwd.path()).entryList(QDir::Files), QStringList{QStringLiteral("anime.gif")});
 }
 
 int main(int argc, char** argv) {

@@ -3,6 +3,7 @@
 
 #include "mainwindow.h"
 
+#include "animationsaver.h"
 #include "animationstate.h"
 #include "appicon.h"
 #include "frameview.h"
@@ -194,6 +195,9 @@ void MainWindow::buildMenus() {
         addItem(extrasMenu, QStringLiteral("m32"), QStringLiteral("コンバート"));
     QAction* packageLoad =
         addItem(extrasMenu, QStringLiteral("m33"), QStringLiteral("コンバートファイルのロード"));
+    QAction* saveAnimation =
+        addItem(extrasMenu, QStringLiteral("m34"), QStringLiteral("GIFアニメで保存"));
+    saver_ = std::make_unique<AnimationSaver>(context_, *frameView_, *saveAnimation);
 
     connect(mainMenu_, &QMenu::aboutToShow, this,
             [this] { context_.guard.run([this] { updateContinueItem(); }); });
@@ -207,6 +211,7 @@ void MainWindow::buildMenus() {
     onAction(favourites, [&windows] { windows.favourites.show(); });
     onAction(packageExport, [&windows] { windows.packageExport.show(); });
     onAction(packageLoad, [&windows] { windows.packageLoad.show(); });
+    onAction(saveAnimation, [this] { saver_->chooseFileAndSave(); });
 }
 
 void MainWindow::initialise() {

@@ -12,6 +12,7 @@
 #include <QRegion>
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -20,6 +21,7 @@ class QPushButton;
 
 namespace pp {
 
+class AnimationSaver;
 class FrameView;
 
 // The main window: the picture area, 「開始」 and 「ストップ！」, the frame counter over the cell
@@ -46,6 +48,7 @@ public:
 
     Playback& playback() { return playback_; }
     FrameView& frameView() { return *frameView_; }
+    AnimationSaver& animationSaver() { return *saver_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +80,7 @@ private:
     // Counter texts made once, so that a tick only hands a shared string to the label.
     std::array<QString, kSlotCount + 3> counterTexts_;
     QRegion counterRegion_;
+    std::unique_ptr<AnimationSaver> saver_;
 };
 
 }  // namespace pp
