@@ -5,15 +5,14 @@
 
 #include "exportframes.h"
 #include "gifencoder.h"
+#include "systemerror.h"
 #include "webpencoder.h"
-#include "writefailure.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <cstring>
+#include <cerrno>
 
 namespace pp {
 
@@ -36,18 +35,19 @@ bool isCancellation(const Error& error) {
     return error.code == ErrorCode::Cancelled;
 }
 
-QString systemWriteReason(const QIODevice& device, int systemError) {
-    const QString said = device.errorString();
-    if (systemError != 0 && (said.isEmpty() || said == QBuffer().errorString())) {
-        return QString::fromLocal8Bit(std::strerror(systemError));
-    }
-    return said;
+Error writeFailure(int systemError, const QIODevice& device) {
+    return Error{ErrorCode::WriteFailed, QStringLiteral("ファイルを書き込めませんでした。"),
+                 systemError != 0 ? explainSystemError(systemError) : device.errorString()};
 }
 
-Error writeFailureText(const QString& systemText) {
-    return Error{ErrorCode::WriteFailed, QStringLiteral("ファイルを書き込めませんでした。"),
-                 systemText};
+namespace {
+
+Error withFileName(Error error, const QString& path) {
+    error.detail = QDir::toNativeSeparators(path) + u'\n' + error.detail;
+    return error;
 }
+
+}  // namespace
 
 Result<QSize> prepareExport(const ExportJob& job) {
     if (job.rate <= 0) {
@@ -82,31 +82,27 @@ Status exportAnimation(const ExportJob& job, const ExportControl& control) {
     }
     const QString path = QFileInfo(job.outputPath).absoluteFilePath();
     QSaveFile file(path);
-    // Unbuffered: the encoders write in large pieces themselves, and a failed write keeps the
-    // system's reason, which the file's own buffer loses.
+    // Unbuffered: the encoders write in large pieces themselves, and each write's error number
+    // is still there to be read when it fails.
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return writeFailure(path, file, true);
+        return withFileName(writeFailure(errno, file), path);
     }
     const Status written = job.format == ExportFormat::Gif
                                ? writeGif(job, size.value(), file, control)
                                : writeWebp(job, size.value(), file, control);
     if (!written.ok()) {
-        Error error = written.error();
-        if (error.code == ErrorCode::WriteFailed) {
-            error.detail =
-                QDir::toNativeSeparators(path) + u'\n' + explainWriteReason(error.detail);
-        }
         file.cancelWriting();
-        return error;
+        const Error& error = written.error();
+        return error.code == ErrorCode::WriteFailed ? withFileName(error, path) : error;
     }
     if (control.isCancelled()) {
         file.cancelWriting();
         return cancellationError();
     }
-    // A buffered write that meets a full disk only fails at the flush, which commit() would
-    // not report.
-    if (!file.flush() || !file.commit()) {
-        Error error = writeFailure(path, file, false);
+    errno = 0;
+    if (!file.commit()) {
+        Error error = withFileName(writeFailure(errno, file), path);
         file.cancelWriting();
         return error;
     }

@@ -52,13 +52,10 @@ struct ExportControl {
 bool isCancellation(const Error& error);
 Error cancellationError();
 
-// The system's words for a failed write: the device's own, or, where the toolkit has lost them
-// (it reports a full disk met in the middle of a long write as an unknown error), those of the
-// system error number the write left.
-QString systemWriteReason(const QIODevice& device, int systemError);
-
-// A failed write of the encoders, with the system's words; the export names the file.
-Error writeFailureText(const QString& systemText);
+// A write of the encoders that failed with this error number (errno, taken at once: the
+// toolkit keeps only a text, which the next write replaces); the device's own words when the
+// system left none. The export adds the file's name.
+Error writeFailure(int systemError, const QIODevice& device);
 
 // Everything that can be refused before the file is touched: no cells, a bad rate, a cell whose
 // picture file is gone. Gives the frame size.

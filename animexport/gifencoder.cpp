@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace pp {
@@ -50,24 +51,24 @@ public:
         return buffer_.size() < kChunk || flush();
     }
     bool flush() {
-        if (!failure_.isEmpty()) {
+        if (failure_) {
             return false;
         }
         errno = 0;
         if (device_.write(buffer_) != buffer_.size()) {
-            failure_ = systemWriteReason(device_, errno);
+            failure_ = writeFailure(errno, device_);
             return false;
         }
         buffer_.clear();
         return true;
     }
-    Error error() const { return writeFailureText(failure_); }
+    Error error() const { return failure_.value_or(writeFailure(0, device_)); }
 
 private:
     static constexpr qsizetype kChunk = 256 * 1024;
     QIODevice& device_;
     QByteArray buffer_;
-    QString failure_;
+    std::optional<Error> failure_;
 };
 
 Error writeError(const Output& out) {

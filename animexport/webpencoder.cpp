@@ -101,7 +101,7 @@ Status writeWebp(const ExportJob& job, QSize frameSize, QIODevice& out,
     const auto size = qint64(data.data.size);
     errno = 0;
     if (out.write(reinterpret_cast<const char*>(data.data.bytes), size) != size) {
-        return writeFailureText(systemWriteReason(out, errno));
+        return writeFailure(errno, out);
     }
     control.report(steps, steps);
     return Status::success();

@@ -3,18 +3,17 @@
 
 #include "localplatform.h"
 
+#include "atomicfile.h"
 #include "picturedecoder.h"
-#include "writefailure.h"
+#include "systemerror.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -103,17 +102,9 @@ Result<QByteArray> LocalPlatform::readFile(const QString& path) const {
 
 Status LocalPlatform::writeFile(const QString& path, const QByteArray& bytes) {
     const QString abs = resolvePath(path);
-    QSaveFile file(abs);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return writeFailure(abs, file, true);
-    }
-    // The explicit flush matters: a buffered write that meets a full disk only fails at the
-    // flush inside commit(), which then still renames the empty temporary file into place
-    // and reports success.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        Error error = writeFailure(abs, file, false);
-        file.cancelWriting();
-        return error;
+    if (const int e = writeFileAtomically(abs, bytes)) {
+        return Error{ErrorCode::WriteFailed, QStringLiteral("ファイルを書き込めませんでした。"),
+                     native(abs) + u'\n' + explainSystemError(e)};
     }
     return Status::success();
 }
@@ -134,9 +125,8 @@ Status LocalPlatform::makeFolder(const QString& path) {
     }
     std::error_code ec;
     if (!std::filesystem::create_directory(fsPath(abs), ec) || ec) {
-        return Error{
-            ErrorCode::FolderFailed, QStringLiteral("フォルダを作れませんでした。"),
-            native(abs) + u'\n' + explainWriteReason(QString::fromLocal8Bit(ec.message()))};
+        return Error{ErrorCode::FolderFailed, QStringLiteral("フォルダを作れませんでした。"),
+                     native(abs) + u'\n' + explainSystemError(ec ? ec.value() : EEXIST)};
     }
     return Status::success();
 }
@@ -148,25 +138,12 @@ Status LocalPlatform::copyFile(const QString& source, const QString& target) {
         return Error{ErrorCode::FileMissing,
                      QStringLiteral("コピーする画像ファイルが見つかりません。"), native(from)};
     }
-    std::error_code ec;
-    std::filesystem::copy_file(fsPath(from), fsPath(to),
-                               std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) {
-        QString reason = QString::fromLocal8Bit(ec.message());
-        // A disk that fills during the copy is reported as an input/output error by the fast
-        // copy; what is left of the target is of no use.
-        if (ec == std::errc::no_space_on_device || ec == std::errc::io_error) {
-            const QStorageInfo volume(QFileInfo(to).absolutePath());
-            if (ec == std::errc::no_space_on_device ||
-                (volume.isValid() && volume.bytesAvailable() < QFileInfo(from).size())) {
-                std::error_code ignored;
-                std::filesystem::remove(fsPath(to), ignored);
-                reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
-            }
-        }
+    // Copied beside the target and renamed into place: a copy that fails midway (a disk that
+    // fills) leaves no partial file behind and an earlier target intact.
+    if (const int e = copyFileAtomically(from, to)) {
         return Error{
             ErrorCode::CopyFailed, QStringLiteral("ファイルをコピーできませんでした。"),
-            native(from) + QStringLiteral(" → ") + native(to) + u'\n' + explainWriteReason(reason)};
+            native(from) + QStringLiteral(" → ") + native(to) + u'\n' + explainSystemError(e)};
     }
     return Status::success();
 }

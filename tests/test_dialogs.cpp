@@ -7,16 +7,21 @@
 #include "dialogcontrols.h"
 #include "howtowindow.h"
 #include "mainwindow.h"
+#include "qtplatform.h"
 #include "sampledialog.h"
 #include "secondarywindows.h"
 #include "testenv.h"
 #include "twips.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 using namespace pp;
 using pp::test::AppFixture;
@@ -84,6 +89,8 @@ private Q_SLOTS:
     void howToPosition();
     void paintProgram_data();
     void paintProgram();
+    void paintProgramsInOrder();
+    void paintProgramFoundOnThePathAndStarted();
 };
 
 void TestDialogs::colourFromDesign() {
@@ -582,8 +589,68 @@ void TestDialogs::howToPosition() {
     QCOMPARE(form->pos(), QPoint(120, 120));
 }
 
+namespace {
+// The paint programs tried, in order: the simplest first, which opens a BMP at once.
+const QStringList kPaintPrograms = {QStringLiteral("kolourpaint"), QStringLiteral("mtpaint"),
+                                    QStringLiteral("pinta"), QStringLiteral("gimp"),
+                                    QStringLiteral("krita")};
+}  // namespace
+
+void TestDialogs::paintProgramsInOrder() {
+    QCOMPARE(HowToWindow::paintPrograms(), kPaintPrograms);
+}
+
+// The real platform looks the programs up on the PATH and starts one: here small scripts that
+// leave a marker file. The first in the list is there but may not be run, so the second starts.
+void TestDialogs::paintProgramFoundOnThePathAndStarted() {
+    test::TempCurrentDir cwd;
+    const QString bin = cwd.file(QStringLiteral("bin"));
+    auto script = [&](const QString& name, QFile::Permissions permissions) {
+        const QString path = bin + u'/' + name;
+        test::writeBytes(
+            path, "#!/bin/sh\necho \"$@\" > '" + QFile::encodeName(cwd.file(name)) + ".started'\n");
+        QVERIFY(QFile::setPermissions(path, permissions));
+    };
+    const QFile::Permissions runnable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                        QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                        QFile::ExeOther;
+    script(QStringLiteral("kolourpaint"), QFile::ReadOwner | QFile::WriteOwner);
+    script(QStringLiteral("mtpaint"), runnable);
+    script(QStringLiteral("gimp"), runnable);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin));
+    const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
+
+    QtPlatform platform;
+    ParaparaApp app(platform);
+    app.start();
+    // A message box of the real platform would wait for a click: close it and fail.
+    QTimer modalGuard;
+    bool boxShown = false;
+    modalGuard.callOnTimeout([&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            boxShown = true;
+            box->close();
+        }
+    });
+    modalGuard.start(200);
+    QVERIFY(app.mainWindow().findChild<QAction*>(QStringLiteral("m12")));
+    app.mainWindow().findChild<QAction*>(QStringLiteral("m12"))->trigger();
+    HowToWindow* form = app.windows().howTo.ifExists();
+    QVERIFY(form);
+    test::clickButton(form, QStringLiteral("Command2"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(cwd.file(QStringLiteral("mtpaint.started"))), 10000);
+    QCOMPARE(test::readBytes(cwd.file(QStringLiteral("mtpaint.started"))), QByteArray("\n"));
+    QTest::qWait(300);
+    QVERIFY(!QFile::exists(cwd.file(QStringLiteral("gimp.started"))));
+    QVERIFY(!QFile::exists(cwd.file(QStringLiteral("kolourpaint.started"))));
+    QVERIFY(!boxShown);
+    QVERIFY(form->isVisible());
+}
+
 void TestDialogs::paintProgram_data() {
-    const QStringList known = HowToWindow::paintPrograms();
+    const QStringList& known = kPaintPrograms;
     QTest::addColumn<QStringList>("installed");
     QTest::addColumn<bool>("launchFails");
     QTest::addColumn<QString>("started");
@@ -615,7 +682,7 @@ void TestDialogs::paintProgram() {
         QCOMPARE(f.platform.messages.size(), 2);
         QCOMPARE(f.platform.messages[0].title, QStringLiteral("エラー"));
         QVERIFY(f.platform.messages[0].text.contains(QStringLiteral("お絵描きソフト")));
-        QVERIFY(f.platform.messages[0].text.contains(HowToWindow::paintPrograms().first()));
+        QVERIFY(f.platform.messages[0].text.contains(kPaintPrograms.join(QStringLiteral(", "))));
     } else {
         QVERIFY(f.platform.messages.isEmpty());
         QCOMPARE(f.platform.launches, (QStringList{started, started}));

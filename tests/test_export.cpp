@@ -26,6 +26,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <optional>
 
 using namespace pp;
 using namespace pp::test;
@@ -478,15 +479,13 @@ void TestExport::fullDiskKeepsEarlierFile() {
     const QString here = dir.file(QStringLiteral("here"));
     QString why = whyNoVolumes;
     const auto volume = why.isEmpty() ? ScratchVolume::mount(here, 256 * 1024, why) : nullptr;
-    if (!volume) {
-        QSKIP(qPrintable(QStringLiteral("no small file system can be made here (%1)").arg(why)));
-    }
+    QDir().mkpath(here);
     ExportJob job;
     job.outputPath = here + QStringLiteral("/anime.gif");
     job.sources = makeCells(dir, 30, -1, QSize(400, 300));
     const QByteArray earlier(50 * 1024, 'e');
     writeBytes(job.outputPath, earlier);
-    {
+    if (volume) {
         // All but 40 KiB of the disk is taken: less than the new file needs.
         QFile filler(here + QStringLiteral("/filler"));
         QVERIFY(filler.open(QIODevice::WriteOnly));
@@ -495,14 +494,28 @@ void TestExport::fullDiskKeepsEarlierFile() {
         QCOMPARE(filler.write(QByteArray(room, 'x')), room);
         QVERIFY(filler.flush());
     }
+    // Where no disk can be mounted, a limit on the size of any file stops the write midway.
+    std::optional<FileSizeLimit> limit;
+    if (!volume) {
+        limit.emplace(40 * 1024);
+        if (!limit->active()) {
+            QFAIL(qPrintable(QStringLiteral("neither a small disk (%1) nor a file size limit "
+                                            "(%2) can be made here")
+                                 .arg(why, limit->whyNot())));
+        }
+    }
     const Status status = exportAnimation(job);
+    limit.reset();
     QVERIFY(!status.ok());
     QCOMPARE(status.error().code, ErrorCode::WriteFailed);
-    QVERIFY2(status.error().detail.contains(QStringLiteral("ディスクの空き容量が足りません")),
-             qPrintable(status.error().detail));
+    const QString reason = volume ? QStringLiteral("ディスクの空き容量が足りません")
+                                  : QStringLiteral("ファイルが大きすぎて書き込めません");
+    QVERIFY2(status.error().detail.contains(reason), qPrintable(status.error().detail));
+    QVERIFY(status.error().detail.startsWith(QDir::toNativeSeparators(job.outputPath)));
     QCOMPARE(readBytes(job.outputPath), earlier);
-    QCOMPARE(QDir(here).entryList(QDir::Files),
-             (QStringList{QStringLiteral("anime.gif"), QStringLiteral("filler")}));
+    QStringList left = QDir(here).entryList(QDir::Files);
+    left.removeAll(QStringLiteral("filler"));
+    QCOMPARE(left, QStringList{QStringLiteral("anime.gif")});
 }
 
 void TestExport::menuItemFollowsPackageLoad() {

@@ -7,11 +7,16 @@
 //
 // Read-only and full disks are small file systems the test makes (scratchvolume.h): the tests
 // run as root, which ignores permissions, so a read-only folder has to be a read-only mount.
+// Where nothing can be mounted, a full disk is imitated by a file-size limit, which makes a
+// write fail midway just as a disk that fills does. The program's own explanation is checked
+// in every locale the suite runs this test in (C.UTF-8 and ja_JP.UTF-8).
 #include "cellpicker.h"
 #include "folderlists.h"
 #include "mainwindow.h"
+#include "qtplatform.h"
 #include "scratchvolume.h"
 #include "secondarywindows.h"
+#include "systemerror.h"
 #include "testenv.h"
 
 #include <QAction>
@@ -25,6 +30,12 @@
 #include <QStorageInfo>
 #include <QTest>
 
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
 #include <unistd.h>
 
 using namespace pp;
@@ -33,6 +44,46 @@ using namespace pp::test;
 namespace {
 
 QString whyNoVolumes;
+
+const QString kFullDisk = QStringLiteral("ディスクの空き容量が足りません。");
+const QString kTooLarge = QStringLiteral("ファイルが大きすぎて書き込めません。");
+const QString kReadOnly = QStringLiteral("読み取り専用のディスクには書き込めません。");
+const QString kNoPermission = QStringLiteral("このフォルダに書き込む権限がありません。");
+
+// A disk that fills at `path`: a small file system of `volumeBytes` where one can be mounted,
+// else a limit of `fileLimitBytes` on the size of any file, switched on by arm() just before the
+// action under test (it binds the whole process). `reason` is what the program must then say.
+struct FullDisk {
+    FullDisk(const QString& path, qint64 volumeBytes, qint64 fileLimitBytes)
+        : bytes_(fileLimitBytes) {
+        volume_ = ScratchVolume::mount(path, volumeBytes, why);
+        if (!volume_) {
+            QDir().mkpath(path);
+        }
+        reason = volume_ ? kFullDisk : kTooLarge;
+    }
+    // Returns false with `why` set when neither way works here.
+    bool arm() {
+        if (volume_) {
+            return true;
+        }
+        limit_.emplace(bytes_);
+        if (!limit_->active()) {
+            why += QStringLiteral("; ") + limit_->whyNot();
+            return false;
+        }
+        return true;
+    }
+    void disarm() { limit_.reset(); }
+    bool mounted() const { return volume_ != nullptr; }
+    QString reason;
+    QString why;
+
+private:
+    qint64 bytes_;
+    std::unique_ptr<ScratchVolume> volume_;
+    std::optional<FileSizeLimit> limit_;
+};
 
 // Every file and folder under a folder with its bytes ("<folder>" for folders).
 QMap<QString, QByteArray> tree(const QString& root) {
@@ -88,7 +139,8 @@ struct Program : AppFixture {
 };
 
 // A folder holding an earlier package and favourites list, then made read-only: a read-only
-// mount where the machine allows one, else plain permissions when they bind (not for root).
+// mount where the machine allows one, else plain permissions, which bind root too while it
+// lives (PermissionsBind).
 struct ReadOnlyFolder {
     explicit ReadOnlyFolder(const QString& path) : path_(path) {
         volume_ = ScratchVolume::mount(path, 4 * 1024 * 1024, why);
@@ -98,9 +150,19 @@ struct ReadOnlyFolder {
         writeBytes(path + QStringLiteral("/my_anime"), "\"C:\\a.bmp\"\r\n");
         if (volume_) {
             ready = volume_->makeReadOnly(why);
-        } else if (::geteuid() != 0) {
-            ready = QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+            reason = kReadOnly;
+            return;
         }
+        // Root passes over permissions unless it gives up that right for a while.
+        if (::geteuid() == 0) {
+            bind_.emplace();
+            if (!bind_->active()) {
+                why += QStringLiteral("; ") + bind_->whyNot();
+                return;
+            }
+        }
+        ready = QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+        reason = kNoPermission;
     }
     ~ReadOnlyFolder() {
         if (!volume_) {
@@ -109,10 +171,13 @@ struct ReadOnlyFolder {
     }
     bool ready = false;
     QString why;
+    // What the program must say about it.
+    QString reason;
 
 private:
     QString path_;
     std::unique_ptr<ScratchVolume> volume_;
+    std::optional<PermissionsBind> bind_;
 };
 
 }  // namespace
@@ -126,6 +191,11 @@ private Q_SLOTS:
     void registerIntoReadOnlyDirectory();
     void registerOnFullDisk();
     void pictureRemovedBetweenChoosingAndTaking();
+    void explanationsFollowTheErrorNumber_data();
+    void explanationsFollowTheErrorNumber();
+    void realPlatformReplacesFilesWhole();
+    void realPlatformKeepsEarlierFilesWhenTheDiskFills();
+    void realPlatformOnReadOnlyDisk();
 };
 
 void TestFailedDisks::convertIntoReadOnlyDirectory() {
@@ -134,9 +204,8 @@ void TestFailedDisks::convertIntoReadOnlyDirectory() {
     const QString here = p.cwd.file(QStringLiteral("here"));
     ReadOnlyFolder folder(here);
     if (!folder.ready) {
-        QSKIP(qPrintable(QStringLiteral("no read-only folder can be made here (%1); test_convert "
-                                        "covers the same path with injected failures")
-                             .arg(folder.why)));
+        PP_SKIP_UNLESS_CI(
+            QStringLiteral("no read-only folder can be made here (%1)").arg(folder.why));
     }
     QVERIFY(QDir::setCurrent(here));
     const auto before = tree(here);
@@ -148,8 +217,7 @@ void TestFailedDisks::convertIntoReadOnlyDirectory() {
     const QString text = p.platform.messages.front().text;
     QVERIFY2(text.contains(QStringLiteral("フォルダを作れませんでした")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("pkg")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("読み取り専用")) || text.contains(QStringLiteral("権限")),
-             qPrintable(text));
+    QVERIFY2(text.contains(folder.reason), qPrintable(text));
     QCOMPARE(tree(here), before);
     verifyAnimationUnchanged(animation, p.state().data());
     QVERIFY(p.convertWindowVisible());
@@ -161,24 +229,25 @@ void TestFailedDisks::convertOnFullDisk() {
     // Five pictures of 270 KB each do not fit on 1 MB.
     p.setCells(5, QSize(300, 300));
     const QString here = p.cwd.file(QStringLiteral("here"));
-    QString why;
-    const auto volume = ScratchVolume::mount(here, 1024 * 1024, why);
-    if (!volume) {
-        QSKIP(qPrintable(QStringLiteral("no small file system can be made here (%1)").arg(why)));
-    }
+    // A 1 MB disk; without one, no file may grow beyond 200 KB: the first picture fails midway.
+    FullDisk disk(here, 1024 * 1024, 200 * 1024);
     writeBytes(here + QStringLiteral("/old.kfm"), "5\r\n\"a.bmp\"\r\n");
     writePicture(here + QStringLiteral("/old/a.bmp"), Qt::blue);
     writeBytes(here + QStringLiteral("/my_anime"), "\"C:\\a.bmp\"\r\n");
     QVERIFY(QDir::setCurrent(here));
     const auto before = tree(here);
     const AnimationData animation = p.state().snapshot();
+    if (!disk.arm()) {
+        PP_SKIP_UNLESS_CI(QStringLiteral("no full disk can be made here (%1)").arg(disk.why));
+    }
 
     p.convert(QStringLiteral("pkg"));
+    disk.disarm();
 
     QCOMPARE(p.platform.messages.size(), 1);
     const QString text = p.platform.messages.front().text;
     QVERIFY2(text.contains(QStringLiteral("コンバートできませんでした")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("ディスクの空き容量が足りません")), qPrintable(text));
+    QVERIFY2(text.contains(disk.reason), qPrintable(text));
     // The partial package is gone: the disk holds what it held before, with room again.
     QCOMPARE(tree(here), before);
     verifyAnimationUnchanged(animation, p.state().data());
@@ -187,7 +256,9 @@ void TestFailedDisks::convertOnFullDisk() {
     // With fewer, smaller cells the same name converts on the same disk.
     p.platform.messages.clear();
     p.setCells(2);
+    QVERIFY(disk.arm());
     p.convert(QStringLiteral("pkg"));
+    disk.disarm();
     QVERIFY2(p.platform.messages.isEmpty(), qPrintable(p.platform.messages.value(0).text));
     QVERIFY(QFileInfo(here + QStringLiteral("/pkg/c1.bmp")).isFile());
     QVERIFY(QFileInfo(here + QStringLiteral("/pkg.kfm")).isFile());
@@ -199,10 +270,8 @@ void TestFailedDisks::registerIntoReadOnlyDirectory() {
     const QString here = p.cwd.file(QStringLiteral("here"));
     ReadOnlyFolder folder(here);
     if (!folder.ready) {
-        QSKIP(qPrintable(QStringLiteral("no read-only folder can be made here (%1); "
-                                        "test_favourites covers the same path with injected "
-                                        "failures")
-                             .arg(folder.why)));
+        PP_SKIP_UNLESS_CI(
+            QStringLiteral("no read-only folder can be made here (%1)").arg(folder.why));
     }
     QVERIFY(QDir::setCurrent(here));
     const auto before = tree(here);
@@ -214,8 +283,7 @@ void TestFailedDisks::registerIntoReadOnlyDirectory() {
     const QString text = p.platform.messages.front().text;
     QVERIFY2(text.contains(QStringLiteral("ファイルを書き込めませんでした")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("my_anime")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("読み取り専用")) || text.contains(QStringLiteral("権限")),
-             qPrintable(text));
+    QVERIFY2(text.contains(folder.reason), qPrintable(text));
     QCOMPARE(tree(here), before);
     verifyAnimationUnchanged(animation, p.state().data());
     QVERIFY(p.app->windows().favourites.ifExists()->isVisible());
@@ -225,32 +293,35 @@ void TestFailedDisks::registerOnFullDisk() {
     Program p;
     p.setCells(50);
     const QString here = p.cwd.file(QStringLiteral("here"));
-    QString why;
-    const auto volume = ScratchVolume::mount(here, 256 * 1024, why);
-    if (!volume) {
-        QSKIP(qPrintable(QStringLiteral("no small file system can be made here (%1)").arg(why)));
-    }
+    // A disk with no room left; without one, no file may grow beyond 512 bytes, which the list
+    // of fifty cells outgrows.
+    FullDisk disk(here, 256 * 1024, 512);
     const QByteArray earlier = "\"C:\\earlier.bmp\"\r\n";
     writeBytes(here + QStringLiteral("/my_anime"), earlier);
-    // Everything else is taken.
-    {
+    if (disk.mounted()) {
+        // Everything else is taken.
         QFile filler(here + QStringLiteral("/filler"));
         QVERIFY(filler.open(QIODevice::WriteOnly));
         const QByteArray block(4096, 'x');
         while (filler.write(block) == block.size() && filler.flush()) {
         }
+        filler.close();
+        QCOMPARE(QStorageInfo(here).bytesAvailable(), 0);
     }
-    QCOMPARE(QStorageInfo(here).bytesAvailable(), 0);
     QVERIFY(QDir::setCurrent(here));
     const auto before = tree(here);
     const AnimationData animation = p.state().snapshot();
+    if (!disk.arm()) {
+        PP_SKIP_UNLESS_CI(QStringLiteral("no full disk can be made here (%1)").arg(disk.why));
+    }
 
     p.registerCells();
+    disk.disarm();
 
     QCOMPARE(p.platform.messages.size(), 1);
     const QString text = p.platform.messages.front().text;
     QVERIFY2(text.contains(QStringLiteral("ファイルを書き込めませんでした")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("ディスクの空き容量が足りません")), qPrintable(text));
+    QVERIFY2(text.contains(disk.reason), qPrintable(text));
     QCOMPARE(tree(here), before);
     QCOMPARE(before.value(QStringLiteral("my_anime")), earlier);
     verifyAnimationUnchanged(animation, p.state().data());
@@ -288,10 +359,137 @@ void TestFailedDisks::pictureRemovedBetweenChoosingAndTaking() {
     QVERIFY(picker->isVisible());
 }
 
+void TestFailedDisks::explanationsFollowTheErrorNumber_data() {
+    QTest::addColumn<int>("errorNumber");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("ENOSPC") << ENOSPC << kFullDisk;
+    QTest::newRow("EDQUOT") << EDQUOT << QStringLiteral("ディスクの使用量の上限に達しました。");
+    QTest::newRow("EROFS") << EROFS << kReadOnly;
+    QTest::newRow("EACCES") << EACCES << kNoPermission;
+    QTest::newRow("EPERM") << EPERM << kNoPermission;
+    QTest::newRow("EFBIG") << EFBIG << kTooLarge;
+    QTest::newRow("EIO has no sentence of its own") << EIO << QString();
+}
+
+// Whatever language the system speaks, the sentence comes first and the system's words follow
+// in brackets.
+void TestFailedDisks::explanationsFollowTheErrorNumber() {
+    QFETCH(int, errorNumber);
+    QFETCH(QString, sentence);
+    const QString system = QString::fromLocal8Bit(std::strerror(errorNumber));
+    QVERIFY(!system.isEmpty());
+    const QString expected = sentence.isEmpty()
+                                 ? system
+                                 : sentence + QStringLiteral("（") + system + QStringLiteral("）");
+    QCOMPARE(explainSystemError(errorNumber), expected);
+}
+
+// The real platform, not the test double: a replaced file is replaced whole, keeps its
+// permissions, and nothing else appears beside it.
+void TestFailedDisks::realPlatformReplacesFilesWhole() {
+    TempCurrentDir cwd;
+    QtPlatform platform;
+    const QString folder = cwd.file(QStringLiteral("out"));
+    writeBytes(folder + QStringLiteral("/list"), "earlier");
+    QVERIFY(QFile::setPermissions(folder + QStringLiteral("/list"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const QByteArray picture(300 * 1024 + 7, 'p');
+    writeBytes(cwd.file(QStringLiteral("picture.bmp")), picture);
+    writeBytes(folder + QStringLiteral("/copy.bmp"), "earlier copy");
+
+    QVERIFY(platform.writeFile(QStringLiteral("out/list"), "new\r\ncontent\r\n").ok());
+    const Status copied =
+        platform.copyFile(QStringLiteral("picture.bmp"), QStringLiteral("out\\copy.bmp"));
+    QVERIFY2(copied.ok(), qPrintable(copied.ok() ? QString() : copied.error().detail));
+    QVERIFY(platform.copyFile(QStringLiteral("picture.bmp"), QStringLiteral("out/new.bmp")).ok());
+
+    QCOMPARE(readBytes(folder + QStringLiteral("/list")), QByteArray("new\r\ncontent\r\n"));
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(QFile::permissions(folder + QStringLiteral("/list")) &
+                 (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | others),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    QCOMPARE(readBytes(folder + QStringLiteral("/copy.bmp")), picture);
+    QCOMPARE(readBytes(folder + QStringLiteral("/new.bmp")), picture);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             (QStringList{QStringLiteral("copy.bmp"), QStringLiteral("list"),
+                          QStringLiteral("new.bmp")}));
+}
+
+// A write and a copy that fail midway on the real platform: the earlier files stay as they
+// were, no partial or temporary file is left, and the message explains the cause.
+void TestFailedDisks::realPlatformKeepsEarlierFilesWhenTheDiskFills() {
+    TempCurrentDir cwd;
+    QtPlatform platform;
+    const QString here = cwd.file(QStringLiteral("here"));
+    FullDisk disk(here, 256 * 1024, 200 * 1024);
+    writeBytes(here + QStringLiteral("/list"), "earlier list");
+    writeBytes(here + QStringLiteral("/copy.bmp"), "earlier copy");
+    const QByteArray big(400 * 1024, 'b');
+    writeBytes(cwd.file(QStringLiteral("big.bmp")), big);
+    const auto before = tree(here);
+    if (!disk.arm()) {
+        PP_SKIP_UNLESS_CI(QStringLiteral("no full disk can be made here (%1)").arg(disk.why));
+    }
+
+    const Status written = platform.writeFile(here + QStringLiteral("/list"), big);
+    const Status copied =
+        platform.copyFile(cwd.file(QStringLiteral("big.bmp")), here + QStringLiteral("/copy.bmp"));
+    const Status copiedNew =
+        platform.copyFile(cwd.file(QStringLiteral("big.bmp")), here + QStringLiteral("/new.bmp"));
+    disk.disarm();
+
+    for (const Status* status : {&written, &copied, &copiedNew}) {
+        QVERIFY(!status->ok());
+        QVERIFY2(status->error().detail.contains(disk.reason), qPrintable(status->error().detail));
+    }
+    QCOMPARE(written.error().message, QStringLiteral("ファイルを書き込めませんでした。"));
+    QCOMPARE(copied.error().message, QStringLiteral("ファイルをコピーできませんでした。"));
+    QCOMPARE(tree(here), before);
+}
+
+void TestFailedDisks::realPlatformOnReadOnlyDisk() {
+    TempCurrentDir cwd;
+    QtPlatform platform;
+    const QString here = cwd.file(QStringLiteral("here"));
+    ReadOnlyFolder folder(here);
+    if (!folder.ready) {
+        PP_SKIP_UNLESS_CI(
+            QStringLiteral("no read-only folder can be made here (%1)").arg(folder.why));
+    }
+    writeBytes(cwd.file(QStringLiteral("a.bmp")), "picture");
+    const auto before = tree(here);
+
+    const Status written = platform.writeFile(here + QStringLiteral("/my_anime"), "new");
+    const Status copied =
+        platform.copyFile(cwd.file(QStringLiteral("a.bmp")), here + QStringLiteral("/a.bmp"));
+    const Status made = platform.makeFolder(here + QStringLiteral("/pkg"));
+
+    for (const Status* status : {&written, &copied, &made}) {
+        QVERIFY(!status->ok());
+        QVERIFY2(status->error().detail.contains(folder.reason),
+                 qPrintable(status->error().detail));
+    }
+    QCOMPARE(tree(here), before);
+}
+
 int main(int argc, char** argv) {
     // Before the application starts any thread.
     whyNoVolumes = enterPrivateMountNamespace();
     QApplication app(argc, argv);
+    // The run in the users' locale must really be in it: a locale that is not installed falls
+    // back to C without a word, and the run would check nothing new.
+    const QByteArray wanted = qgetenv("PARAPARA_TEST_LOCALE");
+    if (!wanted.isEmpty()) {
+        const QByteArray active = std::setlocale(LC_MESSAGES, nullptr);
+        if (active != wanted) {
+            std::fprintf(stderr,
+                         "the locale %s is not in effect (%s is); install it "
+                         "(scripts/install-deps)\n",
+                         wanted.constData(), active.constData());
+            return 1;
+        }
+    }
     TestFailedDisks test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -38,6 +38,18 @@ const QStringList kJapaneseNames = {
     QStringLiteral("鳥1.jpg"),
 };
 
+// Characters where conversion tables disagree, as the disputed fixtures hold them.
+const QStringList kDisputedPaths = {
+    QStringLiteral("C:\\～∥\\－￢∵.bmp"),
+    QStringLiteral("ⅰ纊\\纊.gif"),
+    QStringLiteral("纊"),
+};
+const QStringList kDisputedNames = {
+    QStringLiteral("～∥－.bmp"),
+    QStringLiteral("￢∵ⅰ.bmp"),
+    QStringLiteral("纊.bmp"),
+};
+
 }  // namespace
 
 class TestFormats : public QObject {
@@ -48,6 +60,7 @@ private Q_SLOTS:
     void packageGolden();
     void emptyLists();
     void fixturesFromAnotherMachine();
+    void disputedCharactersAsWindowsWritesThem();
     void favouritesRoundTrip_data();
     void favouritesRoundTrip();
     void packageRoundTrip_data();
@@ -116,6 +129,27 @@ void TestFormats::fixturesFromAnotherMachine() {
     QCOMPARE(read.value().rate, 24);
     QCOMPARE(read.value().names, kJapaneseNames);
     QCOMPARE(writePackageList(24, kJapaneseNames).value(), package);
+}
+
+// Wave dash, parallel, full-width minus, not sign, "because" and two IBM extensions: the bytes
+// are Windows' own code page 932, which writes ⅰ and 纊 with their IBM codes (FA40, FA5C); the
+// NEC-selected codes other encoders write (EEEF, ED40) read as the same characters.
+void TestFormats::disputedCharactersAsWindowsWritesThem() {
+    const QByteArray favourites = fixture(QStringLiteral("favourites_disputed.txt"));
+    QVERIFY(favourites.contains(hexBytes("FA40FA5C5CFA5C")));
+    QCOMPARE(readFavourites(favourites).value(), kDisputedPaths);
+    QCOMPARE(writeFavourites(kDisputedPaths).value(), favourites);
+
+    const QByteArray nec = fixture(QStringLiteral("favourites_disputed_nec.txt"));
+    QVERIFY(nec.contains(hexBytes("EEEFED405CED40")));
+    QCOMPARE(readFavourites(nec).value(), kDisputedPaths);
+
+    const QByteArray package = fixture(QStringLiteral("package_disputed.kfm"));
+    const Result<PackageList> read = readPackageList(package);
+    QVERIFY(read.ok());
+    QCOMPARE(read.value().rate, 12);
+    QCOMPARE(read.value().names, kDisputedNames);
+    QCOMPARE(writePackageList(12, kDisputedNames).value(), package);
 }
 
 void TestFormats::favouritesRoundTrip_data() {

@@ -11,10 +11,13 @@
 #include "testenv.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QProcess>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 using namespace pp;
 using namespace pp::test;
@@ -80,6 +83,47 @@ QStringList unscaledLayout(int form) {
     return QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
+// Client areas as designed (twips / 15), in device-independent pixels and in the device pixels
+// of each scale factor (a half pixel rounds up), written out rather than computed.
+struct ClientSize {
+    qreal scale;
+    int form;
+    QSize logical;
+    QSize device;
+};
+const ClientSize kClientSizes[] = {
+    {2.0, 1, {296, 222}, {592, 444}}, {2.0, 2, {344, 309}, {688, 618}},
+    {2.0, 3, {234, 127}, {468, 254}}, {2.0, 4, {316, 228}, {632, 456}},
+    {2.0, 5, {198, 154}, {396, 308}}, {2.0, 6, {215, 221}, {430, 442}},
+    {2.0, 7, {309, 168}, {618, 336}}, {2.0, 8, {144, 156}, {288, 312}},
+    {1.5, 1, {296, 222}, {444, 333}}, {1.5, 2, {344, 309}, {516, 464}},
+    {1.5, 3, {234, 127}, {351, 191}}, {1.5, 4, {316, 228}, {474, 342}},
+    {1.5, 5, {198, 154}, {297, 231}}, {1.5, 6, {215, 221}, {323, 332}},
+    {1.5, 7, {309, 168}, {464, 252}}, {1.5, 8, {144, 156}, {216, 234}},
+};
+
+// The picture area (the frame slot of 3975 x 2535 twips less its one-pixel border) and the
+// size a picture is kept at for it.
+struct PictureSize {
+    qreal scale;
+    QSize area;
+    QSize device;
+};
+const PictureSize kPictureSizes[] = {
+    {2.0, {263, 167}, {526, 334}},
+    {1.5, {263, 167}, {395, 251}},
+    {1.0, {263, 167}, {263, 167}},
+};
+
+// The part of a window the design gives a size: the main window's client area lies below its
+// menu bar.
+QWidget* clientArea(QWidget* window) {
+    if (auto* main = qobject_cast<QMainWindow*>(window)) {
+        return main->centralWidget();
+    }
+    return window;
+}
+
 // Colour changes between neighbouring device pixels along the middle row of the picture area.
 int stripesAcross(const QImage& shot, qreal scale) {
     const int border = qCeil(scale);
@@ -98,6 +142,8 @@ class TestHiDpi : public QObject {
 
 private Q_SLOTS:
     void screenIsScaled();
+    void clientAreasAtThisScale_data();
+    void clientAreasAtThisScale();
     void windowsKeepTheirLayout_data();
     void windowsKeepTheirLayout();
     void picturesAreKeptAtDeviceResolution();
@@ -108,6 +154,33 @@ void TestHiDpi::screenIsScaled() {
     AppFixture f;
     QVERIFY(QTest::qWaitForWindowExposed(&f.mainWindow()));
     QCOMPARE(f.mainWindow().devicePixelRatioF(), expectedScale());
+}
+
+void TestHiDpi::clientAreasAtThisScale_data() {
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QSize>("logical");
+    QTest::addColumn<QSize>("device");
+    for (const ClientSize& c : kClientSizes) {
+        if (c.scale == expectedScale()) {
+            QTest::newRow(qPrintable(QStringLiteral("Form%1").arg(c.form)))
+                << c.form << c.logical << c.device;
+        }
+    }
+}
+
+void TestHiDpi::clientAreasAtThisScale() {
+    QFETCH(int, form);
+    QFETCH(QSize, logical);
+    QFETCH(QSize, device);
+    AppFixture f;
+    QWidget* window = openWindow(*f.app, QStringLiteral("Form%1").arg(form));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QWidget* client = clientArea(window);
+    QCOMPARE(client->size(), logical);
+    const QPixmap shot = client->grab();
+    QCOMPARE(shot.devicePixelRatio(), expectedScale());
+    QCOMPARE(shot.size(), device);
 }
 
 void TestHiDpi::windowsKeepTheirLayout_data() {
@@ -132,9 +205,14 @@ void TestHiDpi::picturesAreKeptAtDeviceResolution() {
     AppFixture f;
     const qreal scale = expectedScale();
     const PictureTarget& target = f.state().pictureTarget();
-    const QSize area = f.mainWindow().frameView().pictureArea();
+    const auto expected = std::find_if(std::begin(kPictureSizes), std::end(kPictureSizes),
+                                       [scale](const PictureSize& p) { return p.scale == scale; });
+    if (expected == std::end(kPictureSizes)) {
+        QFAIL(qPrintable(QStringLiteral("no expected sizes for scale %1").arg(scale)));
+    }
+    QCOMPARE(f.mainWindow().frameView().pictureArea(), expected->area);
     QCOMPARE(target.devicePixelRatio, scale);
-    QCOMPARE(target.devicePixels, (QSizeF(area) * scale).toSize());
+    QCOMPARE(target.devicePixels, expected->device);
 
     // A picture read as the windows read one comes out at that size.
     const QString path = writePicture(f.cwd.file(QStringLiteral("cell.bmp")), Qt::green);

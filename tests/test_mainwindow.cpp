@@ -7,6 +7,7 @@
 #include "testenv.h"
 
 #include <QAction>
+#include <QBackingStore>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -37,6 +38,38 @@ void fillSlots(AnimationState& state, int n) {
 QColor shownColour(MainWindow& form) {
     const QImage shot = form.frameView().grab().toImage();
     return QColor(shot.pixel(shot.width() / 2, shot.height() / 2));
+}
+
+// What the window system was last given of a window: the raster backing store, in device pixels,
+// which only repaints change.
+QImage heldByTheScreen(QWidget& window) {
+    QPaintDevice* device = window.backingStore()->paintDevice();
+    if (!device || device->devType() != QInternal::Image) {
+        return {};
+    }
+    return static_cast<const QImage*>(device)->convertToFormat(QImage::Format_RGB32);
+}
+
+// The first device pixel where two pictures of one window differ, or a note of their sizes.
+QString firstDifference(const QImage& shown, const QImage& repainted) {
+    if (shown.size() != repainted.size()) {
+        return QStringLiteral("sizes differ: %1x%2 shown, %3x%4 repainted")
+            .arg(shown.width())
+            .arg(shown.height())
+            .arg(repainted.width())
+            .arg(repainted.height());
+    }
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != repainted.pixel(x, y)) {
+                return QStringLiteral("at device pixel %1,%2: shown %3, repainted %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(QColor(shown.pixel(x, y)).name(), QColor(repainted.pixel(x, y)).name());
+            }
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -82,6 +115,7 @@ private Q_SLOTS:
     void presetCountsAndRates();
     void customItemOpensDialogWithoutMark();
     void playbackThroughTheWindow();
+    void ticksShowWhatAFullRepaintShows();
     void stopMidPassShowsFirstCell();
     void loopFromTheMenu();
     void endingTheProgram_data();
@@ -362,6 +396,31 @@ void TestMainWindow::playbackThroughTheWindow() {
     QSignalSpy ticks(&w.playback(), &Playback::counterChanged);
     QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 2, 5000);
     QCOMPARE(label1->text(), QString::number(w.playback().counter()));
+}
+
+// Each tick repaints only part of the window (the inside of the picture area, the counter). What
+// the screen holds after several ticks (the platform's copy of the window, which only those
+// repaints change) must equal the whole window painted afresh in the same state: picture,
+// border and counter alike.
+void TestMainWindow::ticksShowWhatAFullRepaintShows() {
+    AppFixture f;
+    MainWindow& w = f.mainWindow();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    fillSlots(f.state(), 5);
+    QTest::mouseClick(find<QPushButton>(w, "Command1"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    for (int tick = 1; tick <= 3; ++tick) {
+        w.advanceFrame();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(find<QLabel>(w, "Label1")->text(), QStringLiteral("4"));
+    QCOMPARE(shownColour(w), slotColour(3));
+
+    const QImage shown = heldByTheScreen(w);
+    const QImage repainted = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString difference = firstDifference(shown, repainted);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestMainWindow::stopMidPassShowsFirstCell() {

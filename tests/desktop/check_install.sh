@@ -89,12 +89,25 @@ if [ ${#data_files[@]} -gt 0 ]; then
     done
 fi
 rm "$prefix/bin/parapara-datalookup"
-# ... and keeps running there (no missing plugin or library ends it at start).
+# ... and shows its main window there (no missing plugin or library ends it at start): the
+# real window system on a virtual screen, the window looked for by its caption.
+need xvfb-run
+need xdotool
 set +e
-(cd "$work/elsewhere" && QT_QPA_PLATFORM=offscreen timeout 2 "$prefix/bin/parapara")
+(cd "$work/elsewhere" &&
+    xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb bash -c '
+        "$1" & pid=$!
+        for _ in $(seq 1 150); do
+            if xdotool search --onlyvisible --name "^ぽてりこアニメーション\$" >/dev/null 2>&1; then
+                kill "$pid"; wait "$pid" 2>/dev/null; exit 0
+            fi
+            kill -0 "$pid" 2>/dev/null || { wait "$pid"; echo "ended at start (exit $?)"; exit 2; }
+            sleep 0.1
+        done
+        kill "$pid"; echo "no window after 15 s"; exit 3' check "$prefix/bin/parapara")
 rc=$?
 set -e
-[ "$rc" -eq 124 ] || fail "the installed program ended on its own at start (exit $rc)"
+[ "$rc" -eq 0 ] || fail "the installed program showed no main window (exit $rc)"
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "the program wrote into its current folder at start"
 
 if [ "$failures" -gt 0 ]; then

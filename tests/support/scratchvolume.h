@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QtTest/qtestcase.h>
 #include <QString>
 
 #include <memory>
@@ -11,11 +12,14 @@ namespace pp::test {
 
 // Small file systems of their own for the tests of full and read-only disks: a tmpfs mounted in
 // a mount namespace private to the test process, so every mount vanishes with the process
-// whatever happens. Needs the right to mount (root where the machine allows it); elsewhere the
-// tests that need one are skipped with the reason.
+// whatever happens. Where the process may not mount (no root), the namespace is entered
+// together with a user namespace of its own, in which it may; where neither is allowed (a
+// container that forbids namespaces), a full disk is imitated by a file-size limit
+// (FileSizeLimit).
 
-// Call first thing in main, before any thread exists (threads share the namespace they are made
-// in). Returns why volumes cannot be made here, empty when they can.
+// Call first thing in main, before any thread exists (a process with threads cannot enter a
+// user namespace). Returns why volumes cannot be made here, empty when they can. With
+// PARAPARA_TEST_NO_MOUNTS set it makes none, so the fallback is tested where mounting works.
 QString enterPrivateMountNamespace();
 
 class ScratchVolume {
@@ -36,4 +40,53 @@ private:
     qint64 bytes_;
 };
 
+// While it lives, no file of this process grows beyond `bytes`: a write that would fails
+// midway with EFBIG (the signal the kernel sends with it is ignored). Needs no privilege.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool active() const { return active_; }
+    const QString& whyNot() const { return whyNot_; }
+
+private:
+    bool active_ = false;
+    QString whyNot_;
+    qint64 previousSoft_ = 0;
+};
+
+// While it lives, the calling thread is bound by file permissions even as root: the rights to
+// pass over them leave its effective set (they stay permitted and come back at the end). How a
+// read-only folder is made where nothing can be mounted.
+class PermissionsBind {
+public:
+    PermissionsBind();
+    ~PermissionsBind();
+    PermissionsBind(const PermissionsBind&) = delete;
+    PermissionsBind& operator=(const PermissionsBind&) = delete;
+    bool active() const { return active_; }
+    const QString& whyNot() const { return whyNot_; }
+
+private:
+    bool active_ = false;
+    QString whyNot_;
+    quint32 savedEffective_[2] = {0, 0};
+};
+
+// True where the run must not pass by skipping (the CI variable is set).
+bool skippingIsFailure();
+
 }  // namespace pp::test
+
+// Ends a failing-disk test that cannot run on this machine: skipped on a developer's machine,
+// failed on CI, so no path the suite is meant to cover goes unnoticed there.
+#define PP_SKIP_UNLESS_CI(reason)                                             \
+    do {                                                                      \
+        const QString ppWhy_ = (reason);                                      \
+        if (::pp::test::skippingIsFailure()) {                                \
+            QFAIL(qPrintable(QStringLiteral("cannot run on CI: ") + ppWhy_)); \
+        }                                                                     \
+        QSKIP(qPrintable(ppWhy_));                                            \
+    } while (false)

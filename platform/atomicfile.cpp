@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "atomicfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+
+namespace pp {
+
+namespace {
+
+int writeAll(int fd, const char* data, qint64 size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(size));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        data += n;
+        size -= n;
+    }
+    return 0;
+}
+
+// The temporary file beside a target; removed unless committed.
+class Replacement {
+public:
+    // A link is followed, so the file it points to is replaced and the link stays.
+    explicit Replacement(const QString& target) {
+        const QFileInfo info(target);
+        target_ = QFile::encodeName(info.isSymLink() ? info.symLinkTarget() : target);
+    }
+    ~Replacement() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        if (!temporary_.isEmpty()) {
+            ::unlink(temporary_.constData());
+        }
+    }
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+
+    // Makes the temporary file with the permissions the target has (or new files get).
+    int open(mode_t newFileMode = 0666) {
+        struct stat existing {};
+        const bool replacing = ::stat(target_.constData(), &existing) == 0;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray name = target_ + '.' +
+                                    QByteArray::number(QRandomGenerator::global()->generate(), 36)
+                                        .rightJustified(7, '0');
+            const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                                  replacing ? 0600 : newFileMode);
+            if (fd >= 0) {
+                fd_ = fd;
+                temporary_ = name;
+                if (replacing && ::fchmod(fd_, existing.st_mode & 07777) != 0) {
+                    return errno;
+                }
+                return 0;
+            }
+            if (errno != EEXIST) {
+                return errno;
+            }
+        }
+        return EEXIST;
+    }
+    int fd() const { return fd_; }
+    // Flushes, closes and renames over the target.
+    int commit() {
+        if (::fsync(fd_) != 0 && errno != EINVAL) {
+            return errno;
+        }
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0 && errno != EINTR) {
+            return errno;
+        }
+        if (::rename(temporary_.constData(), target_.constData()) != 0) {
+            return errno;
+        }
+        temporary_.clear();
+        return 0;
+    }
+
+private:
+    QByteArray target_;
+    QByteArray temporary_;
+    int fd_ = -1;
+};
+
+}  // namespace
+
+int writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    Replacement file(path);
+    if (const int e = file.open()) {
+        return e;
+    }
+    if (const int e = writeAll(file.fd(), bytes.constData(), bytes.size())) {
+        return e;
+    }
+    return file.commit();
+}
+
+int copyFileAtomically(const QString& source, const QString& target) {
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        return errno;
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closeIn{in};
+    struct stat from {};
+    if (::fstat(in, &from) != 0) {
+        return errno;
+    }
+    Replacement file(target);
+    if (const int e = file.open(from.st_mode & 0777)) {
+        return e;
+    }
+    QByteArray buffer(256 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.data(), static_cast<size_t>(buffer.size()));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (n == 0) {
+            break;
+        }
+        if (const int e = writeAll(file.fd(), buffer.constData(), n)) {
+            return e;
+        }
+    }
+    return file.commit();
+}
+
+}  // namespace pp
