@@ -115,13 +115,16 @@ void AnimationState::setCell(int index, const QString& path, const QString& name
     Q_EMIT changed();
 }
 
-void AnimationState::setPicture(int slot, const QImage& picture) {
+void AnimationState::setPicture(int slot, const QImage& picture, const QString& source) {
     requireSlot(slot);
     d_.pictures[std::size_t(slot)] = picture;
+    d_.pictureSources[std::size_t(slot)] = source;
     Q_EMIT changed();
 }
 
-void AnimationState::setPictures(int first, const QList<QImage>& pictures) {
+void AnimationState::setPictures(int first, const QList<QImage>& pictures,
+                                 const QStringList& sources) {
+    Q_ASSERT(pictures.size() == sources.size());
     if (pictures.isEmpty()) {
         return;
     }
@@ -129,8 +132,14 @@ void AnimationState::setPictures(int first, const QList<QImage>& pictures) {
     requireSlot(first + int(pictures.size()) - 1);
     for (int i = 0; i < pictures.size(); ++i) {
         d_.pictures[std::size_t(first + i)] = pictures[i];
+        d_.pictureSources[std::size_t(first + i)] = sources[i];
     }
     Q_EMIT changed();
+}
+
+const QString& AnimationState::pictureSource(int slot) const {
+    requireSlot(slot);
+    return d_.pictureSources[std::size_t(slot)];
 }
 
 void AnimationState::setCells(int first, const QStringList& paths, const QStringList& names) {

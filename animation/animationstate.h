@@ -40,6 +40,9 @@ struct AnimationData {
     std::array<QString, kCellTableSize> cellPath;
     std::array<QString, kCellTableSize> cellName;
     std::array<QImage, kSlotCount> pictures;
+    // The file each slot's picture was read from, absolute, whichever way it arrived; empty for
+    // a slot without one. Kept apart from the cell table, which some loads leave alone.
+    std::array<QString, kSlotCount> pictureSources;
     std::bitset<kSlotCount> visible{1};  // img(0) starts visible
     int countMark = 5;                   // 5, 10, 30, 50, kCustomCountMark or kNoMark
     int rateMark = 1;                    // 1, 5, 10, 24 or kNoMark
@@ -80,10 +83,13 @@ public:
     void setLoadedCount(int count);
     void setLoadStarted();
     void setCell(int index, const QString& path, const QString& name);
-    void setPicture(int slot, const QImage& picture);
-    // A whole list read at once: pictures into the slots from `first` on, and the cell table
-    // entries from `first` on. Nothing changes when they would not fit.
-    void setPictures(int first, const QList<QImage>& pictures);
+    // A slot's picture and the absolute path of the file it was read from (empty when it was
+    // made without one).
+    void setPicture(int slot, const QImage& picture, const QString& source);
+    // A whole list read at once: pictures and their files into the slots from `first` on, and
+    // the cell table entries from `first` on. Nothing changes when they would not fit.
+    void setPictures(int first, const QList<QImage>& pictures, const QStringList& sources);
+    const QString& pictureSource(int slot) const;
     void setCells(int first, const QStringList& paths, const QStringList& names);
     // Whether 「つづきから」 is offered: a load was started and the count exceeds what the last
     // completed load reached.

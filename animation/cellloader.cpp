@@ -81,4 +81,13 @@ Result<QList<QImage>> decodePictures(const Platform& platform, const QStringList
     return pictures;
 }
 
+QStringList resolvePaths(const Platform& platform, const QStringList& paths) {
+    QStringList resolved;
+    resolved.reserve(paths.size());
+    for (const QString& path : paths) {
+        resolved.append(path.isEmpty() ? QString() : platform.resolvePath(path));
+    }
+    return resolved;
+}
+
 }  // namespace pp

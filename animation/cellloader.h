@@ -20,4 +20,8 @@ namespace pp {
 Result<QList<QImage>> decodePictures(const Platform& platform, const QStringList& paths,
                                      const PictureTarget& target);
 
+// The paths of a list made absolute, as the slots record where their pictures came from; an
+// empty path stays empty.
+QStringList resolvePaths(const Platform& platform, const QStringList& paths);
+
 }  // namespace pp

@@ -39,7 +39,7 @@ void BenchProgram::loadCells(const QStringList& files) {
             std::exit(1);
         }
         state().setCell(int(i), files[i], QFileInfo(files[i]).fileName());
-        state().setPicture(int(i), std::move(picture).take());
+        state().setPicture(int(i), std::move(picture).take(), files[i]);
     }
     state().chooseCustomCount(int(files.size()));
 }

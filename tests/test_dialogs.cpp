@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -323,6 +324,10 @@ void TestDialogs::sample1() {
         const QImage expected = bundled(f, QStringLiteral("sample1/kao%1.bmp").arg(i + 1));
         QVERIFY(!expected.isNull());
         QCOMPARE(d.pictures[std::size_t(i)], expected);
+        QCOMPARE(d.pictureSources[std::size_t(i)],
+                 f.platform.resolvePath(
+                     f.platform.dataFile(QStringLiteral("sample1/kao%1.bmp").arg(i + 1))));
+        QVERIFY(QFileInfo(d.pictureSources[std::size_t(i)]).isAbsolute());
     }
     QVERIFY(d.pictures[0] != d.pictures[1]);
     QCOMPARE(d.pictures[5], before5);
@@ -364,6 +369,8 @@ void TestDialogs::sample2() {
         const QImage expected = bundled(f, QStringLiteral("sample2/bird%1.bmp").arg(birds[i]));
         QVERIFY(!expected.isNull());
         QCOMPARE(d.pictures[std::size_t(i)], expected);
+        QVERIFY(d.pictureSources[std::size_t(i)].endsWith(
+            QStringLiteral("/sample2/bird%1.bmp").arg(birds[i])));
     }
     QVERIFY(d.pictures[2] != d.pictures[4]);
     QCOMPARE(d.pictures[17], before17);
@@ -443,7 +450,7 @@ void TestDialogs::missingPicture() {
     test::chooseMenu(f, "m211(30)");
     test::chooseMenu(f, "m221(5)");
     const QImage picture(8, 8, QImage::Format_RGB32);
-    f.state().setPicture(0, picture);
+    f.state().setPicture(0, picture, QString());
     f.platform.failOperation(TestPlatform::Op::LoadPicture, file);
 
     test::chooseMenu(f, "m111");

@@ -114,7 +114,7 @@ struct Program : AppFixture {
             const QString path = writePicture(cwd.file(QStringLiteral("cells/c%1.bmp").arg(i)),
                                               QColor::fromHsv((i * 47) % 360, 200, 220), size);
             state().setCell(i, QDir::toNativeSeparators(path), QFileInfo(path).fileName());
-            state().setPicture(i, platform.loadPicture(path, state().pictureTarget()).take());
+            state().setPicture(i, platform.loadPicture(path, state().pictureTarget()).take(), path);
         }
         state().setLoadedCount(count);
     }

@@ -30,7 +30,8 @@ void pickCells(AppFixture& fx, const QStringList& paths) {
     for (int i = 0; i < paths.size(); ++i) {
         const QString name = paths[i].mid(paths[i].lastIndexOf(QRegularExpression("[\\\\/]")) + 1);
         state.setCell(i, paths[i], name);
-        state.setPicture(i, fx.platform.loadPicture(paths[i], state.pictureTarget()).take());
+        state.setPicture(i, fx.platform.loadPicture(paths[i], state.pictureTarget()).take(),
+                         fx.platform.resolvePath(paths[i]));
     }
     state.chooseCustomCount(int(paths.size()));
 }
@@ -143,6 +144,12 @@ void FavouritesTest::registerThenRead() {
     QCOMPARE(d.cellName[0], QStringLiteral("red.bmp"));
     QCOMPARE(d.cellName[1], QStringLiteral("ソ.bmp"));
     QCOMPARE(d.cellName[2], QStringLiteral("a, b c.gif"));
+    // Each slot knows the file its picture came from, absolute whatever the list wrote.
+    const QString here = fx.platform.currentDirectory();
+    QCOMPARE(d.pictureSources[0], absolute);
+    QCOMPARE(d.pictureSources[1], here + QStringLiteral("/pics/ソ.bmp"));
+    QCOMPARE(d.pictureSources[2], here + QStringLiteral("/pics/a, b c.gif"));
+    QCOMPARE(d.pictureSources[3], here + QStringLiteral("/other.bmp"));
     QCOMPARE(centreColour(d.pictures[1]), QColor(Qt::green));
     // Entries and slots beyond the list keep what they had; the rate is not the list's business.
     QCOMPARE(d.cellPath[3], QStringLiteral("other.bmp"));
@@ -224,6 +231,7 @@ void FavouritesTest::emptyRecordGivesEmptyPicture() {
     // A record without any folder is its own bare name.
     QCOMPARE(d.cellName[0], QStringLiteral("a.bmp"));
     QVERIFY(d.pictures[1].isNull());
+    QCOMPARE(d.pictureSources[1], QString());
     QCOMPARE(d.cellPath[1], QString());
     QCOMPARE(d.cellName[1], QString());
 }

@@ -240,7 +240,7 @@ void TestHiDpi::picturesAreDrawnAtDeviceResolution() {
     QVERIFY(stripes.save(path, "BMP"));
 
     auto drawnStripes = [&](const PictureTarget& kept) {
-        f.state().setPicture(0, f.platform.loadPicture(path, kept).take());
+        f.state().setPicture(0, f.platform.loadPicture(path, kept).take(), path);
         const QPixmap shot = f.mainWindow().frameView().grab();
         return stripesAcross(shot.toImage(), shot.devicePixelRatio());
     };

@@ -41,7 +41,7 @@ struct Program : AppFixture {
         const QString blue = writePicture(cwd.file(QStringLiteral("blue.bmp")), Qt::blue);
         for (int i = 0; i < 10; ++i) {
             state().setCell(i, blue, QStringLiteral("blue.bmp"));
-            state().setPicture(i, platform.loadPicture(blue, state().pictureTarget()).take());
+            state().setPicture(i, platform.loadPicture(blue, state().pictureTarget()).take(), blue);
         }
         state().chooseCustomCount(10);
         state().setLoadedCount(10);

@@ -30,7 +30,7 @@ void fillSlots(AnimationState& state, int n) {
     for (int i = 0; i < n; ++i) {
         QImage image(state.pictureTarget().devicePixels, QImage::Format_RGB32);
         image.fill(slotColour(i));
-        state.setPicture(i, image);
+        state.setPicture(i, image, QString());
     }
 }
 
@@ -493,13 +493,14 @@ void TestMainWindow::failedHandlerChangesNothing() {
     MainWindow& w = f.mainWindow();
     fillSlots(f.state(), 3);
     f.state().setCell(0, QStringLiteral("/pics/a.bmp"), QStringLiteral("a.bmp"));
+    f.state().setPicture(1, f.state().data().pictures[1], QStringLiteral("/pics/b.bmp"));
     const AnimationData before = f.state().snapshot();
     // A handler that writes the state, then meets a picture that cannot be loaded.
     auto* button = find<QPushButton>(w, "Command2");
     connectHandler(f.app->context().guard, button, &QPushButton::clicked, &w, [&] {
         f.state().choosePresetCount(30);
         f.state().setCell(0, QStringLiteral("x"), QStringLiteral("x"));
-        f.state().setPicture(1, QImage());
+        f.state().setPicture(1, QImage(), QStringLiteral("/pics/c.bmp"));
         f.platform.loadPicture(QStringLiteral("missing.bmp"), {}).take();
         f.state().setLoadedCount(30);
     });
@@ -513,6 +514,7 @@ void TestMainWindow::failedHandlerChangesNothing() {
     QCOMPARE(after.loadedCount, before.loadedCount);
     QCOMPARE(after.cellPath[0], before.cellPath[0]);
     QCOMPARE(after.pictures[1], before.pictures[1]);
+    QCOMPARE(after.pictureSources[1], QStringLiteral("/pics/b.bmp"));
     QCOMPARE(find<QLabel>(w, "Label2")->text(), QStringLiteral("5"));
     QVERIFY(action(w, QStringLiteral("m211(5)"))->isChecked());
     QVERIFY(!action(w, QStringLiteral("m211(30)"))->isChecked());

@@ -52,7 +52,8 @@ void pickCells(AppFixture& fx, int count) {
     const QString path = writePicture(fx.cwd.file("picked.bmp"), Qt::blue);
     for (int i = 0; i < count; ++i) {
         fx.state().setCell(i, path, QStringLiteral("picked.bmp"));
-        fx.state().setPicture(i, fx.platform.loadPicture(path, fx.state().pictureTarget()).take());
+        fx.state().setPicture(i, fx.platform.loadPicture(path, fx.state().pictureTarget()).take(),
+                              path);
     }
     fx.state().chooseCustomCount(count);
     fx.state().setLoadedCount(count);
@@ -138,7 +139,12 @@ void PackageLoadTest::importFromAnotherMachine() {
     QCOMPARE(centreColour(d.pictures[1]), QColor(Qt::green));
     QVERIFY(qAbs(centreColour(d.pictures[2]).lightness() - 255) < 8);
     QCOMPARE(d.pictures[0].size(), fx.state().pictureTarget().devicePixels);
-    // The cell table keeps the picked cells: registering or converting now uses those.
+    // The slots know the package's files; the cell table keeps the picked cells, which
+    // registering or converting now use.
+    const QString folder = fx.platform.currentDirectory() + QStringLiteral("/旅/");
+    QCOMPARE(d.pictureSources[0], folder + QStringLiteral("顔1.bmp"));
+    QCOMPARE(d.pictureSources[1], folder + QStringLiteral("ソ.gif"));
+    QCOMPARE(d.pictureSources[2], folder + QStringLiteral("c.jpg"));
     QVERIFY(d.cellPath == before.cellPath);
     QVERIFY(d.cellName == before.cellName);
 }
@@ -244,8 +250,8 @@ void PackageLoadTest::convertThenImport() {
     for (int i = 0; i < 3; ++i) {
         const QString name = QFileInfo(paths[i]).fileName();
         fx.state().setCell(i, paths[i], name);
-        fx.state().setPicture(i,
-                              fx.platform.loadPicture(paths[i], fx.state().pictureTarget()).take());
+        fx.state().setPicture(
+            i, fx.platform.loadPicture(paths[i], fx.state().pictureTarget()).take(), paths[i]);
     }
     fx.state().chooseCustomCount(3);
     chooseMenu(fx, QStringLiteral("m221(5)"));
@@ -263,7 +269,7 @@ void PackageLoadTest::convertThenImport() {
     chooseMenu(fx, QStringLiteral("m211(10)"));
     chooseMenu(fx, QStringLiteral("m221(1)"));
     for (int i = 0; i < 3; ++i) {
-        fx.state().setPicture(i, QImage());
+        fx.state().setPicture(i, QImage(), QString());
     }
     PackageLoadWindow& form = openPackageLoad(fx);
     select(form, QStringLiteral("旅行.kfm"));

@@ -285,6 +285,7 @@ void TestPicker::fullLoad() {
         p.take();
         QCOMPARE(p.d().cellPath[std::size_t(i)], p.pics() + u'/' + name);
         QCOMPARE(p.d().cellName[std::size_t(i)], name);
+        QCOMPARE(p.f.state().pictureSource(i), p.pics() + u'/' + name);
         QCOMPARE(p.slotColour(i), kCells[i]);
         QCOMPARE(p.d().pictures[std::size_t(i)].size(), p.f.state().pictureTarget().devicePixels);
         if (i < 4) {
@@ -365,6 +366,8 @@ void TestPicker::takeBeforeChoosing() {
     QCOMPARE(p.d().cellName[0], QString());
     QCOMPARE(p.d().cellPath[0], p.base + u'/');
     QCOMPARE(p.slotColour(0), kOpening);
+    // The slot shows the start picture, and that file is where its picture came from.
+    QCOMPARE(p.f.state().pictureSource(0), p.base + QStringLiteral("/opening.bmp"));
     QCOMPARE(p.d().pickPos, 1);
     QCOMPARE(p.counter(), QStringLiteral("2"));
 }
@@ -560,6 +563,7 @@ void TestPicker::badFile() {
 
     p.take();
     QCOMPARE(p.d().cellName[1], QStringLiteral("c1.bmp"));
+    QCOMPARE(p.f.state().pictureSource(1), p.pics() + QStringLiteral("/c1.bmp"));
     QCOMPARE(p.slotColour(1), kCells[0]);
     QCOMPARE(p.f.platform.messages.size(), 1);
 }

@@ -108,7 +108,7 @@ int CellPicker::counter() const {
 
 void CellPicker::initialise() {
     SecondaryWindow::initialise();
-    preview_->setPicture(openingPicture());
+    showOpeningPicture();
 
     // The lists start at the current directory. The window must open even when that folder
     // cannot be read: the lists then stay empty and say why once.
@@ -130,11 +130,13 @@ void CellPicker::initialise() {
     previewedRow_ = -1;
 }
 
-QImage CellPicker::openingPicture() const {
+void CellPicker::showOpeningPicture() {
     // The start picture only decorates the preview; without it the picker still works.
-    Result<QImage> picture = context_.platform.loadPicture(
-        context_.platform.dataFile(QStringLiteral("opening.bmp")), context_.state.pictureTarget());
-    return picture ? picture.value() : QImage();
+    Platform& platform = context_.platform;
+    const QString file = platform.resolvePath(platform.dataFile(QStringLiteral("opening.bmp")));
+    Result<QImage> picture = platform.loadPicture(file, context_.state.pictureTarget());
+    preview_->setPicture(picture ? picture.value() : QImage());
+    previewSource_ = picture ? file : QString();
 }
 
 void CellPicker::openFolder(const QString& path) {
@@ -193,6 +195,7 @@ void CellPicker::previewChosenFile() {
     }
     preview_->setPicture(std::move(picture).take());
     previewedRow_ = row;
+    previewSource_ = context_.platform.resolvePath(path);
 }
 
 void CellPicker::takeCell() {
@@ -208,7 +211,7 @@ void CellPicker::takeCell() {
     }
     // The slot gets the picture the preview shows, shared, not read again.
     state.setCell(pos, chosenPath(), fileList_->fileName());
-    state.setPicture(pos, preview_->picture());
+    state.setPicture(pos, preview_->picture(), previewSource_);
     setCounter(counter() + 1);
     state.setPickPos(pos + 1);
     if (pos + 1 > state.cellCount() - 1) {
@@ -216,7 +219,7 @@ void CellPicker::takeCell() {
         hide();
         state.setPickPos(0);
         setCounter(1);
-        preview_->setPicture(openingPicture());
+        showOpeningPicture();
     }
 }
 
@@ -232,7 +235,7 @@ void CellPicker::stepBack() {
 void CellPicker::resetOnClose() {
     context_.state.setPickPos(0);
     setCounter(1);
-    preview_->setPicture(openingPicture());
+    showOpeningPicture();
 }
 
 }  // namespace pp

@@ -46,8 +46,8 @@ private:
     // Lists a folder and shows it in the folder and file lists, no file chosen. Nothing changes
     // when the folder cannot be read.
     void openFolder(const QString& path);
-    // The start picture at the frame slot size; empty when it is missing or unreadable.
-    QImage openingPicture() const;
+    // Shows the start picture in the preview (left empty when it is missing or unreadable).
+    void showOpeningPicture();
     // The full path of the chosen file, or of the folder when none is chosen.
     QString chosenPath() const;
 
@@ -60,6 +60,9 @@ private:
     QPushButton* backButton_ = nullptr;
     // The file the preview last showed, so a failed preview can put the choice back.
     int previewedRow_ = -1;
+    // The absolute path of the file the preview's picture was read from: what a taken cell
+    // records as its slot's source.
+    QString previewSource_;
 };
 
 }  // namespace pp

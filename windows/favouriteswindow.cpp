@@ -127,7 +127,7 @@ void FavouritesWindow::loadFavourites() {
 
     const int count = int(paths.size());
     state.setLoadStarted();
-    state.setPictures(0, pictures);
+    state.setPictures(0, pictures, resolvePaths(platform, paths));
     state.setCells(0, paths, names);
     state.setCountWithMarks(count);
     state.setLoadedCount(count);

@@ -120,7 +120,7 @@ void PackageLoadWindow::loadPackage(const QString& listFile) {
     const int count = int(pictures.size());
     state.setLoadStarted();
     state.chooseRate(list.rate);
-    state.setPictures(0, pictures);
+    state.setPictures(0, pictures, resolvePaths(platform, paths));
     state.setCountWithMarks(count);
     state.setLoadedCount(count);
 }

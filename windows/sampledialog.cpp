@@ -99,41 +99,42 @@ void SampleDialog::dismiss() {
     hide();
 }
 
-QList<QImage> SampleDialog::loadPictures(const QStringList& files) const {
-    QList<QImage> pictures;
-    pictures.reserve(files.size());
+SampleDialog::Pictures SampleDialog::loadPictures(const QStringList& files) const {
+    const Platform& platform = context_.platform;
+    Pictures loaded;
+    loaded.pictures.reserve(files.size());
+    loaded.sources.reserve(files.size());
     for (const QString& file : files) {
         // Each slot gets its own load of its file.
-        pictures << context_.platform
-                        .loadPicture(context_.platform.dataFile(file),
-                                     context_.state.pictureTarget())
-                        .take();
+        const QString path = platform.resolvePath(platform.dataFile(file));
+        loaded.pictures << platform.loadPicture(path, context_.state.pictureTarget()).take();
+        loaded.sources << path;
     }
-    return pictures;
+    return loaded;
 }
 
 void SampleDialog::loadSample1() {
-    const QList<QImage> pictures = loadPictures(sample1Files());
+    const Pictures loaded = loadPictures(sample1Files());
     AnimationState& state = context_.state;
-    state.choosePresetCount(int(pictures.size()));
-    for (int i = 0; i < pictures.size(); ++i) {
-        state.setPicture(i, pictures[i]);
+    state.choosePresetCount(int(loaded.pictures.size()));
+    for (int i = 0; i < loaded.pictures.size(); ++i) {
+        state.setPicture(i, loaded.pictures[i], loaded.sources[i]);
     }
     hide();
 }
 
 void SampleDialog::loadSample2() {
-    const QList<QImage> pictures = loadPictures(sample2Files());
+    const Pictures loaded = loadPictures(sample2Files());
     AnimationState& state = context_.state;
-    state.chooseCustomCount(int(pictures.size()));
+    state.chooseCustomCount(int(loaded.pictures.size()));
     // Plays at 10 frames a second, while the rate recorded in packages stays as it was.
     state.showRate(10);
-    for (int i = 0; i < pictures.size(); ++i) {
-        state.setPicture(i, pictures[i]);
+    for (int i = 0; i < loaded.pictures.size(); ++i) {
+        state.setPicture(i, loaded.pictures[i], loaded.sources[i]);
     }
     // The count dialog offers the same number next time; made hidden if it does not exist.
     // Written after the state, which a failure would put back while a window would keep it.
-    context_.windows->cellCountDialog.get().setNumber(int(pictures.size()));
+    context_.windows->cellCountDialog.get().setNumber(int(loaded.pictures.size()));
     hide();
 }
 

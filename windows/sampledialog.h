@@ -31,8 +31,12 @@ public:
     void dismiss();
 
 private:
+    struct Pictures {
+        QList<QImage> pictures;
+        QStringList sources;  // the absolute path each picture was read from
+    };
     // Decodes every picture before anything is written, so a missing one changes nothing.
-    QList<QImage> loadPictures(const QStringList& files) const;
+    Pictures loadPictures(const QStringList& files) const;
     void loadSample1();
     void loadSample2();
 

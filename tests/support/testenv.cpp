@@ -155,6 +155,7 @@ void compareAnimation(const AnimationData& actual, const AnimationData& expected
     QCOMPARE(actual.pickPos, expected.pickPos);
     QVERIFY(actual.cellPath == expected.cellPath);
     QVERIFY(actual.cellName == expected.cellName);
+    QVERIFY(actual.pictureSources == expected.pictureSources);
     for (int i = 0; i < kSlotCount; ++i) {
         QVERIFY2(actual.pictures[std::size_t(i)] == expected.pictures[std::size_t(i)],
                  qPrintable(QStringLiteral("slot %1").arg(i)));
