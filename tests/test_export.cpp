@@ -168,8 +168,7 @@ struct Program : AppFixture {
         for (int i = 0; i < count; ++i) {
             const QString path =
                 writeCell(cwd.file(QStringLiteral("cells/c%1.bmp").arg(i)), i % 8, size);
-            state().setCell(i, QDir::toNativeSeparators(path), QFileInfo(path).fileName());
-            state().setPicture(i, platform.loadPicture(path, state().pictureTarget()).take());
+            state().setPicture(i, platform.loadPicture(path, state().pictureTarget()).take(), path);
             paths.append(path);
         }
         state().setLoadedCount(count);

@@ -42,9 +42,8 @@ QString AnimationSaver::withExtension(const QString& path, const QString& filter
     return path + (filter == kWebpFilter ? QStringLiteral(".webp") : QStringLiteral(".gif"));
 }
 
-ExportJob AnimationSaver::jobFor(const AnimationData& animation, const Platform& platform,
-                                 const QString& path, int rate, bool loop,
-                                 const QColor& background) {
+ExportJob AnimationSaver::jobFor(const AnimationData& animation, const QString& path, int rate,
+                                 bool loop, const QColor& background) {
     ExportJob job;
     job.outputPath = path;
     job.format = exportFormatForPath(path).value_or(ExportFormat::Gif);
@@ -55,9 +54,8 @@ ExportJob AnimationSaver::jobFor(const AnimationData& animation, const Platform&
         const std::size_t slot = std::size_t(i);
         // A slot without a picture shows the empty area; one with a picture is read again
         // from the file it came from.
-        job.sources.append(animation.pictures[slot].isNull()
-                               ? QString()
-                               : platform.resolvePath(animation.cellPath[slot]));
+        job.sources.append(animation.pictures[slot].isNull() ? QString()
+                                                             : animation.pictureSources[slot]);
     }
     return job;
 }
@@ -80,7 +78,15 @@ void AnimationSaver::chooseFileAndSave() {
 
     const AnimationData& animation = context_.state.data();
     const bool loop = context_.playback != nullptr && context_.playback->loopOn();
-    ExportJob job = jobFor(animation, platform, path, animation.frameRate, loop,
+    for (int i = 0; i < animation.cellCount; ++i) {
+        const std::size_t slot = std::size_t(i);
+        if (!animation.pictures[slot].isNull() && animation.pictureSources[slot].isEmpty()) {
+            throw Failure(Error{ErrorCode::FileMissing,
+                                QStringLiteral("画像ファイルのわからないセルがあります。"),
+                                QStringLiteral("%1 枚目").arg(i + 1)});
+        }
+    }
+    ExportJob job = jobFor(animation, path, animation.frameRate, loop,
                            pictureArea_.palette().color(QPalette::Window));
     // Refusals come before anything is written or the playback is touched.
     if (Result<QSize> ready = prepareExport(job); !ready.ok()) {

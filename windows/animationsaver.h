@@ -37,8 +37,8 @@ public:
     bool isSaving() const { return watcher_.isRunning(); }
 
     // The export of the current animation to `path`, as the menu item makes it.
-    static ExportJob jobFor(const AnimationData& animation, const Platform& platform,
-                            const QString& path, int rate, bool loop, const QColor& background);
+    static ExportJob jobFor(const AnimationData& animation, const QString& path, int rate,
+                            bool loop, const QColor& background);
     // The file name with the extension of the chosen filter added when it has none of ours.
     static QString withExtension(const QString& path, const QString& filter);
 
