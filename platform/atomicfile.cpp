@@ -75,9 +75,9 @@ public:
         return EEXIST;
     }
     int fd() const { return fd_; }
-    // Flushes, closes and renames over the target.
-    int commit() {
-        if (::fsync(fd_) != 0 && errno != EINVAL) {
+    // Closes and renames over the target; with `flush`, once the content is on the disk.
+    int commit(bool flush) {
+        if (flush && ::fsync(fd_) != 0 && errno != EINVAL) {
             return errno;
         }
         const int fd = fd_;
@@ -108,7 +108,9 @@ int writeFileAtomically(const QString& path, const QByteArray& bytes) {
     if (const int e = writeAll(file.fd(), bytes.constData(), bytes.size())) {
         return e;
     }
-    return file.commit();
+    // A list replaces the user's earlier one: it must not be renamed into place before its
+    // content is on the disk.
+    return file.commit(true);
 }
 
 int copyFileAtomically(const QString& source, const QString& target) {
@@ -144,7 +146,9 @@ int copyFileAtomically(const QString& source, const QString& target) {
             return e;
         }
     }
-    return file.commit();
+    // Copies go into a new package, hundreds at a time: flushing each would make a conversion
+    // many times slower than copying the files by hand, for pictures whose originals remain.
+    return file.commit(false);
 }
 
 }  // namespace pp

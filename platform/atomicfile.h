@@ -8,8 +8,9 @@
 
 namespace pp {
 
-// Files replaced whole: the new content goes to a temporary file beside the target, is flushed
-// to the disk and only then renamed over the target. A failure at any step removes the
+// Files replaced whole: the new content goes to a temporary file beside the target and only
+// then is renamed over the target (a written list once it is flushed to the disk; a copy
+// without waiting for the disk, as copying by hand does). A failure at any step removes the
 // temporary file and leaves an earlier target as it was. Each returns 0, or the error number
 // (errno) of the step that failed, taken at once: the toolkit's file classes report only a
 // text, and that text cannot tell a full disk from a read-only one in every locale.

@@ -113,6 +113,20 @@ bool LocalPlatform::exists(const QString& path) const {
     return QFileInfo::exists(resolvePath(path));
 }
 
+bool LocalPlatform::staysInFolder(const QString& path, const QString& folder) const {
+    const QFileInfo entry(resolvePath(path));
+    if (entry.isSymLink()) {
+        return false;
+    }
+    if (!entry.exists()) {
+        return true;
+    }
+    const QString realFolder = QFileInfo(resolvePath(folder)).canonicalFilePath();
+    const QString real = entry.canonicalFilePath();
+    return !realFolder.isEmpty() &&
+           real.startsWith(realFolder.endsWith(u'/') ? realFolder : realFolder + u'/');
+}
+
 bool LocalPlatform::isFolder(const QString& path) const {
     return QFileInfo(resolvePath(path)).isDir();
 }

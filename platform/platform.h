@@ -72,6 +72,10 @@ public:
     // Writes through a temporary file renamed into place: an earlier file survives a failure.
     virtual Status writeFile(const QString& path, const QByteArray& bytes) = 0;
     virtual bool exists(const QString& path) const = 0;
+    // Whether `path` lies inside `folder` with every symbolic link on the way followed, and is
+    // not itself a link: what another user's package names may reach. A path that does not
+    // exist and is no link counts as inside; reading it fails on its own.
+    virtual bool staysInFolder(const QString& path, const QString& folder) const = 0;
     virtual bool isFolder(const QString& path) const = 0;
     // Fails when the folder exists already.
     virtual Status makeFolder(const QString& path) = 0;

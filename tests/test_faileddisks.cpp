@@ -138,6 +138,15 @@ struct Program : AppFixture {
     }
 };
 
+// What stands in a folder before the program writes there: an earlier package and an earlier
+// favourites list, which a failed write must leave as they were.
+const QByteArray kEarlierList = "\"C:\\earlier.bmp\"\r\n";
+void writeEarlierFiles(const QString& path) {
+    writeBytes(path + QStringLiteral("/old.kfm"), "5\r\n\"a.bmp\"\r\n");
+    writePicture(path + QStringLiteral("/old/a.bmp"), Qt::blue);
+    writeBytes(path + QStringLiteral("/my_anime"), kEarlierList);
+}
+
 // A folder holding an earlier package and favourites list, then made read-only: a read-only
 // mount where the machine allows one, else plain permissions, which bind root too while it
 // lives (PermissionsBind).
@@ -145,9 +154,7 @@ struct ReadOnlyFolder {
     explicit ReadOnlyFolder(const QString& path) : path_(path) {
         volume_ = ScratchVolume::mount(path, 4 * 1024 * 1024, why);
         QDir().mkpath(path);
-        writeBytes(path + QStringLiteral("/old.kfm"), "5\r\n\"a.bmp\"\r\n");
-        writePicture(path + QStringLiteral("/old/a.bmp"), Qt::blue);
-        writeBytes(path + QStringLiteral("/my_anime"), "\"C:\\a.bmp\"\r\n");
+        writeEarlierFiles(path);
         if (volume_) {
             ready = volume_->makeReadOnly(why);
             reason = kReadOnly;
@@ -180,16 +187,20 @@ private:
     std::optional<PermissionsBind> bind_;
 };
 
+enum class Action { Convert, Register };
+enum class Disk { ReadOnly, Full, Filled };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(Disk)
 
 class TestFailedDisks : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void convertIntoReadOnlyDirectory();
-    void convertOnFullDisk();
-    void registerIntoReadOnlyDirectory();
-    void registerOnFullDisk();
+    void writeOnFailingDisk_data();
+    void writeOnFailingDisk();
     void pictureRemovedBetweenChoosingAndTaking();
     void explanationsFollowTheErrorNumber_data();
     void explanationsFollowTheErrorNumber();
@@ -198,133 +209,120 @@ private Q_SLOTS:
     void realPlatformOnReadOnlyDisk();
 };
 
-void TestFailedDisks::convertIntoReadOnlyDirectory() {
-    Program p;
-    p.setCells(3);
-    const QString here = p.cwd.file(QStringLiteral("here"));
-    ReadOnlyFolder folder(here);
-    if (!folder.ready) {
-        PP_SKIP_UNLESS_CI(
-            QStringLiteral("no read-only folder can be made here (%1)").arg(folder.why));
-    }
-    QVERIFY(QDir::setCurrent(here));
-    const auto before = tree(here);
-    const AnimationData animation = p.state().snapshot();
+void TestFailedDisks::writeOnFailingDisk_data() {
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<Disk>("disk");
+    QTest::addColumn<int>("cells");
+    QTest::addColumn<QSize>("cellSize");
+    // A full disk: a small file system of this size where one can be mounted, else a limit on
+    // the size of any file.
+    QTest::addColumn<qint64>("volumeBytes");
+    QTest::addColumn<qint64>("fileLimitBytes");
+    // What the one message must hold besides the disk's reason.
+    QTest::addColumn<QStringList>("message");
 
-    p.convert(QStringLiteral("pkg"));
-
-    QCOMPARE(p.platform.messages.size(), 1);
-    const QString text = p.platform.messages.front().text;
-    QVERIFY2(text.contains(QStringLiteral("フォルダを作れませんでした")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("pkg")), qPrintable(text));
-    QVERIFY2(text.contains(folder.reason), qPrintable(text));
-    QCOMPARE(tree(here), before);
-    verifyAnimationUnchanged(animation, p.state().data());
-    QVERIFY(p.convertWindowVisible());
-    QVERIFY(p.app->context().vars.lastPackageFolder.isEmpty());
-}
-
-void TestFailedDisks::convertOnFullDisk() {
-    Program p;
-    // Five pictures of 270 KB each do not fit on 1 MB.
-    p.setCells(5, QSize(300, 300));
-    const QString here = p.cwd.file(QStringLiteral("here"));
-    // A 1 MB disk; without one, no file may grow beyond 200 KB: the first picture fails midway.
-    FullDisk disk(here, 1024 * 1024, 200 * 1024);
-    writeBytes(here + QStringLiteral("/old.kfm"), "5\r\n\"a.bmp\"\r\n");
-    writePicture(here + QStringLiteral("/old/a.bmp"), Qt::blue);
-    writeBytes(here + QStringLiteral("/my_anime"), "\"C:\\a.bmp\"\r\n");
-    QVERIFY(QDir::setCurrent(here));
-    const auto before = tree(here);
-    const AnimationData animation = p.state().snapshot();
-    if (!disk.arm()) {
-        PP_SKIP_UNLESS_CI(QStringLiteral("no full disk can be made here (%1)").arg(disk.why));
-    }
-
-    p.convert(QStringLiteral("pkg"));
-    disk.disarm();
-
-    QCOMPARE(p.platform.messages.size(), 1);
-    const QString text = p.platform.messages.front().text;
-    QVERIFY2(text.contains(QStringLiteral("コンバートできませんでした")), qPrintable(text));
-    QVERIFY2(text.contains(disk.reason), qPrintable(text));
-    // The partial package is gone: the disk holds what it held before, with room again.
-    QCOMPARE(tree(here), before);
-    verifyAnimationUnchanged(animation, p.state().data());
-    QVERIFY(p.convertWindowVisible());
-
-    // With fewer, smaller cells the same name converts on the same disk.
-    p.platform.messages.clear();
-    p.setCells(2);
-    QVERIFY(disk.arm());
-    p.convert(QStringLiteral("pkg"));
-    disk.disarm();
-    QVERIFY2(p.platform.messages.isEmpty(), qPrintable(p.platform.messages.value(0).text));
-    QVERIFY(QFileInfo(here + QStringLiteral("/pkg/c1.bmp")).isFile());
-    QVERIFY(QFileInfo(here + QStringLiteral("/pkg.kfm")).isFile());
-}
-
-void TestFailedDisks::registerIntoReadOnlyDirectory() {
-    Program p;
-    p.setCells(3);
-    const QString here = p.cwd.file(QStringLiteral("here"));
-    ReadOnlyFolder folder(here);
-    if (!folder.ready) {
-        PP_SKIP_UNLESS_CI(
-            QStringLiteral("no read-only folder can be made here (%1)").arg(folder.why));
-    }
-    QVERIFY(QDir::setCurrent(here));
-    const auto before = tree(here);
-    const AnimationData animation = p.state().snapshot();
-
-    p.registerCells();
-
-    QCOMPARE(p.platform.messages.size(), 1);
-    const QString text = p.platform.messages.front().text;
-    QVERIFY2(text.contains(QStringLiteral("ファイルを書き込めませんでした")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("my_anime")), qPrintable(text));
-    QVERIFY2(text.contains(folder.reason), qPrintable(text));
-    QCOMPARE(tree(here), before);
-    verifyAnimationUnchanged(animation, p.state().data());
-    QVERIFY(p.app->windows().favourites.ifExists()->isVisible());
-}
-
-void TestFailedDisks::registerOnFullDisk() {
-    Program p;
-    p.setCells(50);
-    const QString here = p.cwd.file(QStringLiteral("here"));
+    const QSize small(250, 160);
+    QTest::newRow("convert into a read-only directory")
+        << Action::Convert << Disk::ReadOnly << 3 << small << qint64(0) << qint64(0)
+        << QStringList{QStringLiteral("フォルダを作れませんでした"), QStringLiteral("pkg")};
+    // Five pictures of 270 KB each do not fit on 1 MB; without a disk that small, no file may
+    // grow beyond 200 KB: the first picture fails midway.
+    QTest::newRow("convert on a full disk")
+        << Action::Convert << Disk::Full << 5 << QSize(300, 300) << qint64(1024 * 1024)
+        << qint64(200 * 1024) << QStringList{QStringLiteral("コンバートできませんでした")};
+    QTest::newRow("register into a read-only directory")
+        << Action::Register << Disk::ReadOnly << 3 << small << qint64(0) << qint64(0)
+        << QStringList{QStringLiteral("ファイルを書き込めませんでした"),
+                       QStringLiteral("my_anime")};
     // A disk with no room left; without one, no file may grow beyond 512 bytes, which the list
     // of fifty cells outgrows.
-    FullDisk disk(here, 256 * 1024, 512);
-    const QByteArray earlier = "\"C:\\earlier.bmp\"\r\n";
-    writeBytes(here + QStringLiteral("/my_anime"), earlier);
-    if (disk.mounted()) {
-        // Everything else is taken.
-        QFile filler(here + QStringLiteral("/filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size() && filler.flush()) {
+    QTest::newRow("register on a full disk")
+        << Action::Register << Disk::Filled << 50 << small << qint64(256 * 1024) << qint64(512)
+        << QStringList{QStringLiteral("ファイルを書き込めませんでした")};
+}
+
+// A write that fails at once or midway ends in one message that names the cause in the
+// program's own words, with the earlier files, the animation and the window as they were.
+void TestFailedDisks::writeOnFailingDisk() {
+    QFETCH(Action, action);
+    QFETCH(Disk, disk);
+    QFETCH(int, cells);
+    QFETCH(QSize, cellSize);
+    QFETCH(qint64, volumeBytes);
+    QFETCH(qint64, fileLimitBytes);
+    QFETCH(QStringList, message);
+
+    Program p;
+    p.setCells(cells, cellSize);
+    const QString here = p.cwd.file(QStringLiteral("here"));
+    std::optional<ReadOnlyFolder> readOnly;
+    std::optional<FullDisk> full;
+    QString reason;
+    if (disk == Disk::ReadOnly) {
+        readOnly.emplace(here);
+        if (!readOnly->ready) {
+            PP_SKIP_UNLESS_CI(
+                QStringLiteral("no read-only folder can be made here (%1)").arg(readOnly->why));
         }
-        filler.close();
-        QCOMPARE(QStorageInfo(here).bytesAvailable(), 0);
+        reason = readOnly->reason;
+    } else {
+        full.emplace(here, volumeBytes, fileLimitBytes);
+        writeEarlierFiles(here);
+        if (disk == Disk::Filled && full->mounted()) {
+            // Everything else is taken.
+            QFile filler(here + QStringLiteral("/filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+            filler.close();
+            QCOMPARE(QStorageInfo(here).bytesAvailable(), 0);
+        }
+        reason = full->reason;
     }
     QVERIFY(QDir::setCurrent(here));
     const auto before = tree(here);
+    QCOMPARE(before.value(QStringLiteral("my_anime")), kEarlierList);
     const AnimationData animation = p.state().snapshot();
-    if (!disk.arm()) {
-        PP_SKIP_UNLESS_CI(QStringLiteral("no full disk can be made here (%1)").arg(disk.why));
+    if (full && !full->arm()) {
+        PP_SKIP_UNLESS_CI(QStringLiteral("no full disk can be made here (%1)").arg(full->why));
     }
 
-    p.registerCells();
-    disk.disarm();
+    if (action == Action::Convert) {
+        p.convert(QStringLiteral("pkg"));
+    } else {
+        p.registerCells();
+    }
+    if (full) {
+        full->disarm();
+    }
 
     QCOMPARE(p.platform.messages.size(), 1);
     const QString text = p.platform.messages.front().text;
-    QVERIFY2(text.contains(QStringLiteral("ファイルを書き込めませんでした")), qPrintable(text));
-    QVERIFY2(text.contains(disk.reason), qPrintable(text));
+    for (const QString& part : message + QStringList{reason}) {
+        QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" not in: ") + text));
+    }
+    // A partial package is gone: the disk holds what it held before, with room again.
     QCOMPARE(tree(here), before);
-    QCOMPARE(before.value(QStringLiteral("my_anime")), earlier);
     verifyAnimationUnchanged(animation, p.state().data());
+    if (action == Action::Register) {
+        QVERIFY(p.app->windows().favourites.ifExists()->isVisible());
+        return;
+    }
+    QVERIFY(p.convertWindowVisible());
+    QVERIFY(p.app->context().vars.lastPackageFolder.isEmpty());
+
+    if (full) {
+        // With fewer, smaller cells the same name converts on the same disk.
+        p.platform.messages.clear();
+        p.setCells(2);
+        QVERIFY(full->arm());
+        p.convert(QStringLiteral("pkg"));
+        full->disarm();
+        QVERIFY2(p.platform.messages.isEmpty(), qPrintable(p.platform.messages.value(0).text));
+        QVERIFY(QFileInfo(here + QStringLiteral("/pkg/c1.bmp")).isFile());
+        QVERIFY(QFileInfo(here + QStringLiteral("/pkg.kfm")).isFile());
+    }
 }
 
 void TestFailedDisks::pictureRemovedBetweenChoosingAndTaking() {

@@ -120,7 +120,6 @@ void PackageLoadTest::importFromAnotherMachine() {
     QVERIFY(!form.isVisible());
     QVERIFY(form.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
     QVERIFY(!QGuiApplication::overrideCursor());
-    QCOMPARE(fx.app->context().vars.packageBase, QStringLiteral("旅"));
 
     const AnimationData& d = fx.state().data();
     QCOMPARE(d.frameRate, 24);

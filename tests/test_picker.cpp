@@ -120,6 +120,9 @@ public:
         return p_.writeFile(path, bytes);
     }
     bool exists(const QString& path) const override { return p_.exists(path); }
+    bool staysInFolder(const QString& path, const QString& folder) const override {
+        return p_.staysInFolder(path, folder);
+    }
     bool isFolder(const QString& path) const override { return p_.isFolder(path); }
     Status makeFolder(const QString& path) override { return p_.makeFolder(path); }
     Status copyFile(const QString& from, const QString& to) override {

@@ -18,7 +18,6 @@ class Playback;
 struct WindowVariables {
     int chosenSample = 0;       // the sample dialog's last choice
     QString lastPackageFolder;  // the last package folder converted to
-    QString packageBase;        // the folder of the package being read
 };
 
 // What every window is given: the shared state, the platform and the other windows.

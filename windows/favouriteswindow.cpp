@@ -5,31 +5,15 @@
 
 #include "animationstate.h"
 #include "busycursor.h"
-#include "cellloader.h"
 #include "dialogcontrols.h"
-#include "listfiles.h"
+#include "favourites.h"
 #include "platform.h"
 #include "twips.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
 namespace pp {
-
-namespace {
-
-// The favourites list always lives in the current directory under this bare name.
-const QString kListFile = QStringLiteral("my_anime");
-
-// A reader's complaint about the list, with the list file named.
-Error listError(const Platform& platform, Error error) {
-    const QString file = QDir::toNativeSeparators(platform.resolvePath(kListFile));
-    error.detail = error.detail.isEmpty() ? file : file + u'\n' + error.detail;
-    return error;
-}
-
-}  // namespace
 
 FavouritesWindow::FavouritesWindow(AppContext& context)
     : SecondaryWindow(context, QStringLiteral("Form6"), QStringLiteral("自作セルの登録"),
@@ -75,12 +59,7 @@ void FavouritesWindow::initialise() {
 }
 
 void FavouritesWindow::registerCells() {
-    const AnimationData& d = context_.state.data();
-    const QStringList paths(d.cellPath.begin(), d.cellPath.begin() + d.cellCount);
-    // The list is made whole before the file is touched, and written through a temporary file,
-    // so a path the list cannot hold or a full disk leaves the previous list as it was.
-    const QByteArray bytes = formats::writeFavourites(paths).take();
-    context_.platform.writeFile(kListFile, bytes).check();
+    registerFavourites(context_.platform, context_.state.data()).check();
     context_.platform.showMessage(QStringLiteral("保存しました"), QStringLiteral("確認"));
     dismiss();
 }
@@ -94,43 +73,10 @@ void FavouritesWindow::readFavourites() {
         // The window takes no input and shows the hourglass while the pictures are read; both
         // end before the message box, so the box is not answered under an hourglass.
         const BusyCursor busy(this);
-        loadFavourites();
+        pp::readFavourites(context_.platform, context_.state).check();
     }
     context_.platform.showMessage(QStringLiteral("読み出しました"), QStringLiteral("確認"));
     dismiss();
-}
-
-void FavouritesWindow::loadFavourites() {
-    Platform& platform = context_.platform;
-    AnimationState& state = context_.state;
-
-    // Everything is read and decoded before the animation changes: a list that cannot be read
-    // whole leaves the animation, the cell table and the counts as they were.
-    const QByteArray bytes = platform.readFile(kListFile).take();
-    Result<QStringList> read = formats::readFavourites(bytes);
-    if (!read.ok()) {
-        throw Failure(listError(platform, read.error()));
-    }
-    const QStringList paths = std::move(read).value();
-    if (paths.size() > kSlotCount) {
-        throw Failure(listError(
-            platform,
-            Error{ErrorCode::TooManyCells, QStringLiteral("セルが多すぎるため読み出せません。"),
-                  QStringLiteral("%1 枚 (%2 枚まで)").arg(paths.size()).arg(kSlotCount)}));
-    }
-    const QList<QImage> pictures = decodePictures(platform, paths, state.pictureTarget()).take();
-    QStringList names;
-    names.reserve(paths.size());
-    for (const QString& path : paths) {
-        names.append(formats::bareFileName(path));
-    }
-
-    const int count = int(paths.size());
-    state.setLoadStarted();
-    state.setPictures(0, pictures, resolvePaths(platform, paths));
-    state.setCells(0, paths, names);
-    state.setCountWithMarks(count);
-    state.setLoadedCount(count);
 }
 
 }  // namespace pp

@@ -25,8 +25,6 @@ public:
     void readFavourites();  // 「読み出し」
 
 private:
-    void loadFavourites();
-
     QPushButton* registerButton_;
     QPushButton* dismissButton_;
     QLabel* explanation_;

@@ -25,12 +25,7 @@ public:
     void exportPackage();
 
 private:
-    // Shows why the typed name cannot become a package and returns true, or returns false.
-    bool refuseName(const QString& name);
     void showAlreadyMade();
-    // Copies the pictures into the new folder and writes the list file; on a failure removes the
-    // folder again and throws.
-    void fillPackage(const QString& folder, const QString& listFile, const QByteArray& list);
 
     QLabel* explanation_ = nullptr;
     QLabel* nameCaption_ = nullptr;

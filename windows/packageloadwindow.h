@@ -23,8 +23,6 @@ public:
     void loadChosenPackage();  // 「読み出し」
 
 private:
-    void loadPackage(const QString& listFile);
-
     QPushButton* loadButton_;
     QListWidget* packageList_;
 };

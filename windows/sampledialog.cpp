@@ -7,6 +7,7 @@
 #include "cellcountdialog.h"
 #include "dialogcontrols.h"
 #include "platform.h"
+#include "samples.h"
 #include "secondarywindows.h"
 #include "twips.h"
 
@@ -56,85 +57,26 @@ SampleDialog::SampleDialog(AppContext& context)
     options_[0]->setFocus();
 }
 
-QStringList SampleDialog::sample1Files() {
-    QStringList files;
-    for (int i = 1; i <= 5; ++i) {
-        files << QStringLiteral("sample1/kao%1.bmp").arg(i);
-    }
-    return files;
-}
-
-QStringList SampleDialog::sample2Files() {
-    // The first four pictures stay on screen for two frames each: a slower start.
-    QStringList files;
-    for (int i = 1; i <= 13; ++i) {
-        const QString file = QStringLiteral("sample2/bird%1.bmp").arg(i);
-        files << file;
-        if (i <= 4) {
-            files << file;
-        }
-    }
-    return files;
-}
-
 void SampleDialog::chooseSample(int index) {
     context_.vars.chosenSample = index + 1;
 }
 
 void SampleDialog::loadChosenSample() {
-    switch (context_.vars.chosenSample) {
-        case 1:
-            loadSample1();
-            break;
-        case 2:
-            loadSample2();
-            break;
-        default:
-            // 「サンプル３」 has nothing behind it, and without a choice there is nothing to load.
-            break;
+    const int sample = context_.vars.chosenSample;
+    if (sampleFiles(sample).isEmpty()) {
+        // 「サンプル３」 has nothing behind it, and without a choice there is nothing to load.
+        return;
     }
+    loadSample(context_.platform, context_.state, sample).check();
+    if (sample == 2) {
+        // The count dialog offers the same number next time; made hidden if it does not exist.
+        // Written after the state, which a failure would put back while a window would keep it.
+        context_.windows->cellCountDialog.get().setNumber(context_.state.cellCount());
+    }
+    hide();
 }
 
 void SampleDialog::dismiss() {
-    hide();
-}
-
-SampleDialog::Pictures SampleDialog::loadPictures(const QStringList& files) const {
-    const Platform& platform = context_.platform;
-    Pictures loaded;
-    loaded.pictures.reserve(files.size());
-    loaded.sources.reserve(files.size());
-    for (const QString& file : files) {
-        // Each slot gets its own load of its file.
-        const QString path = platform.resolvePath(platform.dataFile(file));
-        loaded.pictures << platform.loadPicture(path, context_.state.pictureTarget()).take();
-        loaded.sources << path;
-    }
-    return loaded;
-}
-
-void SampleDialog::loadSample1() {
-    const Pictures loaded = loadPictures(sample1Files());
-    AnimationState& state = context_.state;
-    state.choosePresetCount(int(loaded.pictures.size()));
-    for (int i = 0; i < loaded.pictures.size(); ++i) {
-        state.setPicture(i, loaded.pictures[i], loaded.sources[i]);
-    }
-    hide();
-}
-
-void SampleDialog::loadSample2() {
-    const Pictures loaded = loadPictures(sample2Files());
-    AnimationState& state = context_.state;
-    state.chooseCustomCount(int(loaded.pictures.size()));
-    // Plays at 10 frames a second, while the rate recorded in packages stays as it was.
-    state.showRate(10);
-    for (int i = 0; i < loaded.pictures.size(); ++i) {
-        state.setPicture(i, loaded.pictures[i], loaded.sources[i]);
-    }
-    // The count dialog offers the same number next time; made hidden if it does not exist.
-    // Written after the state, which a failure would put back while a window would keep it.
-    context_.windows->cellCountDialog.get().setNumber(int(loaded.pictures.size()));
     hide();
 }
 

@@ -22,24 +22,11 @@ class SampleDialog : public SecondaryWindow {
 public:
     explicit SampleDialog(AppContext& context);
 
-    // The picture files of each sample, slot by slot.
-    static QStringList sample1Files();
-    static QStringList sample2Files();
-
     void chooseSample(int index);
     void loadChosenSample();
     void dismiss();
 
 private:
-    struct Pictures {
-        QList<QImage> pictures;
-        QStringList sources;  // the absolute path each picture was read from
-    };
-    // Decodes every picture before anything is written, so a missing one changes nothing.
-    Pictures loadPictures(const QStringList& files) const;
-    void loadSample1();
-    void loadSample2();
-
     std::array<QRadioButton*, 3> options_{};
 };
 

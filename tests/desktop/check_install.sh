@@ -90,24 +90,39 @@ if [ ${#data_files[@]} -gt 0 ]; then
 fi
 rm "$prefix/bin/parapara-datalookup"
 # ... and shows its main window there (no missing plugin or library ends it at start): the
-# real window system on a virtual screen, the window looked for by its caption.
-need xvfb-run
+# real window system on a virtual screen of its own (the server picks a free display number
+# itself, so checks running side by side do not collide), the window looked for by caption.
+need Xvfb
 need xdotool
-set +e
-(cd "$work/elsewhere" &&
-    xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb bash -c '
-        "$1" & pid=$!
-        for _ in $(seq 1 150); do
-            if xdotool search --onlyvisible --name "^ぽてりこアニメーション\$" >/dev/null 2>&1; then
-                kill "$pid"; wait "$pid" 2>/dev/null; exit 0
-            fi
-            kill -0 "$pid" 2>/dev/null || { wait "$pid"; echo "ended at start (exit $?)"; exit 2; }
-            sleep 0.1
-        done
-        kill "$pid"; echo "no window after 15 s"; exit 3' check "$prefix/bin/parapara")
-rc=$?
-set -e
-[ "$rc" -eq 0 ] || fail "the installed program showed no main window (exit $rc)"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 1 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+(cd "$work/elsewhere" && QT_QPA_PLATFORM=xcb exec "$prefix/bin/parapara") &
+program=$!
+rc=3
+for _ in $(seq 1 150); do
+    if xdotool search --onlyvisible --name "^ぽてりこアニメーション\$" >/dev/null 2>&1; then
+        rc=0
+        break
+    fi
+    if ! kill -0 "$program" 2>/dev/null; then
+        rc=2
+        break
+    fi
+    sleep 0.1
+done
+kill "$program" 2>/dev/null || true
+wait "$program" 2>/dev/null || true
+case "$rc" in
+    2) fail "the installed program ended at start without showing its main window" ;;
+    3) fail "the installed program showed no main window within 15 s" ;;
+esac
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "the program wrote into its current folder at start"
 
 if [ "$failures" -gt 0 ]; then

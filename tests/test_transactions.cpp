@@ -1,0 +1,258 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the windows ask for, without a window: each transaction takes its input and gives the
+// whole new animation or one error, with nothing half done.
+#include "animationstate.h"
+#include "cellsload.h"
+#include "favourites.h"
+#include "packageload.h"
+#include "testenv.h"
+#include "testplatform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace pp;
+using namespace pp::test;
+
+namespace {
+
+// The state and the platform a transaction works on, in a fresh current directory.
+struct Bench {
+    TempCurrentDir cwd;
+    TestPlatform platform;
+    AnimationState state;
+
+    // Cells as the picker leaves them, so a test can see the cell table left alone or replaced.
+    void pickCells(int count) {
+        const QString path = writePicture(cwd.file("picked.bmp"), Qt::blue);
+        for (int i = 0; i < count; ++i) {
+            state.setCell(i, path, QStringLiteral("picked.bmp"));
+            state.setPicture(i, platform.loadPicture(path, state.pictureTarget()).take(), path);
+        }
+        state.chooseCustomCount(count);
+        state.setLoadedCount(count);
+    }
+};
+
+QColor centreOf(const QImage& image) {
+    return centreColour(image);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(pp::ErrorCode)
+
+class TransactionsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void loadCellsAsAFavouritesRead();
+    void loadCellsRefused_data();
+    void loadCellsRefused();
+    void favouritesRoundTrip();
+    void packageFolderBesideTheList_data();
+    void packageFolderBesideTheList();
+    void packageLeavesTheCellTable();
+    void packageEntryThroughALink_data();
+    void packageEntryThroughALink();
+};
+
+void TransactionsTest::loadCellsAsAFavouritesRead() {
+    Bench b;
+    b.pickCells(12);
+    const QStringList paths{writePicture(b.cwd.file("a/red.bmp"), Qt::red),
+                            writePicture(b.cwd.file("b/green.jpg"), Qt::green),
+                            writePicture(b.cwd.file("a/red.bmp"), Qt::red),
+                            writePicture(b.cwd.file("white.gif"), Qt::white),
+                            writePicture(b.cwd.file("ten.bmp"), Qt::yellow)};
+
+    QVERIFY(loadCells(b.platform, b.state, paths).ok());
+
+    const AnimationData& d = b.state.data();
+    QCOMPARE(d.cellCount, 5);
+    QCOMPARE(d.countMark, 5);
+    QCOMPARE(d.loadedCount, 5);
+    QVERIFY(d.loadStarted);
+    const QColor colours[] = {Qt::red, Qt::green, Qt::red, Qt::white, Qt::yellow};
+    const QString names[] = {"red.bmp", "green.jpg", "red.bmp", "white.gif", "ten.bmp"};
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(d.cellPath[std::size_t(i)], paths[i]);
+        QCOMPARE(d.cellName[std::size_t(i)], names[i]);
+        const QColor centre = centreOf(d.pictures[std::size_t(i)]);
+        QVERIFY2(qAbs(centre.red() - colours[i].red()) < 8 &&
+                     qAbs(centre.green() - colours[i].green()) < 8 &&
+                     qAbs(centre.blue() - colours[i].blue()) < 8,
+                 qPrintable(centre.name()));
+    }
+    // Beyond the new count the slots and the cell table keep what the picker left.
+    QCOMPARE(d.cellName[5], QStringLiteral("picked.bmp"));
+    QCOMPARE(centreOf(d.pictures[11]), QColor(Qt::blue));
+    QCOMPARE(d.frameRate, 1);
+}
+
+void TransactionsTest::loadCellsRefused_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("missing");  // a path in the list that is not there
+    QTest::addColumn<ErrorCode>("code");
+    QTest::addColumn<QString>("named");  // what the error must name
+    QTest::newRow("501 pictures") << 501 << QString() << ErrorCode::TooManyCells
+                                  << QStringLiteral("501 枚 (500 枚まで)");
+    QTest::newRow("missing picture")
+        << 3 << QStringLiteral("gone.bmp") << ErrorCode::FileMissing << QStringLiteral("gone.bmp");
+}
+
+void TransactionsTest::loadCellsRefused() {
+    QFETCH(int, count);
+    QFETCH(QString, missing);
+    QFETCH(ErrorCode, code);
+    QFETCH(QString, named);
+    Bench b;
+    b.pickCells(10);
+    const AnimationData before = b.state.snapshot();
+    const QString picture = writePicture(b.cwd.file("a.bmp"), Qt::red);
+    QStringList paths(count, picture);
+    if (!missing.isEmpty()) {
+        paths[1] = b.cwd.file(missing);
+    }
+
+    const Status loaded = loadCells(b.platform, b.state, paths);
+
+    QVERIFY(!loaded.ok());
+    QCOMPARE(loaded.error().code, code);
+    QVERIFY2(loaded.error().detail.contains(named), qPrintable(loaded.error().detail));
+    compareAnimation(b.state.data(), before);
+}
+
+void TransactionsTest::favouritesRoundTrip() {
+    Bench b;
+    b.pickCells(3);
+    b.state.setCell(1, writePicture(b.cwd.file("顔.bmp"), Qt::red), QStringLiteral("顔.bmp"));
+    QVERIFY(registerFavourites(b.platform, b.state.data()).ok());
+    // The paths as they are, in code page 932 (顔 is 0x8A 0xE7).
+    const QByteArray folder = QFile::encodeName(b.cwd.path());
+    QCOMPARE(readBytes(b.cwd.file("my_anime")), listRecord(folder + "/picked.bmp") +
+                                                    listRecord(folder + "/\x8a\xe7.bmp") +
+                                                    listRecord(folder + "/picked.bmp"));
+
+    Bench other;
+    QVERIFY(QFile::copy(b.cwd.file("my_anime"), other.cwd.file("my_anime")));
+    QVERIFY(readFavourites(other.platform, other.state).ok());
+    const AnimationData& d = other.state.data();
+    QCOMPARE(d.cellCount, 3);
+    QCOMPARE(d.cellPath[1], b.cwd.file("顔.bmp"));
+    QCOMPARE(d.cellName[1], QStringLiteral("顔.bmp"));
+    QCOMPARE(centreOf(d.pictures[1]), QColor(Qt::red));
+}
+
+void TransactionsTest::packageFolderBesideTheList_data() {
+    QTest::addColumn<QString>("listFile");
+    QTest::addColumn<QString>("folder");  // relative to the current directory when not absolute
+    QTest::newRow("bare name") << QStringLiteral("旅.kfm") << QStringLiteral("旅");
+    QTest::newRow("absolute") << QStringLiteral("/srv/pkg/x.kfm") << QStringLiteral("/srv/pkg/x");
+    QTest::newRow("nothing but the extension") << QStringLiteral(".kfm") << QString();
+}
+
+void TransactionsTest::packageFolderBesideTheList() {
+    QFETCH(QString, listFile);
+    QFETCH(QString, folder);
+    Bench b;
+    const QString expected =
+        QDir::isAbsolutePath(folder) ? folder : b.platform.currentDirectory() + u'/' + folder;
+    QCOMPARE(packageFolderOf(b.platform, listFile), expected);
+}
+
+void TransactionsTest::packageLeavesTheCellTable() {
+    Bench b;
+    b.pickCells(7);
+    writePicture(b.cwd.file("pkg/a.bmp"), Qt::red);
+    writePicture(b.cwd.file("pkg/b.bmp"), Qt::green);
+    writeBytes(b.cwd.file("pkg.kfm"),
+               "10\r\n" + listRecord("a.bmp") + listRecord("b.bmp") + listRecord("a.bmp"));
+    const AnimationData before = b.state.snapshot();
+
+    QVERIFY(
+        loadPackage(b.platform, b.state, "pkg.kfm", packageFolderOf(b.platform, "pkg.kfm")).ok());
+
+    const AnimationData& d = b.state.data();
+    QCOMPARE(d.cellCount, 3);
+    QCOMPARE(d.loadedCount, 3);
+    QCOMPARE(d.frameRate, 10);
+    QCOMPARE(d.rateMark, 10);
+    QCOMPARE(d.timerInterval, 100);
+    QCOMPARE(d.countMark, kCustomCountMark);
+    QCOMPARE(centreOf(d.pictures[0]), QColor(Qt::red));
+    QCOMPARE(centreOf(d.pictures[1]), QColor(Qt::green));
+    QCOMPARE(centreOf(d.pictures[2]), QColor(Qt::red));
+    QCOMPARE(centreOf(d.pictures[3]), QColor(Qt::blue));
+    QCOMPARE(d.cellPath, before.cellPath);
+    QCOMPARE(d.cellName, before.cellName);
+}
+
+void TransactionsTest::packageEntryThroughALink_data() {
+    QTest::addColumn<QString>("entry");    // the name in the list
+    QTest::addColumn<QString>("linkTo");   // what the entry is a link to; empty: a plain file
+    QTest::addColumn<bool>("folderLink");  // the package folder itself is a link elsewhere
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("plain file") << "b.bmp" << QString() << false << false;
+    QTest::newRow("link to a file outside") << "b.bmp"
+                                            << "../secret.bmp" << false << true;
+    QTest::newRow("link to a file inside") << "b.bmp"
+                                           << "a.bmp" << false << true;
+    QTest::newRow("link to nothing") << "b.bmp"
+                                     << "gone.bmp" << false << true;
+    QTest::newRow("link to a folder outside") << "b.bmp"
+                                              << ".." << false << true;
+    QTest::newRow("plain file in a linked folder") << "b.bmp" << QString() << true << false;
+    QTest::newRow("link outside in a linked folder") << "b.bmp"
+                                                     << "../secret.bmp" << true << true;
+}
+
+// A package cannot reach outside its folder through a symbolic link: such an entry is refused
+// like a name that leads out, with one error naming the list file and the entry.
+void TransactionsTest::packageEntryThroughALink() {
+    QFETCH(QString, entry);
+    QFETCH(QString, linkTo);
+    QFETCH(bool, folderLink);
+    QFETCH(bool, refused);
+    Bench b;
+    b.pickCells(4);
+    // With a linked folder the pictures really live in "elsewhere/real".
+    const QString real = folderLink ? b.cwd.file("elsewhere/real") : b.cwd.file("pkg");
+    QVERIFY(QDir().mkpath(real));
+    if (folderLink) {
+        QVERIFY(QFile::link(real, b.cwd.file("pkg")));
+        writePicture(b.cwd.file("elsewhere/secret.bmp"), Qt::white);
+    }
+    writePicture(b.cwd.file("secret.bmp"), Qt::white);
+    writePicture(real + "/a.bmp", Qt::red);
+    if (linkTo.isEmpty()) {
+        writePicture(real + u'/' + entry, Qt::green);
+    } else {
+        QVERIFY(QFile::link(linkTo, real + u'/' + entry));
+    }
+    writeBytes(b.cwd.file("pkg.kfm"), "5\r\n" + listRecord("a.bmp") + listRecord(entry.toUtf8()));
+    const AnimationData before = b.state.snapshot();
+
+    const Status loaded =
+        loadPackage(b.platform, b.state, "pkg.kfm", packageFolderOf(b.platform, "pkg.kfm"));
+
+    if (!refused) {
+        QVERIFY2(loaded.ok(), qPrintable(loaded.ok() ? QString() : loaded.error().message));
+        QCOMPARE(b.state.data().cellCount, 2);
+        QCOMPARE(centreOf(b.state.data().pictures[1]), QColor(Qt::green));
+        return;
+    }
+    QVERIFY(!loaded.ok());
+    QCOMPARE(loaded.error().code, ErrorCode::BadName);
+    QCOMPARE(loaded.error().message,
+             QStringLiteral("パッケージのフォルダの中の絵を指していない名前があります。"));
+    QCOMPARE(loaded.error().detail,
+             QDir::toNativeSeparators(b.cwd.file("pkg.kfm")) + QStringLiteral("\n「b.bmp」"));
+    compareAnimation(b.state.data(), before);
+}
+
+QTEST_GUILESS_MAIN(TransactionsTest)
+#include "test_transactions.moc"

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "favourites.h"
+
+#include "animationstate.h"
+#include "cellsload.h"
+#include "listfiles.h"
+
+namespace pp {
+
+Status registerFavourites(Platform& platform, const AnimationData& cells) {
+    const QStringList paths(cells.cellPath.begin(), cells.cellPath.begin() + cells.cellCount);
+    const Result<QByteArray> bytes = formats::writeFavourites(paths);
+    if (!bytes.ok()) {
+        return bytes.error();
+    }
+    return platform.writeFile(kFavouritesFile, bytes.value());
+}
+
+Status readFavourites(const Platform& platform, AnimationState& state) {
+    const Result<QByteArray> bytes = platform.readFile(kFavouritesFile);
+    if (!bytes.ok()) {
+        return bytes.error();
+    }
+    Result<QStringList> paths = formats::readFavourites(bytes.value());
+    if (!paths.ok()) {
+        return listFileError(platform, kFavouritesFile, paths.error());
+    }
+    Result<LoadedCells> cells = decodeCells(platform, state, paths.value(), kFavouritesFile);
+    if (!cells.ok()) {
+        return cells.error();
+    }
+    commitCells(platform, state, cells.value());
+    return Status::success();
+}
+
+}  // namespace pp

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "error.h"
+#include "platform.h"
+
+#include <QString>
+
+namespace pp {
+
+class AnimationState;
+
+// The folder that holds a package's pictures: the list file's name without its ".kfm", beside
+// it (in the current directory for a bare name).
+QString packageFolderOf(const Platform& platform, const QString& listFile);
+
+// Reads the package list `listFile` and shows its pictures, found in `folder`, as the
+// animation with the package's rate and count, ready to play. Everything in a package comes
+// from another user: the rate, the number of pictures and every name are checked, and every
+// picture decoded, before anything changes. A name that leads out of the folder, directly or
+// through a symbolic link, is refused. The cell table is left alone: it keeps the cells of the
+// last picker load or favourites read, which registering and converting use.
+Status loadPackage(const Platform& platform, AnimationState& state, const QString& listFile,
+                   const QString& folder);
+
+}  // namespace pp
