@@ -6,6 +6,7 @@
 // the menu item through the real window.
 #include "animationexport.h"
 #include "animationsaver.h"
+#include "commandline.h"
 #include "exportframes.h"
 #include "exporttiming.h"
 #include "scratchvolume.h"
@@ -18,6 +19,7 @@
 #include <QImageReader>
 #include <QMenu>
 #include <QPainter>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -219,6 +221,10 @@ private Q_SLOTS:
     void dialogCancelChangesNothing();
     void missingCellRefusedThroughMenu();
     void cancelThroughProgressDialog();
+    void commandLineParse_data();
+    void commandLineParse();
+    void commandLine_data();
+    void commandLine();
 };
 
 void TestExport::delayTotals_data() {
@@ -634,6 +640,144 @@ void TestExport::cancelThroughProgressDialog() {
     QVERIFY(p.platform.messages.isEmpty());
     QCOMPARE(readBytes(path), QByteArray("earlier"));
     QCOMPARE(QDir(p.cwd.path()).entryList(QDir::Files), QStringList{QStringLiteral("anime.gif")});
+}
+
+void TestExport::commandLineParse_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("exporting");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("rate");  // -1: not given
+    QTest::addColumn<bool>("loop");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::newRow("all") << QStringList{"--export", "a.gif", "--rate", "24",
+                                        "--loop",   "d/",    "x.png"}
+                         << true << "a.gif" << 24 << true << QStringList{"d/", "x.png"};
+    QTest::newRow("options after inputs") << QStringList{"p.kfm", "--export=b.webp"} << true
+                                          << "b.webp" << -1 << false << QStringList{"p.kfm"};
+    QTest::newRow("rate not a number") << QStringList{"--export", "a.gif", "--rate", "fast", "d"}
+                                       << true << "a.gif" << 0 << false << QStringList{"d"};
+    QTest::newRow("--loop alone is a usage error")
+        << QStringList{"--loop", "d"} << false << QString() << -1 << false << QStringList{"d"};
+}
+
+void TestExport::commandLineParse() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, exporting);
+    QFETCH(QString, path);
+    QFETCH(int, rate);
+    QFETCH(bool, loop);
+    QFETCH(QStringList, inputs);
+    const CommandLine parsed = parseCommandLine(QStringList{"parapara"} + arguments);
+    if (!exporting) {
+        QCOMPARE(parsed.action, CommandLine::Action::UsageError);
+        QVERIFY(parsed.text.contains(QStringLiteral("--export")));
+        return;
+    }
+    QCOMPARE(parsed.action, CommandLine::Action::Export);
+    QCOMPARE(parsed.exportPath, path);
+    QCOMPARE(parsed.rate.value_or(-1), rate);
+    QCOMPARE(parsed.loop, loop);
+    QCOMPARE(parsed.inputs, inputs);
+}
+
+void TestExport::commandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("errorHas");  // in the one line on standard error
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("firstDelay");  // ms
+    QTest::addColumn<int>("loopCount");
+    QTest::newRow("folder, 24/s, looping")
+        << QStringList{"--export", "out.gif", "--rate", "24", "--loop", "cells"} << 0 << QString()
+        << "out.gif" << 5 << 40 << -1;
+    QTest::newRow("files in the order given, once")
+        << QStringList{"--export", "out.webp", "cells/c3.bmp", "cells/c1.bmp", "cells/c10.bmp"} << 0
+        << QString() << "out.webp" << 3 << 1000 << 0;
+    QTest::newRow("package: its rate") << QStringList{"--export", "out.gif", "pack.kfm"} << 0
+                                       << QString() << "out.gif" << 3 << 100 << 0;
+    QTest::newRow("package: the rate given wins")
+        << QStringList{"--export", "out.gif", "--rate", "5", "pack.kfm"} << 0 << QString()
+        << "out.gif" << 3 << 200 << 0;
+    QTest::newRow("missing input") << QStringList{"--export", "out.gif", "cells", "gone.bmp"} << 1
+                                   << "gone.bmp" << QString() << 0 << 0 << 0;
+    QTest::newRow("missing picture of a package")
+        << QStringList{"--export", "out.gif", "broken.kfm"} << 1 << "nothere.bmp" << QString() << 0
+        << 0 << 0;
+    QTest::newRow("unknown type") << QStringList{"--export", "out.png", "cells"} << 1 << ".webp"
+                                  << QString() << 0 << 0 << 0;
+    QTest::newRow("rate without a menu item")
+        << QStringList{"--export", "out.gif", "--rate", "7", "cells"} << 1 << "7" << QString() << 0
+        << 0 << 0;
+    QTest::newRow("one picture") << QStringList{"--export", "out.gif", "cells/c1.bmp"} << 1
+                                 << "1 枚" << QString() << 0 << 0 << 0;
+    QTest::newRow("package and pictures")
+        << QStringList{"--export", "out.gif", "pack.kfm", "cells/c1.bmp"} << 1 << "パッケージ"
+        << QString() << 0 << 0 << 0;
+    QTest::newRow("not a picture")
+        << QStringList{"--export", "out.gif", "cells/c1.bmp", "notes.bmp"} << 1 << "notes.bmp"
+        << QString() << 0 << 0 << 0;
+}
+
+void TestExport::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, errorHas);
+    QFETCH(QString, written);
+    QFETCH(int, frames);
+    QFETCH(int, firstDelay);
+    QFETCH(int, loopCount);
+    TempCurrentDir dir;
+    // cells/c1 … c10 (c10 after c9 in natural order: only five of them here), a package of
+    // three with rate 10, one whose picture is missing, and a text named like a picture.
+    for (const int i : {1, 2, 3, 10, 9}) {
+        writeCell(dir.file(QStringLiteral("cells/c%1.bmp").arg(i)), i % 7);
+    }
+    writeBytes(dir.file(QStringLiteral("pack.kfm")),
+               "10\r\n\"a.bmp\"\r\n\"b.bmp\"\r\n\"a.bmp\"\r\n");
+    writeCell(dir.file(QStringLiteral("pack/a.bmp")), 0);
+    writeCell(dir.file(QStringLiteral("pack/b.bmp")), 4);
+    writeBytes(dir.file(QStringLiteral("broken.kfm")), "1\r\n\"a.bmp\"\r\n\"nothere.bmp\"\r\n");
+    writeCell(dir.file(QStringLiteral("broken/a.bmp")), 0);
+    writeBytes(dir.file(QStringLiteral("notes.bmp")), "not a picture");
+
+    // No display at all: a window, or even the connection for one, would end the program with
+    // another status.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(dir.path());
+    program.start(QStringLiteral(PARAPARA_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == status, qPrintable(err));
+    QCOMPARE(out, QString());
+    const QStringList outputs = QDir(dir.path()).entryList({QStringLiteral("out.*")}, QDir::Files);
+    if (status != 0) {
+        QVERIFY2(err.endsWith(u'\n') && err.count(u'\n') == 1, qPrintable(err));
+        QVERIFY2(err.startsWith(QStringLiteral("parapara: ")), qPrintable(err));
+        QVERIFY2(err.contains(errorHas), qPrintable(err));
+        QCOMPARE(outputs, QStringList{});
+        return;
+    }
+    QCOMPARE(err, QString());
+    QCOMPARE(outputs, QStringList{written});
+    const ReadBack back = readAnimation(dir.file(written), QFileInfo(written).suffix().toLatin1());
+    QCOMPARE(back.frames.size(), frames);
+    QCOMPARE(back.delays.first(), firstDelay);
+    QCOMPARE(back.loopCount, loopCount);
+    if (written == u"out.gif" && frames == 5) {
+        // Natural order: c1, c2, c3, c9, c10.
+        QVERIFY(largestDifference(back.frames[3],
+                                  QImage(dir.file(QStringLiteral("cells/c9.bmp")))) <= 24);
+        QVERIFY(largestDifference(back.frames[4],
+                                  QImage(dir.file(QStringLiteral("cells/c10.bmp")))) <= 24);
+    }
 }
 
 int main(int argc, char** argv) {
