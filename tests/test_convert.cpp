@@ -100,13 +100,10 @@ class TestConvert : public QObject {
 
 private Q_SLOTS:
     void design();
-    void newName();
-    void japaneseName();
+    void converts_data();
+    void converts();
     void sameNameAgain();
     void existingFolder();
-    void listWithoutFolder();
-    void noCells();
-    void samePictureTwice();
     void missingPicture();
     void failuresUndoTheFolder_data();
     void failuresUndoTheFolder();
@@ -138,39 +135,73 @@ void TestConvert::design() {
     QVERIFY(w->findChild<QLineEdit*>(QStringLiteral("Text1"))->text().isEmpty());
 }
 
-void TestConvert::newName() {
-    ConvertFixture fx;
-    const QString a = fx.picture(QStringLiteral("a.bmp"), Qt::red);
-    const QString b = fx.picture(QStringLiteral("b.bmp"), Qt::blue);
-    fx.setCells({a, b});
-    fx.state().chooseRate(5);
+void TestConvert::converts_data() {
+    QTest::addColumn<QStringList>("cells");  // pictures under src/, one per cell
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<QByteArray>("earlierList");  // a list file of that name beforehand
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("list");     // the list file written
+    QTest::addColumn<QStringList>("folder");  // what the package folder holds
 
-    fx.convert(QStringLiteral("pkg"));
+    QTest::newRow("new name") << QStringList{"a.bmp", "b.bmp"} << 5 << QByteArray()
+                              << QStringLiteral("pkg")
+                              << QByteArray::fromHex("350D0A22612E626D70220D0A22622E626D70220D0A")
+                              << QStringList{"a.bmp", "b.bmp"};
+    // Names with 0x5C second bytes reach the list in code page 932 and the disk as themselves.
+    QTest::newRow("japanese names")
+        << QStringList{QStringLiteral("ソ.bmp"), QStringLiteral("表 能,構.jpg")} << 24
+        << QByteArray() << QStringLiteral("ソ表")
+        << QByteArray::fromHex("32340D0A22835C2E626D70220D0A22955C20945C2C8D5C2E6A7067220D0A")
+        << QStringList{QStringLiteral("ソ.bmp"), QStringLiteral("表 能,構.jpg")};
+    QTest::newRow("list without its folder")
+        << QStringList{"a.bmp"} << 10 << QByteArray("1\r\n\"gone.bmp\"\r\n")
+        << QStringLiteral("pkg") << QByteArray("10\r\n\"a.bmp\"\r\n") << QStringList{"a.bmp"};
+    QTest::newRow("no cells") << QStringList() << 24 << QByteArray() << QStringLiteral("empty")
+                              << QByteArray("24\r\n") << QStringList();
+    QTest::newRow("same picture twice")
+        << QStringList{"a.bmp", "b.bmp", "a.bmp"} << 1 << QByteArray() << QStringLiteral("pkg")
+        << QByteArray("1\r\n\"a.bmp\"\r\n\"b.bmp\"\r\n\"a.bmp\"\r\n")
+        << QStringList{"a.bmp", "b.bmp"};
+}
+
+// A name nothing refuses: the folder with a copy of every picture and the list beside it, no
+// message, and the window hides.
+void TestConvert::converts() {
+    QFETCH(QStringList, cells);
+    QFETCH(int, rate);
+    QFETCH(QByteArray, earlierList);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, list);
+    QFETCH(QStringList, folder);
+    ConvertFixture fx;
+    QStringList paths;
+    for (int i = 0; i < cells.size(); ++i) {
+        const QColor colours[] = {Qt::red, Qt::blue, Qt::green};
+        paths << fx.picture(cells[i], colours[i % 3]);
+    }
+    if (paths.isEmpty()) {
+        fx.state().setCountWithMarks(0);
+    } else {
+        fx.setCells(paths);
+    }
+    fx.state().chooseRate(rate);
+    const QString listFile = fx.cwd.file(name + QStringLiteral(".kfm"));
+    if (!earlierList.isEmpty()) {
+        writeBytes(listFile, earlierList);
+    }
+
+    fx.convert(name);
 
     QCOMPARE(fx.platform.messages.size(), 0);
     QVERIFY(!fx.window->isVisible());
-    QCOMPARE(readBytes(fx.cwd.file(QStringLiteral("pkg.kfm"))),
-             QByteArray::fromHex("350D0A22612E626D70220D0A22622E626D70220D0A"));
-    QCOMPARE(contents(fx.cwd.file(QStringLiteral("pkg"))),
-             (QStringList{QStringLiteral("a.bmp"), QStringLiteral("b.bmp")}));
-    QCOMPARE(readBytes(fx.cwd.file(QStringLiteral("pkg/a.bmp"))), readBytes(a));
-    QCOMPARE(readBytes(fx.cwd.file(QStringLiteral("pkg/b.bmp"))), readBytes(b));
-    QCOMPARE(fx.lastPackageFolder(), fx.folderPath(QStringLiteral("pkg")));
-}
-
-// Names with 0x5C second bytes reach the list in code page 932 and the disk as themselves.
-void TestConvert::japaneseName() {
-    ConvertFixture fx;
-    fx.setCells({fx.picture(QStringLiteral("ソ.bmp")), fx.picture(QStringLiteral("表 能,構.jpg"))});
-    fx.state().chooseRate(24);
-
-    fx.convert(QStringLiteral("ソ表"));
-
-    QCOMPARE(fx.platform.messages.size(), 0);
-    QCOMPARE(readBytes(fx.cwd.file(QStringLiteral("ソ表.kfm"))),
-             QByteArray::fromHex("32340D0A22835C2E626D70220D0A22955C20945C2C8D5C2E6A7067220D0A"));
-    QCOMPARE(contents(fx.cwd.file(QStringLiteral("ソ表"))),
-             (QStringList{QStringLiteral("ソ.bmp"), QStringLiteral("表 能,構.jpg")}));
+    QCOMPARE(readBytes(listFile), list);
+    QVERIFY(QFileInfo(fx.cwd.file(name)).isDir());
+    QCOMPARE(contents(fx.cwd.file(name)), folder);
+    for (const QString& cell : cells) {
+        QCOMPARE(readBytes(fx.cwd.file(name + u'/' + cell)),
+                 readBytes(fx.cwd.file(QStringLiteral("src/") + cell)));
+    }
+    QCOMPARE(fx.lastPackageFolder(), fx.folderPath(name));
 }
 
 void TestConvert::sameNameAgain() {
@@ -215,47 +246,6 @@ void TestConvert::existingFolder() {
     QCOMPARE(readBytes(fx.cwd.file(QStringLiteral("old/x.bmp"))), QByteArray("mine"));
     QVERIFY(fx.window->isVisible());
     QVERIFY(fx.lastPackageFolder().isEmpty());
-}
-
-void TestConvert::listWithoutFolder() {
-    ConvertFixture fx;
-    fx.setCells({fx.picture(QStringLiteral("a.bmp"))});
-    fx.state().chooseRate(10);
-    writeBytes(fx.cwd.file(QStringLiteral("pkg.kfm")), "1\r\n\"gone.bmp\"\r\n");
-
-    fx.convert(QStringLiteral("pkg"));
-
-    QCOMPARE(fx.platform.messages.size(), 0);
-    QCOMPARE(readBytes(fx.cwd.file(QStringLiteral("pkg.kfm"))), QByteArray("10\r\n\"a.bmp\"\r\n"));
-    QCOMPARE(contents(fx.cwd.file(QStringLiteral("pkg"))), QStringList{QStringLiteral("a.bmp")});
-}
-
-void TestConvert::noCells() {
-    ConvertFixture fx;
-    fx.state().setCountWithMarks(0);
-    fx.state().chooseRate(24);
-
-    fx.convert(QStringLiteral("empty"));
-
-    QCOMPARE(fx.platform.messages.size(), 0);
-    QVERIFY(QFileInfo(fx.cwd.file(QStringLiteral("empty"))).isDir());
-    QVERIFY(contents(fx.cwd.file(QStringLiteral("empty"))).isEmpty());
-    QCOMPARE(readBytes(fx.cwd.file(QStringLiteral("empty.kfm"))), QByteArray("24\r\n"));
-}
-
-void TestConvert::samePictureTwice() {
-    ConvertFixture fx;
-    const QString a = fx.picture(QStringLiteral("a.bmp"));
-    fx.setCells({a, fx.picture(QStringLiteral("b.bmp"), Qt::green), a});
-    fx.state().chooseRate(1);
-
-    fx.convert(QStringLiteral("pkg"));
-
-    QCOMPARE(fx.platform.messages.size(), 0);
-    QCOMPARE(contents(fx.cwd.file(QStringLiteral("pkg"))),
-             (QStringList{QStringLiteral("a.bmp"), QStringLiteral("b.bmp")}));
-    QCOMPARE(readBytes(fx.cwd.file(QStringLiteral("pkg.kfm"))),
-             QByteArray("1\r\n\"a.bmp\"\r\n\"b.bmp\"\r\n\"a.bmp\"\r\n"));
 }
 
 // A picture gone missing is found only while copying, after the folder is made: the folder

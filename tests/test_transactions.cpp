@@ -6,7 +6,9 @@
 #include "animationstate.h"
 #include "cellsload.h"
 #include "favourites.h"
+#include "packageexport.h"
 #include "packageload.h"
+#include "samples.h"
 #include "testenv.h"
 #include "testplatform.h"
 
@@ -22,7 +24,7 @@ namespace {
 // The state and the platform a transaction works on, in a fresh current directory.
 struct Bench {
     TempCurrentDir cwd;
-    TestPlatform platform;
+    TestPlatform platform{QStringList{QStringLiteral(PARAPARA_SOURCE_DATADIR)}};
     AnimationState state;
 
     // Cells as the picker leaves them, so a test can see the cell table left alone or replaced.
@@ -58,6 +60,12 @@ private Q_SLOTS:
     void packageLeavesTheCellTable();
     void packageEntryThroughALink_data();
     void packageEntryThroughALink();
+    void exportOutcomes_data();
+    void exportOutcomes();
+    void samples_data();
+    void samples();
+    void sampleThatCannotBeLoaded_data();
+    void sampleThatCannotBeLoaded();
 };
 
 void TransactionsTest::loadCellsAsAFavouritesRead() {
@@ -251,6 +259,145 @@ void TransactionsTest::packageEntryThroughALink() {
              QStringLiteral("パッケージのフォルダの中の絵を指していない名前があります。"));
     QCOMPARE(loaded.error().detail,
              QDir::toNativeSeparators(b.cwd.file("pkg.kfm")) + QStringLiteral("\n「b.bmp」"));
+    compareAnimation(b.state.data(), before);
+}
+
+enum class ExportCase { Made, LastFolder, FolderExists, BadName, EmptyCell, CopyFails };
+
+void TransactionsTest::exportOutcomes_data() {
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("alreadyMade");
+    QTest::addColumn<QString>("error");  // the start of the error's message; empty: none
+    QTest::newRow("made") << int(ExportCase::Made) << "pkg" << false << QString();
+    QTest::newRow("the last folder made")
+        << int(ExportCase::LastFolder) << "pkg" << true << QString();
+    QTest::newRow("folder exists") << int(ExportCase::FolderExists) << "pkg" << true << QString();
+    QTest::newRow("name with a slash") << int(ExportCase::BadName) << "a/b" << false
+                                       << QStringLiteral("フォルダの名前に使えない文字「/」");
+    QTest::newRow("cell without a picture")
+        << int(ExportCase::EmptyCell) << "pkg" << false
+        << QStringLiteral("2番目のセルに絵が読み込まれていません。");
+    QTest::newRow("second copy fails")
+        << int(ExportCase::CopyFails) << "pkg" << false
+        << QStringLiteral("コンバートできませんでした（2番目のセル）。");
+}
+
+// A conversion makes the whole package, says the folder was already made and touches nothing,
+// or gives one error and leaves the current directory as it was.
+void TransactionsTest::exportOutcomes() {
+    QFETCH(int, which);
+    QFETCH(QString, name);
+    QFETCH(bool, alreadyMade);
+    QFETCH(QString, error);
+    const auto kind = ExportCase(which);
+    Bench b;
+    const QString a = writePicture(b.cwd.file("src/a.bmp"), Qt::red);
+    const QString c = writePicture(b.cwd.file("src/c.bmp"), Qt::green);
+    b.state.setCell(0, a, QStringLiteral("a.bmp"));
+    b.state.setCell(1, kind == ExportCase::EmptyCell ? QString() : c, QStringLiteral("c.bmp"));
+    b.state.chooseCustomCount(2);
+    b.state.chooseRate(5);
+    const QString folder = QDir::toNativeSeparators(b.cwd.file(name));
+    QString lastFolder = QDir::toNativeSeparators(b.cwd.file("before"));
+    if (kind == ExportCase::LastFolder) {
+        lastFolder = folder;
+    }
+    if (kind == ExportCase::FolderExists) {
+        QVERIFY(QDir().mkpath(b.cwd.file(name)));
+    }
+    if (kind == ExportCase::CopyFails) {
+        b.platform.failOperation(TestPlatform::Op::CopyFile, QString(), 1);
+    }
+    const QStringList before =
+        QDir(b.cwd.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    const Result<PackageExport> made = exportPackage(b.platform, b.state.data(), name, lastFolder);
+
+    if (!error.isEmpty()) {
+        QVERIFY(!made.ok());
+        QVERIFY2(made.error().message.startsWith(error), qPrintable(made.error().message));
+        QCOMPARE(QDir(b.cwd.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        return;
+    }
+    QVERIFY(made.ok());
+    QCOMPARE(made.value().folder, folder);
+    QCOMPARE(made.value().alreadyMade, alreadyMade);
+    if (alreadyMade) {
+        QCOMPARE(QDir(b.cwd.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        return;
+    }
+    QCOMPARE(readBytes(b.cwd.file("pkg.kfm")), QByteArray("5\r\n\"a.bmp\"\r\n\"c.bmp\"\r\n"));
+    QCOMPARE(readBytes(b.cwd.file("pkg/a.bmp")), readBytes(a));
+    QCOMPARE(readBytes(b.cwd.file("pkg/c.bmp")), readBytes(c));
+}
+
+void TransactionsTest::samples_data() {
+    QTest::addColumn<int>("sample");
+    QTest::addColumn<QStringList>("files");  // slot by slot
+    QTest::addColumn<int>("countMark");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("rateMark");
+    QStringList birds;
+    for (int i : {1, 1, 2, 2, 3, 3, 4, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) {
+        birds << QStringLiteral("sample2/bird%1.bmp").arg(i);
+    }
+    QTest::newRow("rolling face") << 1
+                                  << QStringList{"sample1/kao1.bmp", "sample1/kao2.bmp",
+                                                 "sample1/kao3.bmp", "sample1/kao4.bmp",
+                                                 "sample1/kao5.bmp"}
+                                  << 5 << 1000 << 1;
+    QTest::newRow("bird") << 2 << birds << kCustomCountMark << 100 << 10;
+}
+
+// A sample fills the slots with its pictures and sets the count and marks; the bird also plays
+// at 10 frames a second while the rate recorded in packages and the cell table stay.
+void TransactionsTest::samples() {
+    QFETCH(int, sample);
+    QFETCH(QStringList, files);
+    QFETCH(int, countMark);
+    QFETCH(int, interval);
+    QFETCH(int, rateMark);
+    Bench b;
+    b.pickCells(20);
+    const AnimationData before = b.state.snapshot();
+    QCOMPARE(sampleFiles(sample), files);
+
+    QVERIFY(loadSample(b.platform, b.state, sample).ok());
+
+    const AnimationData& d = b.state.data();
+    QCOMPARE(d.cellCount, int(files.size()));
+    QCOMPARE(d.countMark, countMark);
+    QCOMPARE(d.timerInterval, interval);
+    QCOMPARE(d.rateMark, rateMark);
+    QCOMPARE(d.frameRate, before.frameRate);
+    QCOMPARE(d.cellPath, before.cellPath);
+    QCOMPARE(d.loadedCount, before.loadedCount);
+    for (int i = 0; i < files.size(); ++i) {
+        const QString source = QStringLiteral(PARAPARA_SOURCE_DATADIR) + u'/' + files[i];
+        QCOMPARE(d.pictureSources[std::size_t(i)], source);
+        QVERIFY(!d.pictures[std::size_t(i)].isNull());
+    }
+    QCOMPARE(d.pictures[std::size_t(files.size())], before.pictures[std::size_t(files.size())]);
+}
+
+void TransactionsTest::sampleThatCannotBeLoaded_data() {
+    QTest::addColumn<int>("sample");
+    QTest::addColumn<QString>("failing");  // a picture that fails to load
+    QTest::newRow("no third sample") << 3 << QString();
+    QTest::newRow("a bird missing") << 2 << QStringLiteral("bird9.bmp");
+}
+
+void TransactionsTest::sampleThatCannotBeLoaded() {
+    QFETCH(int, sample);
+    QFETCH(QString, failing);
+    Bench b;
+    b.pickCells(6);
+    if (!failing.isEmpty()) {
+        b.platform.failOperation(TestPlatform::Op::LoadPicture, failing);
+    }
+    const AnimationData before = b.state.snapshot();
+    QVERIFY(!loadSample(b.platform, b.state, sample).ok());
     compareAnimation(b.state.data(), before);
 }
 

@@ -18,19 +18,27 @@ namespace pp {
 
 namespace {
 
+// Object names from the window's design: automation, the accessibility tree and the tests find
+// the controls by them.
+namespace names {
+const QString window = QStringLiteral("Form3");
+const QString numberLabel = QStringLiteral("Label1");
+const QString question = QStringLiteral("Label2");
+}  // namespace names
+
 constexpr int kMinCount = 2;
 constexpr int kMaxCount = 500;
 
 }  // namespace
 
 CellCountDialog::CellCountDialog(AppContext& context)
-    : SecondaryWindow(context, QStringLiteral("Form3"), QStringLiteral("セル枚数の設定"),
+    : SecondaryWindow(context, names::window, QStringLiteral("セル枚数の設定"),
                       twipsSize(3510, 1905)) {
     setFixedSize(twipsSize(3510, 1905));
 
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("セル枚数は？"),
-              twipsRect(120, 120, 1215, 255), bgrColour(0x00C0E0FF));
-    numberLabel_ = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("2"),
+    makeLabel(this, names::question, QStringLiteral("セル枚数は？"), twipsRect(120, 120, 1215, 255),
+              bgrColour(0x00C0E0FF));
+    numberLabel_ = makeLabel(this, names::numberLabel, QStringLiteral("2"),
                              twipsRect(240, 600, 975, 255), bgrColour(0x00FFFFFF));
     numberLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     numberLabel_->setLineWidth(1);

@@ -21,6 +21,24 @@ namespace pp {
 
 namespace {
 
+// Object names from the window's design: automation, the accessibility tree and the tests find
+// the controls by them.
+namespace names {
+const QString window = QStringLiteral("Form2");
+const QString takeButton = QStringLiteral("Command1");
+const QString backButton = QStringLiteral("Command2");
+const QString driveList = QStringLiteral("Drive1");
+const QString folderList = QStringLiteral("Dir1");
+const QString fileList = QStringLiteral("File1");
+const QString preview = QStringLiteral("Image1");
+const QString takeCaption = QStringLiteral("Label1");
+const QString counterLabel = QStringLiteral("Label2");
+const QString fileCaption = QStringLiteral("Label3");
+const QString previewCaption = QStringLiteral("Label4");
+const QString folderCaption = QStringLiteral("Label5");
+const QString driveCaption = QStringLiteral("Label6");
+}  // namespace names
+
 // The picker's captions sit centred in the height of their boxes, where dialogcontrols'
 // makeLabel puts text at the top; hence a label of its own.
 QLabel* makeCaption(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
@@ -33,52 +51,49 @@ QLabel* makeCaption(const QString& name, const QString& text, QRect geometry, QW
 }  // namespace
 
 CellPicker::CellPicker(AppContext& context)
-    : SecondaryWindow(context, QStringLiteral("Form2"), QStringLiteral("アニメセルのロード"),
+    : SecondaryWindow(context, names::window, QStringLiteral("アニメセルのロード"),
                       twipsSize(5160, 4635)),
       counterLabel_(new QLabel(QStringLiteral("1"), this)) {
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint) & ~Qt::WindowMaximizeButtonHint);
-    counterLabel_->setObjectName(QStringLiteral("Label2"));
+    counterLabel_->setObjectName(names::counterLabel);
     counterLabel_->setGeometry(twipsRect(2640, 3240, 495, 255));
     counterLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     buildControls();
 }
 
 void CellPicker::buildControls() {
-    makeCaption(QStringLiteral("Label6"), QStringLiteral("ドライブ↓"),
-                twipsRect(240, 120, 975, 255), this);
+    makeCaption(names::driveCaption, QStringLiteral("ドライブ↓"), twipsRect(240, 120, 975, 255),
+                this);
     driveList_ = new DriveList(this);
-    driveList_->setObjectName(QStringLiteral("Drive1"));
+    driveList_->setObjectName(names::driveList);
     driveList_->setGeometry(twipsRect(120, 360, 2295, 300));
 
-    makeCaption(QStringLiteral("Label5"), QStringLiteral("フォルダ↓"),
-                twipsRect(240, 720, 975, 255), this);
+    makeCaption(names::folderCaption, QStringLiteral("フォルダ↓"), twipsRect(240, 720, 975, 255),
+                this);
     folderList_ = new FolderList(this);
-    folderList_->setObjectName(QStringLiteral("Dir1"));
+    folderList_->setObjectName(names::folderList);
     folderList_->setGeometry(twipsRect(120, 960, 2295, 1350));
 
-    makeCaption(QStringLiteral("Label3"), QStringLiteral("ファイル↓"),
-                twipsRect(240, 2400, 1095, 255), this);
+    makeCaption(names::fileCaption, QStringLiteral("ファイル↓"), twipsRect(240, 2400, 1095, 255),
+                this);
     fileList_ = new FileList(this);
-    fileList_->setObjectName(QStringLiteral("File1"));
+    fileList_->setObjectName(names::fileList);
     fileList_->setGeometry(twipsRect(120, 2640, 2295, 1890));
 
-    QLabel* previewCaption = makeCaption(QStringLiteral("Label4"), QStringLiteral("プレビュー"),
+    QLabel* previewCaption = makeCaption(names::previewCaption, QStringLiteral("プレビュー"),
                                          twipsRect(2520, 840, 2535, 255), this);
     previewCaption->setAlignment(Qt::AlignCenter);
-    previewCaption->setAutoFillBackground(true);
-    QPalette palette = previewCaption->palette();
-    palette.setColor(QPalette::Window, QColor(0xFF, 0xC0, 0xC0));
-    previewCaption->setPalette(palette);
+    setBackColour(previewCaption, QColor(0xFF, 0xC0, 0xC0));
 
     preview_ = new PictureBox(this);
-    preview_->setObjectName(QStringLiteral("Image1"));
+    preview_->setObjectName(names::preview);
     preview_->setGeometry(twipsRect(2520, 1320, 2535, 1575));
 
-    makeCaption(QStringLiteral("Label1"), QStringLiteral("コマ目はどれにする？"),
+    makeCaption(names::takeCaption, QStringLiteral("コマ目はどれにする？"),
                 twipsRect(3240, 3240, 1695, 375), this);
-    takeButton_ = makeButton(this, QStringLiteral("Command1"), QStringLiteral("決定！"),
+    takeButton_ = makeButton(this, names::takeButton, QStringLiteral("決定！"),
                              twipsRect(2520, 3720, 1095, 615));
-    backButton_ = makeButton(this, QStringLiteral("Command2"), QStringLiteral("１つ戻る"),
+    backButton_ = makeButton(this, names::backButton, QStringLiteral("１つ戻る"),
                              twipsRect(3840, 3720, 1095, 615));
 
     setTabOrder(driveList_, fileList_);

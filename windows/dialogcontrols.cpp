@@ -7,14 +7,31 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace pp {
+
+void FixedPitchLabel::paintEvent(QPaintEvent*) {
+    const QStringList lines = text().split(u'\n');
+    const QFontMetrics metrics = fontMetrics();
+    const int pitch = std::min(metrics.lineSpacing(), height() / int(lines.size()));
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    for (int i = 0; i < lines.size(); ++i) {
+        p.drawText(QPoint(0, i * pitch + metrics.ascent()), lines[i]);
+    }
+}
 
 void setBackColour(QWidget* widget, QColor colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Button, colour);
+    // A button is drawn in its button colour; a window's buttons keep theirs.
+    if (qobject_cast<QAbstractButton*>(widget)) {
+        palette.setColor(QPalette::Button, colour);
+    }
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -50,10 +67,19 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 
 namespace {
 
-bool textFits(const QFontMetrics& metrics, const QString& text, QSize box, bool wrap) {
+bool textFits(const QFontMetrics& metrics, const QLabel* label) {
+    const QString text = label->text();
+    const QSize box = label->size();
     if (text.isEmpty()) {
         return true;
     }
+    if (dynamic_cast<const FixedPitchLabel*>(label)) {
+        const QStringList lines = text.split(u'\n');
+        return std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return metrics.horizontalAdvance(line) <= box.width();
+        });
+    }
+    const bool wrap = label->wordWrap();
     if (wrap) {
         const QRect r = metrics.boundingRect(QRect(0, 0, box.width(), 100 * box.height()),
                                              Qt::TextWordWrap, text);
@@ -68,7 +94,7 @@ bool textFits(const QFontMetrics& metrics, const QString& text, QSize box, bool 
 bool allTextsFit(QWidget* window, const QFont& font) {
     const QFontMetrics metrics(font);
     for (const QLabel* label : window->findChildren<QLabel*>()) {
-        if (!textFits(metrics, label->text(), label->size(), label->wordWrap())) {
+        if (!textFits(metrics, label)) {
             return false;
         }
     }

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <QColor>
+#include <QLabel>
 #include <QRect>
 #include <QString>
 
 #include <cstdint>
 
-class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -20,7 +20,18 @@ constexpr QColor bgrColour(std::uint32_t bgr) {
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
-// Fills a widget's background with one colour.
+// A label that draws its lines at a fixed pitch, tighter than the font's own line spacing when
+// its box is too low for that: a design measured for a font of tighter lines than most fonts
+// with Japanese glyphs have. Only the width of each line must fit.
+class FixedPitchLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Fills a widget's background with one colour: a button's face, a window's or a label's ground.
 void setBackColour(QWidget* widget, QColor colour);
 
 // Names and places a label; a back colour when one is given.

@@ -15,22 +15,37 @@
 
 namespace pp {
 
+namespace {
+
+// Object names from the window's design: automation, the accessibility tree and the tests find
+// the controls by them.
+namespace names {
+const QString window = QStringLiteral("Form6");
+const QString registerButton = QStringLiteral("Command1");
+const QString dismissButton = QStringLiteral("Command2");
+const QString readButton = QStringLiteral("Command3");
+const QString explanation = QStringLiteral("Label1");
+const QString warning = QStringLiteral("Label2");
+}  // namespace names
+
+}  // namespace
+
 FavouritesWindow::FavouritesWindow(AppContext& context)
-    : SecondaryWindow(context, QStringLiteral("Form6"), QStringLiteral("自作セルの登録"),
+    : SecondaryWindow(context, names::window, QStringLiteral("自作セルの登録"),
                       twipsSize(3225, 3315)),
-      registerButton_(makeButton(this, QStringLiteral("Command1"), QStringLiteral("登録する"),
+      registerButton_(makeButton(this, names::registerButton, QStringLiteral("登録する"),
                                  twipsRect(240, 1200, 1215, 375))),
-      dismissButton_(makeButton(this, QStringLiteral("Command2"), QStringLiteral("やめる"),
+      dismissButton_(makeButton(this, names::dismissButton, QStringLiteral("やめる"),
                                 twipsRect(1080, 2880, 975, 375))),
       explanation_(
-          makeLabel(this, QStringLiteral("Label1"),
+          makeLabel(this, names::explanation,
                     QStringLiteral("いちいちロードするのは面倒です。お気に入りのアニメーション"
                                    "が作れたら、登録しましょう。　　　　　　　　登録しておけ"
                                    "ば、ロードの手間が　はぶけます。"),
                     twipsRect(240, 120, 2655, 975), QColor(0xE0, 0xE0, 0xE0))),
-      readButton_(makeButton(this, QStringLiteral("Command3"), QStringLiteral("読み出し"),
+      readButton_(makeButton(this, names::readButton, QStringLiteral("読み出し"),
                              twipsRect(1680, 1200, 1215, 375))),
-      warning_(makeLabel(this, QStringLiteral("Label2"),
+      warning_(makeLabel(this, names::warning,
                          QStringLiteral("登録の際の注意\n"
                                         "登録した後は絵のファイルを\n"
                                         "移動させないようにしてください\n"
@@ -39,10 +54,7 @@ FavouritesWindow::FavouritesWindow(AppContext& context)
                          twipsRect(120, 1680, 3015, 975), QColor(0xFF, 0xC0, 0xC0))) {
     // Not resizable, close box only.
     setFixedSize(twipsSize(3225, 3315));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(palette);
+    setBackColour(this, QColor(0xC0, 0xC0, 0xC0));
     explanation_->setWordWrap(true);
 
     setTabOrder(registerButton_, dismissButton_);

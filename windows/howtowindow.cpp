@@ -4,20 +4,27 @@
 #include "howtowindow.h"
 
 #include "dialogcontrols.h"
+#include "handlerguard.h"
 #include "platform.h"
 #include "twips.h"
 
-#include <QFontInfo>
-#include <QFontMetrics>
-#include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-
-#include <algorithm>
 
 namespace pp {
 
 namespace {
+
+// Object names from the window's design: automation, the accessibility tree and the tests find
+// the controls by them.
+namespace names {
+const QString window = QStringLiteral("Form4");
+const QString dismissButton = QStringLiteral("Command1");
+const QString paintButton = QStringLiteral("Command2");
+const QString firstWords = QStringLiteral("Label1");
+const QString steps = QStringLiteral("Label2");
+const QString fileTypes = QStringLiteral("Label7");
+const QString drawWords = QStringLiteral("Label8");
+}  // namespace names
 
 constexpr QColor kGreen = bgrColour(0x00C0FFC0);
 constexpr QColor kGrey = bgrColour(0x00C0C0C0);
@@ -34,92 +41,34 @@ const QString kSteps = QStringLiteral(
     "\n"
     "オリジナルアニメーションの出来上がりです。");
 
-// Lines at a fixed pitch: the nine lines of the steps share a box designed for a font of
-// tighter line spacing than most fonts with Japanese glyphs have.
-class LinesLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        const QStringList lines = text().split(u'\n');
-        const QFontMetrics metrics = fontMetrics();
-        const int pitch = std::min(metrics.lineSpacing(), height() / int(lines.size()));
-        QPainter p(this);
-        p.setPen(palette().color(QPalette::WindowText));
-        for (int i = 0; i < lines.size(); ++i) {
-            p.drawText(QPoint(0, i * pitch + metrics.ascent()), lines[i]);
-        }
-    }
-};
-
-// Whether every text of the window fits its designed box in this font.
-bool textsFit(const QFont& font, const QList<QLabel*>& oneLine, const QLabel* steps,
-              const QLabel* wrapped, const QPushButton* button) {
-    const QFontMetrics metrics(font);
-    for (const QLabel* label : oneLine) {
-        if (metrics.horizontalAdvance(label->text()) > label->width()) {
-            return false;
-        }
-    }
-    for (const QString& line : steps->text().split(u'\n')) {
-        if (metrics.horizontalAdvance(line) > steps->width()) {
-            return false;
-        }
-    }
-    const QRect box(0, 0, wrapped->width(), 10 * wrapped->height());
-    if (metrics.boundingRect(box, Qt::TextWordWrap, wrapped->text()).height() > wrapped->height()) {
-        return false;
-    }
-    return metrics.horizontalAdvance(button->text()) + 8 <= button->width();
-}
-
 }  // namespace
 
 HowToWindow::HowToWindow(AppContext& context)
-    : SecondaryWindow(context, QStringLiteral("Form4"), QStringLiteral("遊び方"),
-                      twipsSize(4740, 3420)) {
+    : SecondaryWindow(context, names::window, QStringLiteral("遊び方"), twipsSize(4740, 3420)) {
     setFixedSize(twipsSize(4740, 3420));
     setBackColour(this, kGreen);
 
-    QLabel* firstWords = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("まず、"),
-                                   twipsRect(240, 360, 495, 255), kGreen);
-    QPushButton* paintButton =
-        makeButton(this, QStringLiteral("Command2"), QStringLiteral("お絵描きソフト"),
-                   twipsRect(720, 240, 1335, 375));
+    makeLabel(this, names::firstWords, QStringLiteral("まず、"), twipsRect(240, 360, 495, 255),
+              kGreen);
+    QPushButton* paintButton = makeButton(
+        this, names::paintButton, QStringLiteral("お絵描きソフト"), twipsRect(720, 240, 1335, 375));
     setBackColour(paintButton, kGrey);
-    QLabel* drawWords = makeLabel(this, QStringLiteral("Label8"),
-                                  QStringLiteral("で、セルとなる絵を描きましょう。"),
-                                  twipsRect(2040, 360, 2535, 255), kGreen);
-    QLabel* steps = placeLabel(new LinesLabel(kSteps, this), QStringLiteral("Label2"),
-                               twipsRect(240, 720, 4215, 1815), kGreen);
-    QPushButton* dismissButton =
-        makeButton(this, QStringLiteral("Command1"), QStringLiteral("わかった"),
-                   twipsRect(480, 2760, 1575, 495));
+    makeLabel(this, names::drawWords, QStringLiteral("で、セルとなる絵を描きましょう。"),
+              twipsRect(2040, 360, 2535, 255), kGreen);
+    placeLabel(new FixedPitchLabel(kSteps, this), names::steps, twipsRect(240, 720, 4215, 1815),
+               kGreen);
+    QPushButton* dismissButton = makeButton(this, names::dismissButton, QStringLiteral("わかった"),
+                                            twipsRect(480, 2760, 1575, 495));
     setBackColour(dismissButton, kGrey);
-    QLabel* fileTypes = makeLabel(this, QStringLiteral("Label7"),
+    QLabel* fileTypes = makeLabel(this, names::fileTypes,
                                   QStringLiteral(".bmp .gif .jpg .jpeg    ファイルが使えます。"),
                                   twipsRect(2640, 2760, 1695, 495), kYellow);
     fileTypes->setWordWrap(true);
 
-    // The design's boxes were measured for a small system font (about 12 pixels): take the
-    // largest size up to that at which every text fits its box.
-    QFont font = this->font();
-    const int largest = std::min(12, QFontInfo(font).pixelSize());
-    for (int size = largest; size >= 9; --size) {
-        font.setPixelSize(size);
-        if (textsFit(font, {firstWords, drawWords}, steps, fileTypes, paintButton)) {
-            break;
-        }
-    }
-    setFont(font);
-
     setTabOrder(dismissButton, paintButton);
     dismissButton->setFocus();
-    connectHandler(context_.guard, dismissButton, &QPushButton::clicked, this,
-                   &HowToWindow::dismiss);
-    connectHandler(context_.guard, paintButton, &QPushButton::clicked, this,
-                   &HowToWindow::startPaintProgram);
+    on(dismissButton, &QPushButton::clicked, &HowToWindow::dismiss);
+    on(paintButton, &QPushButton::clicked, &HowToWindow::startPaintProgram);
 }
 
 QStringList HowToWindow::paintPrograms() {
@@ -156,7 +105,7 @@ void HowToWindow::startPaintProgram() {
     context_.platform.showMessage(QStringLiteral("お絵描きソフトを起動できませんでした。\n"
                                                  "次のソフトを探しました: ") +
                                       programs.join(QStringLiteral(", ")) + reasons,
-                                  QStringLiteral("エラー"));
+                                  HandlerGuard::messageTitle());
 }
 
 }  // namespace pp

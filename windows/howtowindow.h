@@ -22,8 +22,6 @@ public:
 
     // Opens at 1800, 1800 twips rather than centred.
     void initialise() override;
-    // Its steps are drawn at a fixed line pitch; the constructor sizes its font itself.
-    void fitTextsToDesign() override {}
     void dismiss();
     void startPaintProgram();
 };

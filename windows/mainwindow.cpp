@@ -6,6 +6,7 @@
 #include "animationsaver.h"
 #include "animationstate.h"
 #include "appicon.h"
+#include "dialogcontrols.h"
 #include "frameview.h"
 #include "handlerguard.h"
 #include "numberlabel.h"
@@ -23,11 +24,46 @@ namespace pp {
 
 namespace {
 
+// Object names from the window's design: automation, the accessibility tree and the tests find
+// the controls by them.
+namespace names {
+const QString window = QStringLiteral("Form1");
+const QString startButton = QStringLiteral("Command1");
+const QString stopButton = QStringLiteral("Command2");
+const QString counterLabel = QStringLiteral("Label1");
+const QString countLabel = QStringLiteral("Label2");
+const QString slantLine = QStringLiteral("Line1");
+const QString mainMenu = QStringLiteral("m1");
+const QString loadMenu = QStringLiteral("m11");
+const QString fromStart = QStringLiteral("m1st");
+const QString continueItem = QStringLiteral("m1con");
+const QString samples = QStringLiteral("m111");
+const QString howTo = QStringLiteral("m12");
+const QString quit = QStringLiteral("m13");
+const QString settingsMenu = QStringLiteral("m2");
+const QString countMenu = QStringLiteral("m21");
+const QString countItem = QStringLiteral("m211(%1)");
+const QString customCountItem = QStringLiteral("m212");
+const QString rateMenu = QStringLiteral("m22");
+const QString rateItem = QStringLiteral("m221(%1)");
+const QString loopItem = QStringLiteral("m23");
+const QString extrasMenu = QStringLiteral("m3");
+const QString favourites = QStringLiteral("m31");
+const QString packageExport = QStringLiteral("m32");
+const QString packageLoad = QStringLiteral("m33");
+const QString saveAnimation = QStringLiteral("m34");
+const QString separator1 = QStringLiteral("haihun1");
+const QString separator2 = QStringLiteral("haihun2");
+const QString separator3 = QStringLiteral("haihun3");
+}  // namespace names
+
+constexpr QColor kNumberColour = bgrColour(0x00FFFFC0);
+
 // The slanting stroke between the frame counter and the cell count.
 class LineWidget : public QWidget {
 public:
     LineWidget(QPoint from, QPoint to, QWidget* parent) : QWidget(parent), from_(from), to_(to) {
-        setObjectName(QStringLiteral("Line1"));
+        setObjectName(names::slantLine);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(QRect(from, to).normalized().adjusted(0, 0, 1, 1));
     }
@@ -45,25 +81,19 @@ private:
 };
 
 QLabel* makeNumberLabel(const QString& name, QRect geometry, QWidget* parent) {
-    auto* label = new NumberLabel(QStringLiteral("0"), parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
+    QLabel* label =
+        placeLabel(new NumberLabel(QStringLiteral("0"), parent), name, geometry, kNumberColour);
     // A fixed size: a new text then asks the window for no layout pass, which the frame counter
     // would otherwise do on every tick.
     label->setFixedSize(geometry.size());
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xFF));
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
     return label;
 }
 
 }  // namespace
 
 MainWindow::MainWindow(AppContext& context) : context_(context), playback_(context.state, this) {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(names::window);
     setWindowTitle(QStringLiteral("ぽてりこアニメーション"));
     setWindowIcon(appIcon());
     for (std::size_t i = 0; i < counterTexts_.size(); ++i) {
@@ -93,24 +123,18 @@ void MainWindow::buildControls() {
     frameView_ = new FrameView(context_.state, client);
     frameView_->setGeometry(twipsRect(240, 120, 3975, 2535));
 
-    startButton_ = new QPushButton(QStringLiteral("開始"), client);
-    startButton_->setObjectName(QStringLiteral("Command1"));
-    startButton_->setGeometry(twipsRect(600, 2760, 1095, 495));
-    stopButton_ = new QPushButton(QStringLiteral("ストップ！"), client);
-    stopButton_->setObjectName(QStringLiteral("Command2"));
-    stopButton_->setGeometry(twipsRect(2040, 2760, 1095, 495));
+    startButton_ = makeButton(client, names::startButton, QStringLiteral("開始"),
+                              twipsRect(600, 2760, 1095, 495));
+    stopButton_ = makeButton(client, names::stopButton, QStringLiteral("ストップ！"),
+                             twipsRect(2040, 2760, 1095, 495));
     setTabOrder(startButton_, stopButton_);
 
-    counterLabel_ =
-        makeNumberLabel(QStringLiteral("Label1"), twipsRect(3360, 2760, 375, 255), client);
+    counterLabel_ = makeNumberLabel(names::counterLabel, twipsRect(3360, 2760, 375, 255), client);
     new LineWidget(QPoint(px(3960), px(2760)), QPoint(px(3720), px(3120)), client);
-    countLabel_ =
-        makeNumberLabel(QStringLiteral("Label2"), twipsRect(3960, 2880, 375, 255), client);
+    countLabel_ = makeNumberLabel(names::countLabel, twipsRect(3960, 2880, 375, 255), client);
 
-    connectHandler(context_.guard, startButton_, &QPushButton::clicked, this,
-                   &MainWindow::startPlayback);
-    connectHandler(context_.guard, stopButton_, &QPushButton::clicked, this,
-                   &MainWindow::stopPlayback);
+    on(startButton_, &QPushButton::clicked, &MainWindow::startPlayback);
+    on(stopButton_, &QPushButton::clicked, &MainWindow::stopPlayback);
 }
 
 QAction* MainWindow::addItem(QMenu* menu, const QString& name, const QString& caption) {
@@ -131,15 +155,6 @@ QMenu* MainWindow::addMenu(QWidget* parent, const QString& name, const QString& 
     return menu;
 }
 
-template <class Fn>
-void MainWindow::onAction(QAction* action, Fn handler) {
-    // Qt flips a checkable item's mark on its own; refresh puts the marks back to the state's.
-    connect(action, &QAction::triggered, this, [this, handler] {
-        context_.guard.run([&] { handler(); });
-        refresh();
-    });
-}
-
 void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
@@ -147,71 +162,75 @@ void MainWindow::buildMenus() {
 
     // The menu tree with each menu's and item's object name (the names automation and the
     // tests find them by) and caption.
-    mainMenu_ = addMenu(bar, QStringLiteral("m1"), QStringLiteral("メニュー"));
-    QMenu* loadMenu =
-        addMenu(mainMenu_, QStringLiteral("m11"), QStringLiteral("アニメセルのロード"));
-    QAction* fromStart = addItem(loadMenu, QStringLiteral("m1st"), QStringLiteral("はじめから"));
-    continueItem_ = addItem(loadMenu, QStringLiteral("m1con"), QStringLiteral("つづきから"));
-    QAction* samples =
-        addItem(mainMenu_, QStringLiteral("m111"), QStringLiteral("サンプルアニメのロード"));
-    mainMenu_->addSeparator()->setObjectName(QStringLiteral("haihun1"));
-    QAction* howTo = addItem(mainMenu_, QStringLiteral("m12"), QStringLiteral("遊び方"));
-    mainMenu_->addSeparator()->setObjectName(QStringLiteral("haihun2"));
-    QAction* quit = addItem(mainMenu_, QStringLiteral("m13"), QStringLiteral("終了"));
+    mainMenu_ = addMenu(bar, names::mainMenu, QStringLiteral("メニュー"));
+    QMenu* loadMenu = addMenu(mainMenu_, names::loadMenu, QStringLiteral("アニメセルのロード"));
+    QAction* fromStart = addItem(loadMenu, names::fromStart, QStringLiteral("はじめから"));
+    continueItem_ = addItem(loadMenu, names::continueItem, QStringLiteral("つづきから"));
+    QAction* samples = addItem(mainMenu_, names::samples, QStringLiteral("サンプルアニメのロード"));
+    mainMenu_->addSeparator()->setObjectName(names::separator1);
+    QAction* howTo = addItem(mainMenu_, names::howTo, QStringLiteral("遊び方"));
+    mainMenu_->addSeparator()->setObjectName(names::separator2);
+    QAction* quit = addItem(mainMenu_, names::quit, QStringLiteral("終了"));
 
-    QMenu* settingsMenu = addMenu(bar, QStringLiteral("m2"), QStringLiteral("設定"));
-    QMenu* countMenu = addMenu(settingsMenu, QStringLiteral("m21"), QStringLiteral("セル枚数"));
+    QMenu* settingsMenu = addMenu(bar, names::settingsMenu, QStringLiteral("設定"));
+    QMenu* countMenu = addMenu(settingsMenu, names::countMenu, QStringLiteral("セル枚数"));
     const std::pair<int, const char16_t*> counts[] = {
         {5, u"5枚"}, {10, u"10枚"}, {30, u"３０枚"}, {50, u"５０枚"}};
     for (const auto& [count, caption] : counts) {
         QAction* item =
-            addItem(countMenu, QStringLiteral("m211(%1)").arg(count), QString::fromUtf16(caption));
+            addItem(countMenu, names::countItem.arg(count), QString::fromUtf16(caption));
         item->setCheckable(true);
         countItems_.insert(count, item);
-        onAction(item, [this, n = count] { chooseCountPreset(n); });
+        on(item, &QAction::triggered, [this, n = count] { chooseCountPreset(n); });
     }
-    customCountItem_ = addItem(countMenu, QStringLiteral("m212"), QStringLiteral("自分で決める"));
+    customCountItem_ = addItem(countMenu, names::customCountItem, QStringLiteral("自分で決める"));
     customCountItem_->setCheckable(true);
-    QMenu* rateMenu = addMenu(settingsMenu, QStringLiteral("m22"), QStringLiteral("コマ間隔"));
+    QMenu* rateMenu = addMenu(settingsMenu, names::rateMenu, QStringLiteral("コマ間隔"));
     const std::pair<int, const char16_t*> rates[] = {{1, u"1秒間に１コマ"},
                                                      {5, u"１秒間に５コマ"},
                                                      {10, u"１秒間に１０コマ"},
                                                      {24, u"１秒間に２４コマ"}};
     for (const auto& [rate, caption] : rates) {
-        QAction* item =
-            addItem(rateMenu, QStringLiteral("m221(%1)").arg(rate), QString::fromUtf16(caption));
+        QAction* item = addItem(rateMenu, names::rateItem.arg(rate), QString::fromUtf16(caption));
         item->setCheckable(true);
         rateItems_.insert(rate, item);
-        onAction(item, [this, r = rate] { chooseRate(r); });
+        on(item, &QAction::triggered, [this, r = rate] { chooseRate(r); });
     }
-    settingsMenu->addSeparator()->setObjectName(QStringLiteral("haihun3"));
-    loopItem_ = addItem(settingsMenu, QStringLiteral("m23"), QStringLiteral("ループさせる"));
+    settingsMenu->addSeparator()->setObjectName(names::separator3);
+    loopItem_ = addItem(settingsMenu, names::loopItem, QStringLiteral("ループさせる"));
     loopItem_->setCheckable(true);
 
-    QMenu* extrasMenu = addMenu(bar, QStringLiteral("m3"), QStringLiteral("拡張機能"));
+    QMenu* extrasMenu = addMenu(bar, names::extrasMenu, QStringLiteral("拡張機能"));
     QAction* favourites =
-        addItem(extrasMenu, QStringLiteral("m31"), QStringLiteral("自作セルの登録と読み出し"));
+        addItem(extrasMenu, names::favourites, QStringLiteral("自作セルの登録と読み出し"));
     QAction* packageExport =
-        addItem(extrasMenu, QStringLiteral("m32"), QStringLiteral("コンバート"));
+        addItem(extrasMenu, names::packageExport, QStringLiteral("コンバート"));
     QAction* packageLoad =
-        addItem(extrasMenu, QStringLiteral("m33"), QStringLiteral("コンバートファイルのロード"));
+        addItem(extrasMenu, names::packageLoad, QStringLiteral("コンバートファイルのロード"));
     QAction* saveAnimation =
-        addItem(extrasMenu, QStringLiteral("m34"), QStringLiteral("GIFアニメで保存"));
+        addItem(extrasMenu, names::saveAnimation, QStringLiteral("GIFアニメで保存"));
     saver_ = std::make_unique<AnimationSaver>(context_, *frameView_, *saveAnimation);
 
-    connect(mainMenu_, &QMenu::aboutToShow, this,
-            [this] { context_.guard.run([this] { updateContinueItem(); }); });
-    onAction(fromStart, [this] { loadCellsFromStart(); });
-    onAction(continueItem_, [this] { continueLoadingCells(); });
-    onAction(quit, [this] { quitProgram(); });
-    onAction(loopItem_, [this] { toggleLoop(); });
-    onAction(samples, [&windows] { windows.sampleDialog.show(); });
-    onAction(howTo, [&windows] { windows.howTo.show(); });
-    onAction(customCountItem_, [&windows] { windows.cellCountDialog.show(); });
-    onAction(favourites, [&windows] { windows.favourites.show(); });
-    onAction(packageExport, [&windows] { windows.packageExport.show(); });
-    onAction(packageLoad, [&windows] { windows.packageLoad.show(); });
-    onAction(saveAnimation, [this] { saver_->chooseFileAndSave(); });
+    on(mainMenu_, &QMenu::aboutToShow, &MainWindow::updateContinueItem);
+    on(fromStart, &QAction::triggered, [this] { loadCellsFromStart(); });
+    on(continueItem_, &QAction::triggered, [this] { continueLoadingCells(); });
+    on(quit, &QAction::triggered, [this] { quitProgram(); });
+    on(loopItem_, &QAction::triggered, [this] { toggleLoop(); });
+    on(samples, &QAction::triggered, [&windows] { windows.sampleDialog.show(); });
+    on(howTo, &QAction::triggered, [&windows] { windows.howTo.show(); });
+    on(customCountItem_, &QAction::triggered, [&windows] { windows.cellCountDialog.show(); });
+    on(favourites, &QAction::triggered, [&windows] { windows.favourites.show(); });
+    on(packageExport, &QAction::triggered, [&windows] { windows.packageExport.show(); });
+    on(packageLoad, &QAction::triggered, [&windows] { windows.packageLoad.show(); });
+    on(saveAnimation, &QAction::triggered, [this] { saver_->chooseFileAndSave(); });
+
+    // Qt flips a checkable item's mark on its own; once the handler has run, the marks show the
+    // state's again.
+    for (QAction* item : bar->findChildren<QAction*>()) {
+        if (!item->menu() && !item->isSeparator()) {
+            connect(item, &QAction::triggered, this, &MainWindow::refresh);
+        }
+    }
 }
 
 void MainWindow::initialise() {

@@ -5,6 +5,7 @@
 
 #include "animationstate.h"
 #include "appcontext.h"
+#include "handlerguard.h"
 #include "playback.h"
 
 #include <QMainWindow>
@@ -58,8 +59,12 @@ private:
     void buildMenus();
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption);
     QMenu* addMenu(QWidget* parent, const QString& name, const QString& caption);
-    template <class Fn>
-    void onAction(QAction* action, Fn handler);
+    // Connects a signal to a handler of this window (a member function or any callable taking
+    // no arguments), run under the handler guard.
+    template <class Sender, class Signal, class Handler>
+    void on(Sender* sender, Signal signal, Handler handler) {
+        connectHandler(context_.guard, sender, signal, this, handler);
+    }
     // Brings displays, marks and buttons in line with the state.
     void refresh();
     void showCounter(int counter);

@@ -22,6 +22,16 @@ namespace pp {
 
 namespace {
 
+// Object names from the window's design: automation, the accessibility tree and the tests find
+// the controls by them.
+namespace names {
+const QString window = QStringLiteral("Form7");
+const QString startButton = QStringLiteral("Command1");
+const QString explanation = QStringLiteral("Label1");
+const QString nameCaption = QStringLiteral("Label2");
+const QString nameEdit = QStringLiteral("Text1");
+}  // namespace names
+
 const QString kExplanation =
     QStringList{
         QStringLiteral("自作アニメのコンバート"),
@@ -37,23 +47,20 @@ const QString kExplanation =
 }  // namespace
 
 PackageExportWindow::PackageExportWindow(AppContext& context)
-    : SecondaryWindow(context, QStringLiteral("Form7"), QStringLiteral("コンバート"),
-                      twipsSize(4635, 2520)) {
-    explanation_ = makeLabel(this, QStringLiteral("Label1"), kExplanation,
+    : SecondaryWindow(context, names::window, QStringLiteral("コンバート"), twipsSize(4635, 2520)) {
+    explanation_ = makeLabel(this, names::explanation, kExplanation,
                              twipsRect(120, 120, 4455, 1335), Qt::white);
-    nameCaption_ = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("フォルダの名前"),
+    nameCaption_ = makeLabel(this, names::nameCaption, QStringLiteral("フォルダの名前"),
                              twipsRect(120, 1560, 1215, 255), Qt::white);
     nameEdit_ = new QLineEdit(this);
-    nameEdit_->setObjectName(QStringLiteral("Text1"));
+    nameEdit_->setObjectName(names::nameEdit);
     nameEdit_->setGeometry(twipsRect(1440, 1560, 1815, 270));
-    startButton_ = new QPushButton(QStringLiteral("コンバート開始"), this);
-    startButton_->setObjectName(QStringLiteral("Command1"));
-    startButton_->setGeometry(twipsRect(1440, 1920, 1815, 495));
+    startButton_ = makeButton(this, names::startButton, QStringLiteral("コンバート開始"),
+                              twipsRect(1440, 1920, 1815, 495));
     setTabOrder(nameEdit_, startButton_);
     setFocusProxy(nameEdit_);
 
-    // Through a lambda: SecondaryWindow::on hands the base class to member-function handlers.
-    on(startButton_, &QPushButton::clicked, [this] { exportPackage(); });
+    on(startButton_, &QPushButton::clicked, &PackageExportWindow::exportPackage);
 }
 
 void PackageExportWindow::initialise() {

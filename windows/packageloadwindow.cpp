@@ -5,6 +5,7 @@
 
 #include "animationstate.h"
 #include "busycursor.h"
+#include "dialogcontrols.h"
 #include "handlerguard.h"
 #include "packageload.h"
 #include "platform.h"
@@ -15,14 +16,25 @@
 
 namespace pp {
 
+namespace {
+
+// Object names from the window's design: automation, the accessibility tree and the tests find
+// the controls by them.
+namespace names {
+const QString window = QStringLiteral("Form8");
+const QString loadButton = QStringLiteral("Command1");
+const QString packageList = QStringLiteral("File1");
+}  // namespace names
+
+}  // namespace
+
 PackageLoadWindow::PackageLoadWindow(AppContext& context)
-    : SecondaryWindow(context, QStringLiteral("Form8"),
-                      QStringLiteral("コンバートファイルのロード"), twipsSize(2160, 2340)),
-      loadButton_(new QPushButton(QStringLiteral("読み出し"), this)),
+    : SecondaryWindow(context, names::window, QStringLiteral("コンバートファイルのロード"),
+                      twipsSize(2160, 2340)),
+      loadButton_(makeButton(this, names::loadButton, QStringLiteral("読み出し"),
+                             twipsRect(240, 1920, 1695, 375))),
       packageList_(new QListWidget(this)) {
-    loadButton_->setObjectName(QStringLiteral("Command1"));
-    loadButton_->setGeometry(twipsRect(240, 1920, 1695, 375));
-    packageList_->setObjectName(QStringLiteral("File1"));
+    packageList_->setObjectName(names::packageList);
     packageList_->setGeometry(twipsRect(120, 120, 1935, 1710));
     packageList_->setSelectionMode(QAbstractItemView::SingleSelection);
     setTabOrder(loadButton_, packageList_);
@@ -51,7 +63,7 @@ void PackageLoadWindow::loadChosenPackage() {
     const QListWidgetItem* selected = packageList_->currentItem();
     if (!selected || !selected->isSelected()) {
         context_.platform.showMessage(QStringLiteral("ファイルを選んでください"),
-                                      QStringLiteral("エラー"));
+                                      HandlerGuard::messageTitle());
         return;
     }
     const QString listFile = selected->text();

@@ -16,8 +16,21 @@
 
 namespace pp {
 
+namespace {
+
+// Object names from the window's design: automation, the accessibility tree and the tests find
+// the controls by them.
+namespace names {
+const QString window = QStringLiteral("Form5");
+const QString option = QStringLiteral("Option(%1)");
+const QString loadButton = QStringLiteral("Command1");
+const QString dismissButton = QStringLiteral("Command2");
+}  // namespace names
+
+}  // namespace
+
 SampleDialog::SampleDialog(AppContext& context)
-    : SecondaryWindow(context, QStringLiteral("Form5"), QStringLiteral("サンプルアニメのロード"),
+    : SecondaryWindow(context, names::window, QStringLiteral("サンプルアニメのロード"),
                       twipsSize(2970, 2310)) {
     setFixedSize(twipsSize(2970, 2310));
 
@@ -28,7 +41,7 @@ SampleDialog::SampleDialog(AppContext& context)
     };
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(QString::fromUtf16(options[i].first), this);
-        option->setObjectName(QStringLiteral("Option(%1)").arg(i));
+        option->setObjectName(names::option.arg(i));
         option->setGeometry(options[i].second);
         options_[std::size_t(i)] = option;
         // One group: the three share this window as parent, so choosing one clears the others.
@@ -40,15 +53,12 @@ SampleDialog::SampleDialog(AppContext& context)
     }
     setBackColour(options_[0], bgrColour(0x00C0C0C0));
 
-    QPushButton* loadButton = makeButton(this, QStringLiteral("Command1"), QStringLiteral("決定"),
+    QPushButton* loadButton = makeButton(this, names::loadButton, QStringLiteral("決定"),
                                          twipsRect(600, 1800, 1095, 375));
-    QPushButton* dismissButton =
-        makeButton(this, QStringLiteral("Command2"), QStringLiteral("やめる"),
-                   twipsRect(1800, 1800, 1095, 375));
-    connectHandler(context_.guard, loadButton, &QPushButton::clicked, this,
-                   &SampleDialog::loadChosenSample);
-    connectHandler(context_.guard, dismissButton, &QPushButton::clicked, this,
-                   &SampleDialog::dismiss);
+    QPushButton* dismissButton = makeButton(this, names::dismissButton, QStringLiteral("やめる"),
+                                            twipsRect(1800, 1800, 1095, 375));
+    on(loadButton, &QPushButton::clicked, &SampleDialog::loadChosenSample);
+    on(dismissButton, &QPushButton::clicked, &SampleDialog::dismiss);
 
     setTabOrder(options_[0], options_[1]);
     setTabOrder(options_[1], options_[2]);
