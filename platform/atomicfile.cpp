@@ -5,14 +5,25 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
 #include <QRandomGenerator>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <cerrno>
+#else
+#include <QSaveFile>
+
+#include <filesystem>
+#include <system_error>
+#endif
 
 namespace pp {
+
+#ifdef Q_OS_UNIX
 
 namespace {
 
@@ -150,5 +161,57 @@ int copyFileAtomically(const QString& source, const QString& target) {
     // many times slower than copying the files by hand, for pictures whose originals remain.
     return file.commit(false);
 }
+
+#else
+
+// Elsewhere the toolkit's atomic save and the standard library's copy do the work; their
+// failures come back as the nearest error number.
+namespace {
+
+int errorNumber(QFileDevice::FileError error) {
+    switch (error) {
+        case QFileDevice::ResourceError:
+            return ENOSPC;
+        case QFileDevice::PermissionsError:
+        case QFileDevice::OpenError:
+            return EACCES;
+        default:
+            return EIO;
+    }
+}
+
+}  // namespace
+
+int writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    // The explicit flush: a buffered write that meets a full disk fails only there.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit()) {
+        const int e = errorNumber(file.error());
+        file.cancelWriting();
+        return e;
+    }
+    return 0;
+}
+
+int copyFileAtomically(const QString& source, const QString& target) {
+    const std::filesystem::path to = target.toStdWString();
+    std::filesystem::path temporary = to;
+    temporary += L".parapara-copy";
+    std::error_code ec;
+    std::filesystem::copy_file(source.toStdWString(), temporary,
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    if (!ec) {
+        std::filesystem::rename(temporary, to, ec);
+    }
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return ec.default_error_condition().value();
+    }
+    return 0;
+}
+
+#endif
 
 }  // namespace pp

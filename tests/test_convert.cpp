@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "mainwindow.h"
+#include "objectnames.h"
 #include "packageexportwindow.h"
 #include "secondarywindows.h"
 #include "testenv.h"
@@ -77,8 +78,8 @@ struct ConvertFixture : AppFixture {
     }
     // Types the name into Text1 and presses 「コンバート開始」, as the user does.
     void convert(const QString& name) {
-        auto* text1 = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
-        auto* command1 = window->findChild<QPushButton*>(QStringLiteral("Command1"));
+        auto* text1 = window->findChild<QLineEdit*>(names::packageExport::nameEdit);
+        auto* command1 = window->findChild<QPushButton*>(names::packageExport::startButton);
         QVERIFY(text1 && command1);
         text1->clear();
         typeText(text1, name);
@@ -122,17 +123,18 @@ void TestConvert::design() {
     QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
-    const QStringList lines = w->findChild<QLabel*>(QStringLiteral("Label1"))->text().split(u'\n');
+    const QStringList lines =
+        w->findChild<QLabel*>(names::packageExport::explanation)->text().split(u'\n');
     QCOMPARE(lines.size(), 7);
     QCOMPARE(lines.at(0), QStringLiteral("自作アニメのコンバート"));
     QVERIFY(lines.at(1).isEmpty());
     QCOMPARE(lines.at(4).at(0), QChar(0x3000));
     QCOMPARE(lines.at(6), QStringLiteral("ニメセルの絵をまとめたフォルダが作られます。"));
-    QCOMPARE(w->findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+    QCOMPARE(w->findChild<QLabel*>(names::packageExport::nameCaption)->text(),
              QStringLiteral("フォルダの名前"));
-    QCOMPARE(w->findChild<QPushButton*>(QStringLiteral("Command1"))->text(),
+    QCOMPARE(w->findChild<QPushButton*>(names::packageExport::startButton)->text(),
              QStringLiteral("コンバート開始"));
-    QVERIFY(w->findChild<QLineEdit*>(QStringLiteral("Text1"))->text().isEmpty());
+    QVERIFY(w->findChild<QLineEdit*>(names::packageExport::nameEdit)->text().isEmpty());
 }
 
 void TestConvert::converts_data() {
@@ -219,7 +221,7 @@ void TestConvert::sameNameAgain() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     chooseMenu(fx, QStringLiteral("m32"));
     fx.window = fx.app->windows().packageExport.ifExists();
-    QVERIFY(fx.window->findChild<QLineEdit*>(QStringLiteral("Text1"))->text().isEmpty());
+    QVERIFY(fx.window->findChild<QLineEdit*>(names::packageExport::nameEdit)->text().isEmpty());
     fx.convert(QStringLiteral("pkg"));
 
     QCOMPARE(fx.platform.messages.size(), 1);

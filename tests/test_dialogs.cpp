@@ -7,6 +7,7 @@
 #include "dialogcontrols.h"
 #include "howtowindow.h"
 #include "mainwindow.h"
+#include "objectnames.h"
 #include "qtplatform.h"
 #include "sampledialog.h"
 #include "secondarywindows.h"
@@ -25,12 +26,13 @@
 #include <QTimer>
 
 using namespace pp;
+namespace names = pp::test::names;
 using pp::test::AppFixture;
 
 namespace {
 
 QString countDisplay(AppFixture& f) {
-    return f.mainWindow().findChild<QLabel*>(QStringLiteral("Label2"))->text();
+    return f.mainWindow().findChild<QLabel*>(names::mainWindow::countLabel)->text();
 }
 
 template <class T>
@@ -49,7 +51,7 @@ void closeBox(QWidget* window) {
 }
 
 QString label1(CellCountDialog* form) {
-    return child<QLabel>(form, QStringLiteral("Label1"))->text();
+    return child<QLabel>(form, names::countDialog::numberLabel)->text();
 }
 
 // The picture the program loads for a bundled file, decoded afresh.
@@ -112,8 +114,9 @@ void TestDialogs::countDesign() {
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QVERIFY(!(form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(label1(form), QStringLiteral("2"));
-    QCOMPARE(child<QLabel>(form, QStringLiteral("Label2"))->text(), QStringLiteral("セル枚数は？"));
-    QCOMPARE(child<QLabel>(form, QStringLiteral("Label2"))->palette().color(QPalette::Window),
+    QCOMPARE(child<QLabel>(form, names::countDialog::question)->text(),
+             QStringLiteral("セル枚数は？"));
+    QCOMPARE(child<QLabel>(form, names::countDialog::question)->palette().color(QPalette::Window),
              QColor(0xFF, 0xE0, 0xC0));
 
     const QStringList captions = QStringLiteral("↑ ↓ 決定 ↑↑ ↓↓ ↑↑↑ ↓↓↓ やめる").split(u' ');
@@ -133,7 +136,7 @@ void TestDialogs::countDesign() {
         }
         previous = button;
     }
-    QCOMPARE(form->focusWidget(), child<QPushButton>(form, QStringLiteral("Command1")));
+    QCOMPARE(form->focusWidget(), child<QPushButton>(form, names::countDialog::upOne));
 }
 
 void TestDialogs::countRange_data() {
@@ -180,7 +183,7 @@ void TestDialogs::countRange() {
         test::clickButton(form, QStringLiteral("Command") + digit);
     }
     QCOMPARE(label1(form), shown);  // no bound until 「決定」
-    test::clickButton(form, QStringLiteral("Command3"));
+    test::clickButton(form, names::countDialog::acceptButton);
 
     QCOMPARE(label1(form), shown);
     if (messageText.isEmpty()) {
@@ -210,11 +213,12 @@ void TestDialogs::acceptedCountMarksCustom() {
     test::chooseMenu(f, "m212");
     CellCountDialog* form = f.app->windows().cellCountDialog.ifExists();
     // 2 + 10 - 1 - 1 = 10: a preset value, still marked as chosen in the dialog.
-    for (const char* button : {"Command4", "Command2", "Command2"}) {
-        test::clickButton(form, QString::fromLatin1(button));
+    for (const QString& button :
+         {names::countDialog::upTen, names::countDialog::downOne, names::countDialog::downOne}) {
+        test::clickButton(form, button);
     }
     QCOMPARE(label1(form), QStringLiteral("10"));
-    test::clickButton(form, QStringLiteral("Command3"));
+    test::clickButton(form, names::countDialog::acceptButton);
 
     const AnimationData& d = f.state().data();
     QCOMPARE(d.cellCount, 10);
@@ -243,9 +247,9 @@ void TestDialogs::cancelKeepsNumberCloseBoxResets() {
     test::chooseMenu(f, "m211(50)");
     test::chooseMenu(f, "m212");
     CellCountDialog* form = f.app->windows().cellCountDialog.ifExists();
-    test::clickButton(form, QStringLiteral("Command6"));
-    test::clickButton(form, QStringLiteral("Command1"));
-    test::clickButton(form, QStringLiteral("Command8"));  // やめる
+    test::clickButton(form, names::countDialog::upHundred);
+    test::clickButton(form, names::countDialog::upOne);
+    test::clickButton(form, names::countDialog::dismissButton);
     QVERIFY(!form->isVisible());
     QCOMPARE(f.state().cellCount(), 50);
     QVERIFY(test::menuChecked(f, "m211(50)"));
@@ -288,15 +292,16 @@ void TestDialogs::sampleDesign() {
         QCOMPARE(option->text(), captions[i]);
         QVERIFY(!option->isChecked());
     }
-    QCOMPARE(child<QPushButton>(form, QStringLiteral("Command1"))->text(), QStringLiteral("決定"));
-    QCOMPARE(child<QPushButton>(form, QStringLiteral("Command2"))->text(),
+    QCOMPARE(child<QPushButton>(form, names::sampleDialog::loadButton)->text(),
+             QStringLiteral("決定"));
+    QCOMPARE(child<QPushButton>(form, names::sampleDialog::dismissButton)->text(),
              QStringLiteral("やめる"));
     QCOMPARE(f.app->context().vars.chosenSample, 0);
 
     // One group: choosing one clears the others.
-    test::clickButton(form, QStringLiteral("Option(0)"));
-    test::clickButton(form, QStringLiteral("Option(2)"));
-    QVERIFY(!child<QRadioButton>(form, QStringLiteral("Option(0)"))->isChecked());
+    test::clickButton(form, names::sampleDialog::faceOption);
+    test::clickButton(form, names::sampleDialog::thirdOption);
+    QVERIFY(!child<QRadioButton>(form, names::sampleDialog::faceOption)->isChecked());
     QCOMPARE(f.app->context().vars.chosenSample, 3);
 }
 
@@ -305,14 +310,14 @@ void TestDialogs::sample1() {
     test::chooseMenu(f, "m221(24)");
     test::chooseMenu(f, "m212");
     test::clickButton(f.app->windows().cellCountDialog.ifExists(),
-                      QStringLiteral("Command3"));  // count 2, 「自分で決める」
+                      names::countDialog::acceptButton);  // count 2, 「自分で決める」
     const QImage before5 = f.state().data().pictures[5];
 
     test::chooseMenu(f, "m111");
     SampleDialog* form = f.app->windows().sampleDialog.ifExists();
-    test::clickButton(form, QStringLiteral("Option(0)"));
+    test::clickButton(form, names::sampleDialog::faceOption);
     QCOMPARE(f.app->context().vars.chosenSample, 1);
-    test::clickButton(form, QStringLiteral("Command1"));
+    test::clickButton(form, names::sampleDialog::loadButton);
 
     QVERIFY(f.platform.messages.isEmpty());
     const AnimationData& d = f.state().data();
@@ -348,10 +353,10 @@ void TestDialogs::sample2() {
 
     test::chooseMenu(f, "m111");
     SampleDialog* form = f.app->windows().sampleDialog.ifExists();
-    test::clickButton(form, QStringLiteral("Option(1)"));
+    test::clickButton(form, names::sampleDialog::birdOption);
     QCOMPARE(f.app->context().vars.chosenSample, 2);
     QVERIFY(!f.app->windows().cellCountDialog.exists());
-    test::clickButton(form, QStringLiteral("Command1"));
+    test::clickButton(form, names::sampleDialog::loadButton);
 
     QVERIFY(f.platform.messages.isEmpty());
     const AnimationData& d = f.state().data();
@@ -391,8 +396,8 @@ void TestDialogs::sample2() {
 
     // Sample 1 afterwards keeps the 10-frame interval and mark.
     test::chooseMenu(f, "m111");
-    test::clickButton(form, QStringLiteral("Option(0)"));
-    test::clickButton(form, QStringLiteral("Command1"));
+    test::clickButton(form, names::sampleDialog::faceOption);
+    test::clickButton(form, names::sampleDialog::loadButton);
     QCOMPARE(f.state().cellCount(), 5);
     QCOMPARE(f.state().data().timerInterval, 100);
     QVERIFY(test::menuChecked(f, "m221(10)"));
@@ -402,11 +407,11 @@ void TestDialogs::sample2SetsOpenDialog() {
     AppFixture f;
     test::chooseMenu(f, "m212");
     CellCountDialog* count = f.app->windows().cellCountDialog.ifExists();
-    test::clickButton(count, QStringLiteral("Command6"));
+    test::clickButton(count, names::countDialog::upHundred);
     test::chooseMenu(f, "m111");
     SampleDialog* form = f.app->windows().sampleDialog.ifExists();
-    test::clickButton(form, QStringLiteral("Option(1)"));
-    test::clickButton(form, QStringLiteral("Command1"));
+    test::clickButton(form, names::sampleDialog::birdOption);
+    test::clickButton(form, names::sampleDialog::loadButton);
     QCOMPARE(f.app->windows().cellCountDialog.ifExists(), count);
     QCOMPARE(label1(count), QStringLiteral("17"));
     QVERIFY(count->isVisible());
@@ -415,7 +420,7 @@ void TestDialogs::sample2SetsOpenDialog() {
 void TestDialogs::nothingToLoad_data() {
     QTest::addColumn<QString>("option");
     QTest::newRow("no choice") << QString();
-    QTest::newRow("sample 3") << QStringLiteral("Option(2)");
+    QTest::newRow("sample 3") << names::sampleDialog::thirdOption;
 }
 
 void TestDialogs::nothingToLoad() {
@@ -427,7 +432,7 @@ void TestDialogs::nothingToLoad() {
         test::clickButton(form, option);
     }
     const int loadsBefore = f.platform.pictureLoads;
-    test::clickButton(form, QStringLiteral("Command1"));
+    test::clickButton(form, names::sampleDialog::loadButton);
     QVERIFY(form->isVisible());
     QCOMPARE(f.platform.pictureLoads, loadsBefore);
     QVERIFY(f.platform.messages.isEmpty());
@@ -439,8 +444,10 @@ void TestDialogs::nothingToLoad() {
 void TestDialogs::missingPicture_data() {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("file");
-    QTest::newRow("sample 1, third face") << QStringLiteral("Option(0)") << QStringLiteral("kao3");
-    QTest::newRow("sample 2, last bird") << QStringLiteral("Option(1)") << QStringLiteral("bird13");
+    QTest::newRow("sample 1, third face")
+        << names::sampleDialog::faceOption << QStringLiteral("kao3");
+    QTest::newRow("sample 2, last bird")
+        << names::sampleDialog::birdOption << QStringLiteral("bird13");
 }
 
 void TestDialogs::missingPicture() {
@@ -456,7 +463,7 @@ void TestDialogs::missingPicture() {
     test::chooseMenu(f, "m111");
     SampleDialog* form = f.app->windows().sampleDialog.ifExists();
     test::clickButton(form, option);
-    test::clickButton(form, QStringLiteral("Command1"));
+    test::clickButton(form, names::sampleDialog::loadButton);
 
     QCOMPARE(f.platform.messages.size(), 1);
     QVERIFY2(f.platform.messages[0].text.contains(file), qPrintable(f.platform.messages[0].text));
@@ -481,8 +488,8 @@ void TestDialogs::missingDataFolder() {
     app.start();
     app.mainWindow().findChild<QAction*>(QStringLiteral("m111"))->trigger();
     SampleDialog* form = app.windows().sampleDialog.ifExists();
-    test::clickButton(form, QStringLiteral("Option(0)"));
-    test::clickButton(form, QStringLiteral("Command1"));
+    test::clickButton(form, names::sampleDialog::faceOption);
+    test::clickButton(form, names::sampleDialog::loadButton);
     QCOMPARE(platform.messages.size(), 1);
     QVERIFY2(platform.messages[0].text.contains(QStringLiteral("kao1.bmp")),
              qPrintable(platform.messages[0].text));
@@ -495,7 +502,7 @@ void TestDialogs::choiceOutlivesCloseBox() {
     AppFixture f;
     test::chooseMenu(f, "m111");
     SampleDialog* form = f.app->windows().sampleDialog.ifExists();
-    test::clickButton(form, QStringLiteral("Option(1)"));
+    test::clickButton(form, names::sampleDialog::birdOption);
     closeBox(form);
     QVERIFY(!f.app->windows().sampleDialog.exists());
     QCOMPARE(f.state().cellCount(), 5);
@@ -507,7 +514,7 @@ void TestDialogs::choiceOutlivesCloseBox() {
         QVERIFY(!child<QRadioButton>(form, QStringLiteral("Option(%1)").arg(i))->isChecked());
     }
     QCOMPARE(f.app->context().vars.chosenSample, 2);
-    test::clickButton(form, QStringLiteral("Command1"));
+    test::clickButton(form, names::sampleDialog::loadButton);
     QCOMPARE(f.state().cellCount(), 17);
     QVERIFY(!form->isVisible());
 }
@@ -516,15 +523,15 @@ void TestDialogs::cancelKeepsChoice() {
     AppFixture f;
     test::chooseMenu(f, "m111");
     SampleDialog* form = f.app->windows().sampleDialog.ifExists();
-    test::clickButton(form, QStringLiteral("Option(0)"));
-    test::clickButton(form, QStringLiteral("Command2"));
+    test::clickButton(form, names::sampleDialog::faceOption);
+    test::clickButton(form, names::sampleDialog::dismissButton);
     QVERIFY(!form->isVisible());
     QCOMPARE(f.state().cellCount(), 5);
     QVERIFY(f.state().data().pictures[0].isNull());
 
     test::chooseMenu(f, "m111");
     QCOMPARE(f.app->windows().sampleDialog.ifExists(), form);
-    QVERIFY(child<QRadioButton>(form, QStringLiteral("Option(0)"))->isChecked());
+    QVERIFY(child<QRadioButton>(form, names::sampleDialog::faceOption)->isChecked());
 }
 
 // ---- How-to window -------------------------------------------------------------------------
@@ -539,16 +546,16 @@ void TestDialogs::howToDesign() {
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QCOMPARE(form->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xC0));
 
-    QCOMPARE(child<QLabel>(form, QStringLiteral("Label1"))->text(), QStringLiteral("まず、"));
-    QCOMPARE(child<QLabel>(form, QStringLiteral("Label8"))->text(),
+    QCOMPARE(child<QLabel>(form, names::howTo::firstWords)->text(), QStringLiteral("まず、"));
+    QCOMPARE(child<QLabel>(form, names::howTo::drawWords)->text(),
              QStringLiteral("で、セルとなる絵を描きましょう。"));
-    QCOMPARE(child<QPushButton>(form, QStringLiteral("Command2"))->text(),
+    QCOMPARE(child<QPushButton>(form, names::howTo::paintButton)->text(),
              QStringLiteral("お絵描きソフト"));
-    QCOMPARE(child<QPushButton>(form, QStringLiteral("Command1"))->text(),
+    QCOMPARE(child<QPushButton>(form, names::howTo::dismissButton)->text(),
              QStringLiteral("わかった"));
-    QCOMPARE(child<QLabel>(form, QStringLiteral("Label7"))->text(),
+    QCOMPARE(child<QLabel>(form, names::howTo::fileTypes)->text(),
              QStringLiteral(".bmp .gif .jpg .jpeg    ファイルが使えます。"));
-    const QStringList lines = child<QLabel>(form, QStringLiteral("Label2"))->text().split(u'\n');
+    const QStringList lines = child<QLabel>(form, names::howTo::steps)->text().split(u'\n');
     const QStringList expected = {
         QStringLiteral("（画面サイズは250ピクセル×160ピクセルくらいです）"),
         QString(),
@@ -560,8 +567,7 @@ void TestDialogs::howToDesign() {
         QString(),
         QStringLiteral("オリジナルアニメーションの出来上がりです。")};
     QCOMPARE(lines, expected);
-    QCOMPARE(child<QLabel>(form, QStringLiteral("Label2"))->geometry(),
-             twipsRect(240, 720, 4215, 1815));
+    QCOMPARE(child<QLabel>(form, names::howTo::steps)->geometry(), twipsRect(240, 720, 4215, 1815));
     // Whatever the system font, the texts fit the designed boxes.
     const QFontMetrics metrics(form->font());
     for (const QString& line : lines) {
@@ -569,7 +575,7 @@ void TestDialogs::howToDesign() {
     }
     QVERIFY(metrics.horizontalAdvance(QStringLiteral("で、セルとなる絵を描きましょう。")) <=
             px(2535));
-    QCOMPARE(form->focusWidget(), child<QPushButton>(form, QStringLiteral("Command1")));
+    QCOMPARE(form->focusWidget(), child<QPushButton>(form, names::howTo::dismissButton));
 }
 
 void TestDialogs::howToPosition() {
@@ -580,7 +586,7 @@ void TestDialogs::howToPosition() {
 
     // Hidden and shown again: no new load, so it stays where the user put it.
     form->move(300, 200);
-    test::clickButton(form, QStringLiteral("Command1"));
+    test::clickButton(form, names::howTo::dismissButton);
     QVERIFY(!form->isVisible());
     test::chooseMenu(f, "m12");
     QCOMPARE(f.app->windows().howTo.ifExists(), form);
@@ -645,7 +651,7 @@ void TestDialogs::paintProgramFoundOnThePathAndStarted() {
     app.mainWindow().findChild<QAction*>(QStringLiteral("m12"))->trigger();
     HowToWindow* form = app.windows().howTo.ifExists();
     QVERIFY(form);
-    test::clickButton(form, QStringLiteral("Command2"));
+    test::clickButton(form, names::howTo::paintButton);
 
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(cwd.file(QStringLiteral("mtpaint.started"))), 10000);
     QCOMPARE(test::readBytes(cwd.file(QStringLiteral("mtpaint.started"))), QByteArray("\n"));
@@ -678,8 +684,8 @@ void TestDialogs::paintProgram() {
     }
     test::chooseMenu(f, "m12");
     HowToWindow* form = f.app->windows().howTo.ifExists();
-    test::clickButton(form, QStringLiteral("Command2"));
-    test::clickButton(form, QStringLiteral("Command2"));
+    test::clickButton(form, names::howTo::paintButton);
+    test::clickButton(form, names::howTo::paintButton);
 
     QVERIFY(form->isVisible());
     QCOMPARE(f.platform.quitCalls, 0);

@@ -13,6 +13,7 @@
 #include "cellpicker.h"
 #include "folderlists.h"
 #include "mainwindow.h"
+#include "objectnames.h"
 #include "qtplatform.h"
 #include "scratchvolume.h"
 #include "secondarywindows.h"
@@ -122,15 +123,15 @@ struct Program : AppFixture {
     void convert(const QString& name) {
         PackageExportWindow& window =
             openThroughMenu(*this, QStringLiteral("m32"), &SecondaryWindows::packageExport);
-        auto* text1 = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        auto* text1 = window.findChild<QLineEdit*>(names::packageExport::nameEdit);
         text1->clear();
         QTest::keyClicks(text1, name);
-        clickButton(&window, QStringLiteral("Command1"));
+        clickButton(&window, names::packageExport::startButton);
     }
     // 「登録する」 in the favourites window.
     void registerCells() {
         clickButton(&openThroughMenu(*this, QStringLiteral("m31"), &SecondaryWindows::favourites),
-                    QStringLiteral("Command1"));
+                    names::favourites::registerButton);
     }
     bool convertWindowVisible() {
         return app->windows().packageExport.exists() &&
@@ -332,9 +333,9 @@ void TestFailedDisks::pictureRemovedBetweenChoosingAndTaking() {
     chooseMenu(p, QStringLiteral("m1st"));
     CellPicker* picker = p.app->windows().cellPicker.ifExists();
     QVERIFY(picker);
-    auto* dir1 = picker->findChild<FolderList*>(QStringLiteral("Dir1"));
-    auto* file1 = picker->findChild<FileList*>(QStringLiteral("File1"));
-    auto* take = picker->findChild<QPushButton*>(QStringLiteral("Command1"));
+    auto* dir1 = picker->findChild<FolderList*>(names::picker::folderList);
+    auto* file1 = picker->findChild<FileList*>(names::picker::fileList);
+    auto* take = picker->findChild<QPushButton*>(names::picker::takeButton);
     QListWidgetItem* pics =
         dir1->findFolder(p.platform.currentDirectory() + QStringLiteral("/pics"));
     QVERIFY(pics);

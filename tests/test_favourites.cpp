@@ -4,6 +4,7 @@
 #include "animationstate.h"
 #include "favouriteswindow.h"
 #include "mainwindow.h"
+#include "objectnames.h"
 #include "secondarywindows.h"
 #include "testenv.h"
 
@@ -50,8 +51,6 @@ private Q_SLOTS:
     void emptyRecordGivesEmptyPicture();
     void registerKeepsOldList_data();
     void registerKeepsOldList();
-    void failedReadChangesNothing_data();
-    void failedReadChangesNothing();
     void memoryRunsOutWhileDecoding();
 };
 
@@ -60,22 +59,25 @@ void FavouritesTest::windowDesign() {
     FavouritesWindow& form = openFavourites(fx);
     QVERIFY(form.isVisible());
     QCOMPARE(form.windowTitle(), QStringLiteral("自作セルの登録"));
-    QCOMPARE(form.findChild<QPushButton*>("Command1")->text(), QStringLiteral("登録する"));
-    QCOMPARE(form.findChild<QPushButton*>("Command2")->text(), QStringLiteral("やめる"));
-    QCOMPARE(form.findChild<QPushButton*>("Command3")->text(), QStringLiteral("読み出し"));
-    const QString label1 = form.findChild<QLabel*>("Label1")->text();
+    QCOMPARE(form.findChild<QPushButton*>(names::favourites::registerButton)->text(),
+             QStringLiteral("登録する"));
+    QCOMPARE(form.findChild<QPushButton*>(names::favourites::dismissButton)->text(),
+             QStringLiteral("やめる"));
+    QCOMPARE(form.findChild<QPushButton*>(names::favourites::readButton)->text(),
+             QStringLiteral("読み出し"));
+    const QString label1 = form.findChild<QLabel*>(names::favourites::explanation)->text();
     QVERIFY(label1.contains(QStringLiteral("登録しましょう。") + QString(8, QChar(0x3000)) +
                             QStringLiteral("登録しておけば")));
     QVERIFY(label1.endsWith(QChar(0x3000) + QStringLiteral("はぶけます。")));
     QCOMPARE(label1.count(QChar(0x3000)), 9);
-    QVERIFY(form.findChild<QLabel*>("Label1")->wordWrap());
-    QCOMPARE(form.findChild<QLabel*>("Label2")->text().split(u'\n').size(), 5);
+    QVERIFY(form.findChild<QLabel*>(names::favourites::explanation)->wordWrap());
+    QCOMPARE(form.findChild<QLabel*>(names::favourites::warning)->text().split(u'\n').size(), 5);
     QCOMPARE(form.minimumSize(), form.maximumSize());
-    QCOMPARE(form.focusWidget(), form.findChild<QPushButton*>("Command1"));
+    QCOMPARE(form.focusWidget(), form.findChild<QPushButton*>(names::favourites::registerButton));
 
     // 「やめる」 only hides.
     const AnimationData before = fx.state().snapshot();
-    clickButton(&form, "Command2");
+    clickButton(&form, names::favourites::dismissButton);
     QVERIFY(!form.isVisible());
     compareAnimation(fx.state().data(), before);
     QVERIFY(fx.platform.messages.isEmpty());
@@ -94,7 +96,7 @@ void FavouritesTest::registerThenRead() {
     fx.state().setLoadedCount(3);
 
     FavouritesWindow& form = openFavourites(fx);
-    clickButton(&form, "Command1");
+    clickButton(&form, names::favourites::registerButton);
     QCOMPARE(readBytes(fx.cwd.file("my_anime")), listRecord(absolute.toLatin1()) +
                                                      listRecord("pics\\\x83\x5c.bmp") +
                                                      listRecord("pics/a, b c.gif"));
@@ -119,7 +121,7 @@ void FavouritesTest::registerThenRead() {
                        << (form.isEnabled() ? "enabled" : "disabled");
         }
     };
-    clickButton(&form, "Command3");
+    clickButton(&form, names::favourites::readButton);
     fx.platform.onOperation = nullptr;
     QCOMPARE(duringRead, (QStringList{QStringLiteral("wait"), QStringLiteral("disabled")}));
     QCOMPARE(fx.platform.messages.size(), 2);
@@ -135,7 +137,7 @@ void FavouritesTest::registerThenRead() {
     QVERIFY(d.loadStarted);
     QCOMPARE(d.countMark, kCustomCountMark);
     QVERIFY(menuChecked(fx, QStringLiteral("m212")));
-    QCOMPARE(fx.mainWindow().findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+    QCOMPARE(fx.mainWindow().findChild<QLabel*>(names::mainWindow::countLabel)->text(),
              QStringLiteral("3"));
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(d.cellPath[std::size_t(i)], paths[i]);
@@ -180,10 +182,10 @@ void FavouritesTest::countMarksFromList() {
     }
     writeBytes(fx.cwd.file("my_anime"), list);
 
-    clickButton(&openFavourites(fx), "Command3");
+    clickButton(&openFavourites(fx), names::favourites::readButton);
     QCOMPARE(fx.state().cellCount(), records);
     QCOMPARE(fx.state().data().loadedCount, records);
-    QCOMPARE(fx.mainWindow().findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+    QCOMPARE(fx.mainWindow().findChild<QLabel*>(names::mainWindow::countLabel)->text(),
              QString::number(records));
     for (const char* other : {"m211(5)", "m211(10)", "m211(30)", "m211(50)", "m212"}) {
         QCOMPARE(menuChecked(fx, QString::fromLatin1(other)), mark == QLatin1String(other));
@@ -197,18 +199,18 @@ void FavouritesTest::emptyList() {
     AppFixture fx;
     fx.state().setCountWithMarks(0);
     FavouritesWindow& form = openFavourites(fx);
-    clickButton(&form, "Command1");
+    clickButton(&form, names::favourites::registerButton);
     QCOMPARE(readBytes(fx.cwd.file("my_anime")), QByteArray());
 
     chooseMenu(fx, QStringLiteral("m211(50)"));
     fx.app->windows().favourites.show();
-    clickButton(&form, "Command3");
+    clickButton(&form, names::favourites::readButton);
     QCOMPARE(fx.state().cellCount(), 0);
     QCOMPARE(fx.state().data().loadedCount, 0);
     QVERIFY(fx.state().data().loadStarted);
     QVERIFY(menuChecked(fx, QStringLiteral("m212")));
     QVERIFY(!menuChecked(fx, QStringLiteral("m211(50)")));
-    QCOMPARE(fx.mainWindow().findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+    QCOMPARE(fx.mainWindow().findChild<QLabel*>(names::mainWindow::countLabel)->text(),
              QStringLiteral("0"));
     QCOMPARE(fx.platform.messages.size(), 2);
     QCOMPARE(fx.platform.messages[1].text, QStringLiteral("読み出しました"));
@@ -222,7 +224,7 @@ void FavouritesTest::emptyRecordGivesEmptyPicture() {
     // Cells never filled in this run are registered as empty records and read back empty.
     writeBytes(fx.cwd.file("my_anime"), listRecord("a.bmp") + listRecord(""));
 
-    clickButton(&openFavourites(fx), "Command3");
+    clickButton(&openFavourites(fx), names::favourites::readButton);
     const AnimationData& d = fx.state().data();
     QCOMPARE(fx.platform.messages.size(), 1);
     QCOMPARE(fx.platform.messages[0].text, QStringLiteral("読み出しました"));
@@ -266,7 +268,7 @@ void FavouritesTest::registerKeepsOldList() {
     const AnimationData before = fx.state().snapshot();
 
     FavouritesWindow& form = openFavourites(fx);
-    clickButton(&form, "Command1");
+    clickButton(&form, names::favourites::registerButton);
     QCOMPARE(readBytes(fx.cwd.file("my_anime")), old);
     QCOMPARE(fx.platform.messages.size(), 1);
     QCOMPARE(fx.platform.messages[0].title, QStringLiteral("エラー"));
@@ -274,61 +276,6 @@ void FavouritesTest::registerKeepsOldList() {
              qPrintable(fx.platform.messages[0].text));
     QVERIFY(form.isVisible());
     compareAnimation(fx.state().data(), before);
-}
-
-void FavouritesTest::failedReadChangesNothing_data() {
-    QTest::addColumn<QByteArray>("list");  // empty: no list file at all
-    QTest::addColumn<QString>("named");
-    QTest::newRow("no list file") << QByteArray() << QStringLiteral("my_anime");
-    QTest::newRow("missing picture in the middle")
-        << listRecord("a.bmp") + listRecord("gone.bmp") + listRecord("b.bmp")
-        << QStringLiteral("gone.bmp");
-    // Decoded in parallel, yet the first failure in list order is the one reported.
-    QTest::newRow("two missing pictures") << listRecord("a.bmp") + listRecord("gone.bmp") +
-                                                 listRecord("b.bmp") + listRecord("gone2.bmp")
-                                          << QStringLiteral("gone.bmp");
-    QTest::newRow("not a picture")
-        << listRecord("a.bmp") + listRecord("notes.txt") << QStringLiteral("notes.txt");
-    QByteArray tooMany;
-    for (int i = 0; i < 501; ++i) {
-        tooMany += listRecord("a.bmp");
-    }
-    QTest::newRow("501 records") << tooMany << QStringLiteral("my_anime");
-    QTest::newRow("unclosed quote") << listRecord("a.bmp") + "\"b.bmp\r\n"
-                                    << QStringLiteral("my_anime");
-}
-
-void FavouritesTest::failedReadChangesNothing() {
-    QFETCH(QByteArray, list);
-    QFETCH(QString, named);
-    AppFixture fx;
-    writePicture(fx.cwd.file("a.bmp"), Qt::red);
-    writePicture(fx.cwd.file("b.bmp"), Qt::green);
-    writePicture(fx.cwd.file("before.bmp"), Qt::blue);
-    writeBytes(fx.cwd.file("notes.txt"), "not a picture\r\n");
-    if (!list.isEmpty()) {
-        writeBytes(fx.cwd.file("my_anime"), list);
-    }
-    pickCells(fx, QStringList(10, QStringLiteral("before.bmp")));
-    fx.state().setLoadedCount(4);
-    const AnimationData before = fx.state().snapshot();
-    QVERIFY(!before.loadStarted);
-
-    FavouritesWindow& form = openFavourites(fx);
-    clickButton(&form, "Command3");
-    compareAnimation(fx.state().data(), before);
-    QVERIFY(menuChecked(fx, QStringLiteral("m212")));
-    QCOMPARE(fx.mainWindow().findChild<QLabel*>(QStringLiteral("Label2"))->text(),
-             QStringLiteral("10"));
-    QCOMPARE(fx.platform.messages.size(), 1);
-    QCOMPARE(fx.platform.messages[0].title, QStringLiteral("エラー"));
-    QVERIFY2(fx.platform.messages[0].text.contains(named),
-             qPrintable(fx.platform.messages[0].text));
-    QVERIFY(!fx.platform.messages[0].text.contains(QStringLiteral("gone2")));
-    // The window stays open and usable for another try.
-    QVERIFY(form.isVisible());
-    QVERIFY(form.isEnabled());
-    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 // Memory running out in a worker thread ends the read like any other failure.
@@ -344,7 +291,7 @@ void FavouritesTest::memoryRunsOutWhileDecoding() {
     };
     const AnimationData before = fx.state().snapshot();
     FavouritesWindow& form = openFavourites(fx);
-    clickButton(&form, "Command3");
+    clickButton(&form, names::favourites::readButton);
     fx.platform.onOperation = nullptr;
     compareAnimation(fx.state().data(), before);
     QCOMPARE(fx.platform.messages.size(), 1);

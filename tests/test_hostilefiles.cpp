@@ -7,6 +7,7 @@
 #include "cellpicker.h"
 #include "folderlists.h"
 #include "mainwindow.h"
+#include "objectnames.h"
 #include "picturebox.h"
 #include "picturechecks.h"
 #include "picturefixtures.h"
@@ -22,6 +23,7 @@
 #include <QTest>
 
 using namespace pp;
+namespace names = pp::test::names;
 using namespace pp::fixtures;
 using pp::test::AppFixture;
 using pp::test::colourMismatch;
@@ -42,19 +44,19 @@ struct PickerAt {
         form = &test::openThroughMenu(f, QStringLiteral("m1st"), &SecondaryWindows::cellPicker);
         openFolder(f.platform.currentDirectory() + QStringLiteral("/pics"));
         choose(QStringLiteral("first.bmp"));
-        test::clickButton(form, QStringLiteral("Command1"));
+        test::clickButton(form, names::picker::takeButton);
     }
-    FileList* file1() { return form->findChild<FileList*>(QStringLiteral("File1")); }
-    PictureBox* image1() { return form->findChild<PictureBox*>(QStringLiteral("Image1")); }
-    QString counter() { return form->findChild<QLabel*>(QStringLiteral("Label2"))->text(); }
+    FileList* file1() { return form->findChild<FileList*>(names::picker::fileList); }
+    PictureBox* image1() { return form->findChild<PictureBox*>(names::picker::preview); }
+    QString counter() { return form->findChild<QLabel*>(names::picker::counterLabel)->text(); }
     void openFolder(const QString& path) {
-        auto* dir1 = form->findChild<FolderList*>(QStringLiteral("Dir1"));
+        auto* dir1 = form->findChild<FolderList*>(names::picker::folderList);
         QListWidgetItem* item = dir1->findFolder(path);
         QVERIFY(item);
         test::doubleClickEntry(dir1, item);
     }
     void choose(const QString& name) { QVERIFY(test::clickEntry(file1(), name)); }
-    void take() { test::clickButton(form, QStringLiteral("Command1")); }
+    void take() { test::clickButton(form, names::picker::takeButton); }
 
     AppFixture f;
     CellPicker* form = nullptr;

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Hostile list files and pictures through the favourites window (「読み出し」) and the package
-// load window: what the favourites and package tests do not already cover. A file that is
+// load window, and every list either of them refuses. A file that is
 // accepted must show every picture correctly; one that is refused must change nothing and
 // show one message that names the problem.
 #include "favouriteswindow.h"
 #include "mainwindow.h"
+#include "objectnames.h"
 #include "packageloadwindow.h"
 #include "picturechecks.h"
 #include "picturefixtures.h"
@@ -17,9 +18,11 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace pp;
 using namespace pp::fixtures;
@@ -48,16 +51,16 @@ struct Program : AppFixture {
     }
     void readFavourites() {
         clickButton(&openThroughMenu(*this, QStringLiteral("m31"), &SecondaryWindows::favourites),
-                    QStringLiteral("Command3"));
+                    names::favourites::readButton);
     }
     // Opens the package load window (which lists the folder then), selects the list and reads.
     PackageLoadWindow& openPackages() {
         return openThroughMenu(*this, QStringLiteral("m33"), &SecondaryWindows::packageLoad);
     }
     void loadPackage(PackageLoadWindow& form, const QString& listFile) {
-        auto* list = form.findChild<QListWidget*>(QStringLiteral("File1"));
+        auto* list = form.findChild<QListWidget*>(names::packageLoad::packageList);
         QVERIFY(clickEntry(list, listFile));
-        clickButton(&form, QStringLiteral("Command1"));
+        clickButton(&form, names::packageLoad::loadButton);
     }
     QColor slot(int i) { return centreColour(state().data().pictures[std::size_t(i)]); }
 };
@@ -71,7 +74,11 @@ void checkRefused(Program& p, const AnimationData& before, const QString& named)
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
+enum class Reader { Favourites, Package };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Reader)
 
 class TestHostileLists : public QObject {
     Q_OBJECT
@@ -79,12 +86,10 @@ class TestHostileLists : public QObject {
 private Q_SLOTS:
     void favouritesAccepted_data();
     void favouritesAccepted();
-    void favouritesRefused_data();
-    void favouritesRefused();
     void packageAccepted_data();
     void packageAccepted();
-    void packageRefused_data();
-    void packageRefused();
+    void listRefused_data();
+    void listRefused();
     void badPictures_data();
     void badPictures();
     void everyVariantInOnePackage();
@@ -111,31 +116,6 @@ void TestHostileLists::favouritesAccepted() {
     QCOMPARE(p.slot(1), kGreen);
 }
 
-void TestHostileLists::favouritesRefused_data() {
-    QTest::addColumn<QByteArray>("list");
-    QTest::addColumn<QString>("named");
-    QTest::newRow("a rate only") << QByteArray("5\r\n") << QStringLiteral("my_anime");
-    QTest::newRow("a drive of another machine")
-        << listRecord("red.bmp") + listRecord("D:\\pics\\a.bmp") << QStringLiteral("D:");
-    QTest::newRow("a name with \"/\" to a missing folder")
-        << listRecord("red.bmp") + listRecord("gone/red.bmp") << QStringLiteral("gone");
-    QTest::newRow("CR inside a record")
-        << QByteArray("\"red\r.bmp\"\r\n") << QStringLiteral("my_anime");
-    QTest::newRow("not code page 932")
-        << QByteArray("\"\x82\xff.bmp\"\r\n") << QStringLiteral("my_anime");
-}
-
-void TestHostileLists::favouritesRefused() {
-    QFETCH(QByteArray, list);
-    QFETCH(QString, named);
-    Program p;
-    writeBytes(p.cwd.file(QStringLiteral("my_anime")), list);
-    const AnimationData before = p.state().snapshot();
-    p.readFavourites();
-    checkRefused(p, before, named);
-    QVERIFY(p.app->windows().favourites.ifExists()->isVisible());
-}
-
 void TestHostileLists::packageAccepted_data() {
     QTest::addColumn<QByteArray>("list");
     QTest::newRow("LF-only line ends") << QByteArray("24\n\"red.bmp\"\n\"green.bmp\"\n");
@@ -154,30 +134,118 @@ void TestHostileLists::packageAccepted() {
     QCOMPARE(p.slot(1), kGreen);
 }
 
-void TestHostileLists::packageRefused_data() {
-    QTest::addColumn<QByteArray>("list");
-    QTest::addColumn<QString>("named");
-    QTest::newRow("rate 32768") << QByteArray("32768\r\n" + listRecord("red.bmp"))
-                                << QStringLiteral("pkg.kfm");
-    QTest::newRow("rate -5") << QByteArray("-5\r\n" + listRecord("red.bmp"))
-                             << QStringLiteral("-5");
-    QTest::newRow("rate with a blank line before the names")
-        << QByteArray("5\r\n\r\n" + listRecord("red.bmp")) << QStringLiteral("pkg.kfm");
-    QTest::newRow("name of a folder")
-        << QByteArray("5\r\n" + listRecord("red.bmp") + listRecord("."))
-        << QStringLiteral("pkg.kfm");
+void TestHostileLists::listRefused_data() {
+    QTest::addColumn<Reader>("reader");
+    QTest::addColumn<QByteArray>("list");  // empty: no list file at all
+    QTest::addColumn<QString>("named");    // what the one message must name
+
+    const auto favourites = [](const char* row, const QByteArray& list, const QString& named) {
+        QTest::newRow(qPrintable(QStringLiteral("favourites: ") + QString::fromUtf8(row)))
+            << Reader::Favourites << list << named;
+    };
+    const auto package = [](const char* row, const QByteArray& list, const QString& named) {
+        QTest::newRow(qPrintable(QStringLiteral("package: ") + QString::fromUtf8(row)))
+            << Reader::Package << list << named;
+    };
+    QByteArray tooMany;
+    for (int i = 0; i < 501; ++i) {
+        tooMany += listRecord("red.bmp");
+    }
+
+    favourites("no list file", QByteArray(), QStringLiteral("my_anime"));
+    favourites("missing picture in the middle",
+               listRecord("red.bmp") + listRecord("gone.bmp") + listRecord("green.bmp"),
+               QStringLiteral("gone.bmp"));
+    // Decoded in parallel, yet the first failure in list order is the one reported.
+    favourites("two missing pictures",
+               listRecord("red.bmp") + listRecord("gone.bmp") + listRecord("green.bmp") +
+                   listRecord("gone2.bmp"),
+               QStringLiteral("gone.bmp"));
+    favourites("not a picture", listRecord("red.bmp") + listRecord("notes.txt"),
+               QStringLiteral("notes.txt"));
+    favourites("501 records", tooMany, QStringLiteral("my_anime"));
+    favourites("unclosed quote", listRecord("red.bmp") + "\"green.bmp\r\n",
+               QStringLiteral("my_anime"));
+    favourites("a rate only", "5\r\n", QStringLiteral("my_anime"));
+    favourites("a drive of another machine", listRecord("red.bmp") + listRecord("D:\\pics\\a.bmp"),
+               QStringLiteral("D:"));
+    favourites("a name with \"/\" to a missing folder",
+               listRecord("red.bmp") + listRecord("gone/red.bmp"), QStringLiteral("gone"));
+    favourites("CR inside a record", "\"red\r.bmp\"\r\n", QStringLiteral("my_anime"));
+    favourites("not code page 932", "\"\x82\xff.bmp\"\r\n", QStringLiteral("my_anime"));
+
+    package("empty file", QByteArray(), QStringLiteral("pkg.kfm"));
+    package("rate 0", "0\r\n" + listRecord("red.bmp"), QStringLiteral("pkg.kfm"));
+    package("rate 16", "16\r\n" + listRecord("red.bmp"), QStringLiteral("16"));
+    package("rate abc", "abc\r\n" + listRecord("red.bmp"), QStringLiteral("pkg.kfm"));
+    package("rate in quotes", "\"5\"\r\n" + listRecord("red.bmp"), QStringLiteral("pkg.kfm"));
+    package("rate 32768", "32768\r\n" + listRecord("red.bmp"), QStringLiteral("pkg.kfm"));
+    package("rate -5", "-5\r\n" + listRecord("red.bmp"), QStringLiteral("-5"));
+    package("rate with a blank line before the names", "5\r\n\r\n" + listRecord("red.bmp"),
+            QStringLiteral("pkg.kfm"));
+    package("parent folder", "5\r\n" + listRecord("red.bmp") + listRecord(".."),
+            QStringLiteral("pkg.kfm"));
+    package("name of a folder", "5\r\n" + listRecord("red.bmp") + listRecord("."),
+            QStringLiteral("pkg.kfm"));
+    package("up and out", "5\r\n" + listRecord("../secret.bmp"), QStringLiteral("../secret.bmp"));
+    package("slash", "5\r\n" + listRecord("sub/red.bmp"), QStringLiteral("sub/red.bmp"));
+    package("backslash", "5\r\n" + listRecord("sub\\red.bmp"), QStringLiteral("sub\\red.bmp"));
+    package("drive", "5\r\n" + listRecord("C:red.bmp"), QStringLiteral("C:red.bmp"));
+    package("empty name", "5\r\n" + listRecord(""), QStringLiteral("「」"));
+    package("missing picture",
+            "5\r\n" + listRecord("red.bmp") + listRecord("gone.bmp") + listRecord("red.bmp"),
+            QStringLiteral("gone.bmp"));
+    package("not a picture", "5\r\n" + listRecord("notes.txt"), QStringLiteral("notes.txt"));
+    package("501 names", "5\r\n" + tooMany, QStringLiteral("pkg.kfm"));
 }
 
-void TestHostileLists::packageRefused() {
+// A favourites list or a package that cannot be read whole changes nothing: not the animation,
+// not the main window's displays and marks, not the playback speed; one message names the
+// problem and the window stays open and usable for another try.
+void TestHostileLists::listRefused() {
+    QFETCH(Reader, reader);
     QFETCH(QByteArray, list);
     QFETCH(QString, named);
     Program p;
-    writeBytes(p.cwd.file(QStringLiteral("pkg.kfm")), list);
+    // What the lists may point at besides red.bmp and green.bmp: a file beside the package
+    // folder, one in a folder inside it, and files that are no pictures.
+    writePicture(p.cwd.file(QStringLiteral("secret.bmp")), kRed);
+    writePicture(p.cwd.file(QStringLiteral("pkg/sub/red.bmp")), kRed);
+    for (const QString& dir : {QString(), QStringLiteral("pkg/")}) {
+        writeBytes(p.cwd.file(dir + QStringLiteral("notes.txt")), "not a picture\r\n");
+    }
+    const QString listFile =
+        reader == Reader::Favourites ? QStringLiteral("my_anime") : QStringLiteral("pkg.kfm");
+    if (!list.isEmpty() || reader == Reader::Package) {
+        writeBytes(p.cwd.file(listFile), list);
+    }
     const AnimationData before = p.state().snapshot();
-    PackageLoadWindow& form = p.openPackages();
-    p.loadPackage(form, QStringLiteral("pkg.kfm"));
+    QVERIFY(!before.loadStarted);
+
+    QWidget* window = nullptr;
+    QPushButton* button = nullptr;
+    if (reader == Reader::Favourites) {
+        p.readFavourites();
+        window = p.app->windows().favourites.ifExists();
+        button = window->findChild<QPushButton*>(names::favourites::readButton);
+    } else {
+        PackageLoadWindow& form = p.openPackages();
+        p.loadPackage(form, listFile);
+        window = &form;
+        button = window->findChild<QPushButton*>(names::packageLoad::loadButton);
+    }
+
     checkRefused(p, before, named);
-    QVERIFY(form.isVisible());
+    compareAnimation(p.state().data(), before);
+    QVERIFY(menuChecked(p, QStringLiteral("m212")));
+    QVERIFY(menuChecked(p, QStringLiteral("m221(1)")));
+    QCOMPARE(p.mainWindow().findChild<QLabel*>(names::mainWindow::countLabel)->text(),
+             QStringLiteral("10"));
+    QCOMPARE(p.mainWindow().findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 1000);
+    QVERIFY(!p.platform.messages[0].text.contains(QStringLiteral("gone2")));
+    QVERIFY(window->isVisible());
+    QVERIFY(window->isEnabled());
+    QVERIFY(button->isEnabled());
 }
 
 void TestHostileLists::badPictures_data() {

@@ -3,6 +3,7 @@
 
 #include "frameview.h"
 #include "mainwindow.h"
+#include "objectnames.h"
 #include "secondarywindows.h"
 #include "testenv.h"
 
@@ -17,6 +18,7 @@
 #include <QTimer>
 
 using namespace pp;
+namespace names = pp::test::names;
 using pp::test::AppFixture;
 
 namespace {
@@ -79,10 +81,10 @@ class TestMainWindow : public QObject {
 
 private:
     template <class T>
-    static T* find(MainWindow& form, const char* name) {
-        T* w = form.findChild<T*>(QString::fromLatin1(name));
+    static T* find(MainWindow& form, const QString& name) {
+        T* w = form.findChild<T*>(name);
         if (!w) {
-            qFatal("no %s", name);
+            qFatal("no %s", qPrintable(name));
         }
         return w;
     }
@@ -129,8 +131,8 @@ void TestMainWindow::defaultsAfterStart() {
     QCOMPARE(w.objectName(), QStringLiteral("Form1"));
     QCOMPARE(w.windowTitle(), QStringLiteral("ぽてりこアニメーション"));
     QVERIFY(!w.windowIcon().isNull());
-    QCOMPARE(find<QLabel>(w, "Label1")->text(), QStringLiteral("1"));
-    QCOMPARE(find<QLabel>(w, "Label2")->text(), QStringLiteral("5"));
+    QCOMPARE(find<QLabel>(w, names::mainWindow::counterLabel)->text(), QStringLiteral("1"));
+    QCOMPARE(find<QLabel>(w, names::mainWindow::countLabel)->text(), QStringLiteral("5"));
     const QStringList checked{"m211(5)", "m221(1)"};
     for (const char* name : {"m211(5)", "m211(10)", "m211(30)", "m211(50)", "m212", "m221(1)",
                              "m221(5)", "m221(10)", "m221(24)", "m23"}) {
@@ -138,7 +140,7 @@ void TestMainWindow::defaultsAfterStart() {
                  checked.contains(QString::fromLatin1(name)));
     }
     QVERIFY(!action(w, QStringLiteral("m1con"))->isEnabled());
-    QVERIFY(find<QPushButton>(w, "Command1")->isEnabled());
+    QVERIFY(find<QPushButton>(w, names::mainWindow::startButton)->isEnabled());
     QTimer* timer = find<QTimer>(w, "Timer1");
     QVERIFY(!timer->isActive());
     QCOMPARE(timer->interval(), 1000);
@@ -341,7 +343,7 @@ void TestMainWindow::presetCountsAndRates() {
     for (const QString& name : chosen) {
         action(w, name)->trigger();
     }
-    QCOMPARE(find<QLabel>(w, "Label2")->text(), label2);
+    QCOMPARE(find<QLabel>(w, names::mainWindow::countLabel)->text(), label2);
     QCOMPARE(f.state().cellCount(), label2.toInt());
     for (const char* name : {"m211(5)", "m211(10)", "m211(30)", "m211(50)", "m212"}) {
         QCOMPARE(action(w, QString::fromLatin1(name))->isChecked(),
@@ -369,8 +371,8 @@ void TestMainWindow::playbackThroughTheWindow() {
     MainWindow& w = f.mainWindow();
     w.show();
     fillSlots(f.state(), 5);
-    auto* start = find<QPushButton>(w, "Command1");
-    auto* label1 = find<QLabel>(w, "Label1");
+    auto* start = find<QPushButton>(w, names::mainWindow::startButton);
+    auto* label1 = find<QLabel>(w, names::mainWindow::counterLabel);
     QTimer* timer = find<QTimer>(w, "Timer1");
     QCOMPARE(shownColour(w), slotColour(0));
 
@@ -408,13 +410,13 @@ void TestMainWindow::ticksShowWhatAFullRepaintShows() {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     fillSlots(f.state(), 5);
-    QTest::mouseClick(find<QPushButton>(w, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>(w, names::mainWindow::startButton), Qt::LeftButton);
     QCoreApplication::processEvents();
     for (int tick = 1; tick <= 3; ++tick) {
         w.advanceFrame();
         QCoreApplication::processEvents();
     }
-    QCOMPARE(find<QLabel>(w, "Label1")->text(), QStringLiteral("4"));
+    QCOMPARE(find<QLabel>(w, names::mainWindow::counterLabel)->text(), QStringLiteral("4"));
     QCOMPARE(shownColour(w), slotColour(3));
 
     const QImage shown = heldByTheScreen(w);
@@ -428,17 +430,17 @@ void TestMainWindow::stopMidPassShowsFirstCell() {
     MainWindow& w = f.mainWindow();
     w.show();
     fillSlots(f.state(), 5);
-    QTest::mouseClick(find<QPushButton>(w, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>(w, names::mainWindow::startButton), Qt::LeftButton);
     w.advanceFrame();
     w.advanceFrame();
     QCOMPARE(shownColour(w), slotColour(2));
-    QTest::mouseClick(find<QPushButton>(w, "Command2"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>(w, names::mainWindow::stopButton), Qt::LeftButton);
     QCOMPARE(shownColour(w), slotColour(0));
-    QCOMPARE(find<QLabel>(w, "Label1")->text(), QStringLiteral("1"));
+    QCOMPARE(find<QLabel>(w, names::mainWindow::counterLabel)->text(), QStringLiteral("1"));
     QVERIFY(!find<QTimer>(w, "Timer1")->isActive());
-    QVERIFY(find<QPushButton>(w, "Command1")->isEnabled());
+    QVERIFY(find<QPushButton>(w, names::mainWindow::startButton)->isEnabled());
     // A new pass starts at cell 0 for one interval, then cell 1.
-    QTest::mouseClick(find<QPushButton>(w, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>(w, names::mainWindow::startButton), Qt::LeftButton);
     QCOMPARE(shownColour(w), slotColour(0));
     w.advanceFrame();
     QCOMPARE(shownColour(w), slotColour(1));
@@ -454,7 +456,7 @@ void TestMainWindow::loopFromTheMenu() {
     m23->trigger();
     QVERIFY(m23->isChecked());
     QVERIFY(w.playback().loopOn());
-    QTest::mouseClick(find<QPushButton>(w, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>(w, names::mainWindow::startButton), Qt::LeftButton);
     for (int i = 0; i < 5; ++i) {
         w.advanceFrame();
         QCOMPARE(f.state().topVisibleSlot(), (i + 1) % 2);
@@ -476,8 +478,9 @@ void TestMainWindow::endingTheProgram() {
     AppFixture f;
     MainWindow& w = f.mainWindow();
     w.show();
-    action(w, QStringLiteral("m12"))->trigger();                          // another window open
-    QTest::mouseClick(find<QPushButton>(w, "Command1"), Qt::LeftButton);  // and playing
+    action(w, QStringLiteral("m12"))->trigger();  // another window open
+    QTest::mouseClick(find<QPushButton>(w, names::mainWindow::startButton),
+                      Qt::LeftButton);  // and playing
     if (fromMenu) {
         action(w, QStringLiteral("m13"))->trigger();
     } else {
@@ -496,7 +499,7 @@ void TestMainWindow::failedHandlerChangesNothing() {
     f.state().setPicture(1, f.state().data().pictures[1], QStringLiteral("/pics/b.bmp"));
     const AnimationData before = f.state().snapshot();
     // A handler that writes the state, then meets a picture that cannot be loaded.
-    auto* button = find<QPushButton>(w, "Command2");
+    auto* button = find<QPushButton>(w, names::mainWindow::stopButton);
     connectHandler(f.app->context().guard, button, &QPushButton::clicked, &w, [&] {
         f.state().choosePresetCount(30);
         f.state().setCell(0, QStringLiteral("x"), QStringLiteral("x"));
@@ -515,7 +518,7 @@ void TestMainWindow::failedHandlerChangesNothing() {
     QCOMPARE(after.cellPath[0], before.cellPath[0]);
     QCOMPARE(after.pictures[1], before.pictures[1]);
     QCOMPARE(after.pictureSources[1], QStringLiteral("/pics/b.bmp"));
-    QCOMPARE(find<QLabel>(w, "Label2")->text(), QStringLiteral("5"));
+    QCOMPARE(find<QLabel>(w, names::mainWindow::countLabel)->text(), QStringLiteral("5"));
     QVERIFY(action(w, QStringLiteral("m211(5)"))->isChecked());
     QVERIFY(!action(w, QStringLiteral("m211(30)"))->isChecked());
     // The program goes on: the next action works.

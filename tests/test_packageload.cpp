@@ -3,6 +3,7 @@
 
 #include "animationstate.h"
 #include "mainwindow.h"
+#include "objectnames.h"
 #include "packageexportwindow.h"
 #include "packageloadwindow.h"
 #include "secondarywindows.h"
@@ -29,7 +30,7 @@ PackageLoadWindow& openPackageLoad(AppFixture& fx) {
 }
 
 QListWidget* fileList(PackageLoadWindow& form) {
-    return form.findChild<QListWidget*>(QStringLiteral("File1"));
+    return form.findChild<QListWidget*>(names::packageLoad::packageList);
 }
 
 // Selects the entry with the mouse, as the user does.
@@ -40,11 +41,11 @@ void select(PackageLoadWindow& form, const QString& name) {
 }
 
 void clickLoad(PackageLoadWindow& form) {
-    clickButton(&form, QStringLiteral("Command1"));
+    clickButton(&form, names::packageLoad::loadButton);
 }
 
 QString countLabel(AppFixture& fx) {
-    return fx.mainWindow().findChild<QLabel*>(QStringLiteral("Label2"))->text();
+    return fx.mainWindow().findChild<QLabel*>(names::mainWindow::countLabel)->text();
 }
 
 // Cells as the picker leaves them, so that a test can see the cell table left alone.
@@ -73,8 +74,6 @@ private Q_SLOTS:
     void listReadWhenWindowIsMade();
     void listFileGone();
     void convertThenImport();
-    void refused_data();
-    void refused();
 };
 
 void PackageLoadTest::windowDesign() {
@@ -82,10 +81,10 @@ void PackageLoadTest::windowDesign() {
     PackageLoadWindow& form = openPackageLoad(fx);
     QVERIFY(form.isVisible());
     QCOMPARE(form.windowTitle(), QStringLiteral("コンバートファイルのロード"));
-    QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("Command1"))->text(),
+    QCOMPARE(form.findChild<QPushButton*>(names::packageLoad::loadButton)->text(),
              QStringLiteral("読み出し"));
     QCOMPARE(fileList(form)->selectionMode(), QAbstractItemView::SingleSelection);
-    QCOMPARE(form.focusWidget(), form.findChild<QPushButton*>(QStringLiteral("Command1")));
+    QCOMPARE(form.focusWidget(), form.findChild<QPushButton*>(names::packageLoad::loadButton));
 }
 
 void PackageLoadTest::importFromAnotherMachine() {
@@ -108,7 +107,7 @@ void PackageLoadTest::importFromAnotherMachine() {
     fx.platform.onOperation = [&](TestPlatform::Op op, const QString&) {
         if (op == TestPlatform::Op::ReadFile) {
             const QCursor* cursor = QGuiApplication::overrideCursor();
-            const auto* button = form.findChild<QPushButton*>(QStringLiteral("Command1"));
+            const auto* button = form.findChild<QPushButton*>(names::packageLoad::loadButton);
             duringRead << (cursor && cursor->shape() == Qt::WaitCursor ? "wait" : "arrow")
                        << (button->isEnabled() ? "enabled" : "disabled");
         }
@@ -118,7 +117,7 @@ void PackageLoadTest::importFromAnotherMachine() {
     QCOMPARE(duringRead, (QStringList{QStringLiteral("wait"), QStringLiteral("disabled")}));
     QVERIFY2(fx.platform.messages.isEmpty(), qPrintable(fx.platform.messages.value(0).text));
     QVERIFY(!form.isVisible());
-    QVERIFY(form.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
+    QVERIFY(form.findChild<QPushButton*>(names::packageLoad::loadButton)->isEnabled());
     QVERIFY(!QGuiApplication::overrideCursor());
 
     const AnimationData& d = fx.state().data();
@@ -260,8 +259,9 @@ void PackageLoadTest::convertThenImport() {
     PackageExportWindow* exportWindow = fx.app->windows().packageExport.ifExists();
     QVERIFY(exportWindow);
     // Japanese is typed through an input method, which a key click cannot stand for.
-    exportWindow->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("旅行"));
-    clickButton(exportWindow, QStringLiteral("Command1"));
+    exportWindow->findChild<QLineEdit*>(names::packageExport::nameEdit)
+        ->setText(QStringLiteral("旅行"));
+    clickButton(exportWindow, names::packageExport::startButton);
     QVERIFY2(fx.platform.messages.isEmpty(), qPrintable(fx.platform.messages.value(0).text));
 
     // Another animation is on screen when the package is read back.
@@ -281,70 +281,6 @@ void PackageLoadTest::convertThenImport() {
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(d.pictures[std::size_t(i)], converted.pictures[std::size_t(i)]);
     }
-}
-
-void PackageLoadTest::refused_data() {
-    QTest::addColumn<QByteArray>("list");
-    QTest::addColumn<QString>("named");  // what the one message must name
-    QTest::newRow("empty file") << QByteArray() << QStringLiteral("pkg.kfm");
-    QTest::newRow("rate 0") << QByteArray("0\r\n" + listRecord("a.bmp"))
-                            << QStringLiteral("pkg.kfm");
-    QTest::newRow("rate 16") << QByteArray("16\r\n" + listRecord("a.bmp")) << QStringLiteral("16");
-    QTest::newRow("rate abc") << QByteArray("abc\r\n" + listRecord("a.bmp"))
-                              << QStringLiteral("pkg.kfm");
-    QTest::newRow("rate in quotes")
-        << QByteArray("\"5\"\r\n" + listRecord("a.bmp")) << QStringLiteral("pkg.kfm");
-    QTest::newRow("parent folder") << QByteArray("5\r\n" + listRecord("a.bmp") + listRecord(".."))
-                                   << QStringLiteral("pkg.kfm");
-    QTest::newRow("up and out") << QByteArray("5\r\n" + listRecord("../secret.bmp"))
-                                << QStringLiteral("../secret.bmp");
-    QTest::newRow("slash") << QByteArray("5\r\n" + listRecord("sub/a.bmp"))
-                           << QStringLiteral("sub/a.bmp");
-    QTest::newRow("backslash") << QByteArray("5\r\n" + listRecord("sub\\a.bmp"))
-                               << QStringLiteral("sub\\a.bmp");
-    QTest::newRow("drive") << QByteArray("5\r\n" + listRecord("C:a.bmp"))
-                           << QStringLiteral("C:a.bmp");
-    QTest::newRow("empty name") << QByteArray("5\r\n" + listRecord("")) << QStringLiteral("「」");
-    QTest::newRow("missing picture")
-        << QByteArray("5\r\n" + listRecord("a.bmp") + listRecord("gone.bmp") + listRecord("a.bmp"))
-        << QStringLiteral("gone.bmp");
-    QTest::newRow("not a picture")
-        << QByteArray("5\r\n" + listRecord("notes.txt")) << QStringLiteral("notes.txt");
-    QByteArray tooMany = "5\r\n";
-    for (int i = 0; i < 501; ++i) {
-        tooMany += listRecord("a.bmp");
-    }
-    QTest::newRow("501 names") << tooMany << QStringLiteral("pkg.kfm");
-}
-
-void PackageLoadTest::refused() {
-    QFETCH(QByteArray, list);
-    QFETCH(QString, named);
-    AppFixture fx;
-    writePicture(fx.cwd.file("pkg/a.bmp"), Qt::red);
-    writePicture(fx.cwd.file("secret.bmp"), Qt::red);
-    writePicture(fx.cwd.file("pkg/sub/a.bmp"), Qt::red);
-    writeBytes(fx.cwd.file("pkg/notes.txt"), "not a picture\r\n");
-    writeBytes(fx.cwd.file("pkg.kfm"), list);
-    pickCells(fx, 10);
-    const AnimationData before = fx.state().snapshot();
-    QVERIFY(!before.loadStarted);
-
-    PackageLoadWindow& form = openPackageLoad(fx);
-    select(form, QStringLiteral("pkg.kfm"));
-    clickLoad(form);
-    compareAnimation(fx.state().data(), before);
-    QVERIFY(menuChecked(fx, QStringLiteral("m212")));
-    QVERIFY(menuChecked(fx, QStringLiteral("m221(1)")));
-    QCOMPARE(countLabel(fx), QStringLiteral("10"));
-    QCOMPARE(fx.mainWindow().playback().timer().interval(), 1000);
-    QCOMPARE(fx.platform.messages.size(), 1);
-    QCOMPARE(fx.platform.messages[0].title, QStringLiteral("エラー"));
-    QVERIFY2(fx.platform.messages[0].text.contains(named),
-             qPrintable(fx.platform.messages[0].text));
-    QVERIFY(form.isVisible());
-    QVERIFY(form.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
-    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 QTEST_MAIN(PackageLoadTest)

@@ -4,6 +4,7 @@
 #include "cellpicker.h"
 #include "folderlists.h"
 #include "mainwindow.h"
+#include "objectnames.h"
 #include "picturebox.h"
 #include "secondarywindows.h"
 #include "testenv.h"
@@ -21,6 +22,7 @@
 #include <QTest>
 
 using namespace pp;
+namespace names = pp::test::names;
 using pp::test::AppFixture;
 using pp::test::centreColour;
 using pp::test::listed;
@@ -57,14 +59,14 @@ public:
     void openFromStart() { menu("m1st"); }
     CellPicker* form() { return f.app->windows().cellPicker.ifExists(); }
     template <class T>
-    T* control(const char* name) {
-        return form() ? form()->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    T* control(const QString& name) {
+        return form() ? form()->findChild<T*>(name) : nullptr;
     }
-    FolderList* dir1() { return control<FolderList>("Dir1"); }
-    FileList* file1() { return control<FileList>("File1"); }
-    DriveList* drive1() { return control<DriveList>("Drive1"); }
-    PictureBox* image1() { return control<PictureBox>("Image1"); }
-    QString counter() { return control<QLabel>("Label2")->text(); }
+    FolderList* dir1() { return control<FolderList>(names::picker::folderList); }
+    FileList* file1() { return control<FileList>(names::picker::fileList); }
+    DriveList* drive1() { return control<DriveList>(names::picker::driveList); }
+    PictureBox* image1() { return control<PictureBox>(names::picker::preview); }
+    QString counter() { return control<QLabel>(names::picker::counterLabel)->text(); }
 
     // Opens a folder in the folder list with a double-click.
     bool openFolder(const QString& path) {
@@ -77,12 +79,12 @@ public:
     }
     // Clicks a file in the file list.
     bool choose(const QString& name) { return test::clickEntry(file1(), name) != nullptr; }
-    void press(const char* button) {
+    void press(const QString& button) {
         QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
     }
     // 「決定！」 and 「１つ戻る」
-    void take() { press("Command1"); }
-    void stepBack() { press("Command2"); }
+    void take() { press(names::picker::takeButton); }
+    void stepBack() { press(names::picker::backButton); }
 
     QColor slotColour(int slot) { return centreColour(d().pictures[std::size_t(slot)]); }
     QColor previewColour() { return centreColour(image1()->picture()); }
@@ -228,11 +230,11 @@ void TestPicker::window() {
     QVERIFY(qAbs(form->geometry().center().x() - screen.center().x()) <= 4);
     QVERIFY(qAbs(form->geometry().center().y() - screen.center().y()) <= 4);
 
-    auto* label4 = p.control<QLabel>("Label4");
+    auto* label4 = p.control<QLabel>(names::picker::previewCaption);
     QVERIFY(label4->autoFillBackground());
     QCOMPARE(label4->palette().color(QPalette::Window), QColor(0xFF, 0xC0, 0xC0));
     QVERIFY(label4->alignment() & Qt::AlignHCenter);
-    QVERIFY(p.control<QLabel>("Label2")->alignment() & Qt::AlignRight);
+    QVERIFY(p.control<QLabel>(names::picker::counterLabel)->alignment() & Qt::AlignRight);
     QCOMPARE(p.image1()->frameShape(), QFrame::Box);
     QCOMPARE(p.image1()->lineWidth(), 1);
 
@@ -659,17 +661,17 @@ void TestPicker::openingMissing() {
     app.mainWindow().findChild<QAction*>(QStringLiteral("m1st"))->trigger();
     CellPicker* form = app.windows().cellPicker.ifExists();
     QVERIFY(form && form->isVisible());
-    auto* image1 = form->findChild<PictureBox*>(QStringLiteral("Image1"));
+    auto* image1 = form->findChild<PictureBox*>(names::picker::preview);
     QVERIFY(image1->picture().isNull());
     QVERIFY(platform.messages.isEmpty());
 
     // The picker works without it; completion and the close box leave the preview empty.
-    auto* file1 = form->findChild<FileList*>(QStringLiteral("File1"));
+    auto* file1 = form->findChild<FileList*>(names::picker::fileList);
     QCOMPARE(file1->item(0)->text(), QStringLiteral("a.bmp"));
     QTest::mouseClick(file1->viewport(), Qt::LeftButton, {},
                       file1->visualItemRect(file1->item(0)).center());
     QCOMPARE(centreColour(image1->picture()), kCells[0]);
-    auto* take = form->findChild<QPushButton*>(QStringLiteral("Command1"));
+    auto* take = form->findChild<QPushButton*>(names::picker::takeButton);
     for (int i = 0; i < 5; ++i) {
         QTest::mouseClick(take, Qt::LeftButton);
     }
@@ -688,7 +690,7 @@ void TestPicker::hourglassWhileDecoding() {
     ParaparaApp app(platform);
     app.start();
     app.mainWindow().findChild<QAction*>(QStringLiteral("m1st"))->trigger();
-    auto* file1 = app.windows().cellPicker.get().findChild<FileList*>(QStringLiteral("File1"));
+    auto* file1 = app.windows().cellPicker.get().findChild<FileList*>(names::picker::fileList);
     for (const char* name : {"a.bmp", "b.bmp"}) {
         QListWidgetItem* item = file1->findItems(QString::fromLatin1(name), Qt::MatchExactly)[0];
         QTest::mouseClick(file1->viewport(), Qt::LeftButton, {},
