@@ -160,13 +160,9 @@ bool AnimationState::canContinueLoad() const {
     return d_.loadStarted && d_.cellCount > d_.loadedCount;
 }
 
-int AnimationState::topVisibleSlot() const {
-    for (int i = kSlotCount - 1; i >= 0; --i) {
-        if (d_.visible[std::size_t(i)]) {
-            return i;
-        }
-    }
-    return -1;
+void AnimationState::setVisibleSlots(const SlotSet& visible) {
+    d_.visible = visible;
+    Q_EMIT visibilityChanged();
 }
 
 }  // namespace pp

@@ -29,6 +29,8 @@ Result<int> timerIntervalForRate(int rate);
 bool isPresetCount(int count);
 bool isPresetRate(int rate);
 
+using SlotSet = std::bitset<kSlotCount>;
+
 // The animation as every window sees it. A plain value, so a handler can take a snapshot before
 // it starts and put it back when it fails: the pictures and strings are shared, not copied.
 struct AnimationData {
@@ -43,10 +45,10 @@ struct AnimationData {
     // The file each slot's picture was read from, absolute, whichever way it arrived; empty for
     // a slot without one. Kept apart from the cell table, which some loads leave alone.
     std::array<QString, kSlotCount> pictureSources;
-    std::bitset<kSlotCount> visible{1};  // img(0) starts visible
-    int countMark = 5;                   // 5, 10, 30, 50, kCustomCountMark or kNoMark
-    int rateMark = 1;                    // 1, 5, 10, 24 or kNoMark
-    int timerInterval = 1000;            // the playback timer's interval in ms
+    SlotSet visible{1};        // img(0) starts visible
+    int countMark = 5;         // 5, 10, 30, 50, kCustomCountMark or kNoMark
+    int rateMark = 1;          // 1, 5, 10, 24 or kNoMark
+    int timerInterval = 1000;  // the playback timer's interval in ms
 };
 
 // Owns the shared animation state and applies the rules its writers follow. Every write goes
@@ -95,17 +97,9 @@ public:
     // completed load reached.
     bool canContinueLoad() const;
 
-    // Frame slot visibility, for playback. Indexes outside the slots are ignored.
-    void setVisible(int slot, bool visible) {
-        if (slot >= 0 && slot < kSlotCount) {
-            d_.visible[std::size_t(slot)] = visible;
-        }
-    }
-    bool isVisible(int slot) const {
-        return slot >= 0 && slot < kSlotCount && d_.visible[std::size_t(slot)];
-    }
-    // The slot drawn on top: the highest visible slot, or -1.
-    int topVisibleSlot() const;
+    // Which frame slots are visible, for playback: a whole tick's change in one write and one
+    // signal.
+    void setVisibleSlots(const SlotSet& visible);
 
 Q_SIGNALS:
     // Anything but visibility changed.

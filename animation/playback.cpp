@@ -7,6 +7,18 @@
 
 namespace pp {
 
+namespace {
+
+// The steps name slots one past the cells; at the counts 499 and 500 (and 0) these lie outside
+// the 500 slots and are treated as absent, so those counts play like any other.
+void show(SlotSet& visible, int slot, bool shown) {
+    if (slot >= 0 && slot < kSlotCount) {
+        visible[std::size_t(slot)] = shown;
+    }
+}
+
+}  // namespace
+
 Playback::Playback(AnimationState& state, QObject* parent) : QObject(parent), state_(state) {
     timer_.setObjectName(QStringLiteral("Timer1"));
     timer_.setParent(this);
@@ -31,48 +43,49 @@ void Playback::start() {
 
 void Playback::stop() {
     timer_.stop();
+    SlotSet visible = state_.data().visible;
     const int count = state_.cellCount();
     for (int i = 0; i < count; ++i) {
-        state_.setVisible(i, false);
+        show(visible, i, false);
     }
-    state_.setVisible(0, true);
+    show(visible, 0, true);
     counter_ = 1;
-    Q_EMIT state_.visibilityChanged();
+    state_.setVisibleSlots(visible);
     Q_EMIT counterChanged(counter_);
     Q_EMIT modeChanged();
 }
 
+void Playback::halt() {
+    timer_.stop();
+}
+
 void Playback::tick() {
-    // The steps name slots one past the cells; at the counts 499 and 500 (and 0) these lie
-    // outside the 500 slots and are treated as absent, so those counts play like any other.
+    SlotSet visible = state_.data().visible;
     const int count = state_.cellCount();
-    state_.setVisible(frameNo_, true);
-    state_.setVisible(frameNo_ - 1, false);
+    show(visible, frameNo_, true);
+    show(visible, frameNo_ - 1, false);
     ++frameNo_;
     bool passEnded = false;
     if (frameNo_ - 1 > count - 1) {
         if (loopOn_) {
-            state_.setVisible(frameNo_, false);
-            state_.setVisible(frameNo_ - 1, false);
-            state_.setVisible(0, true);
+            show(visible, frameNo_, false);
+            show(visible, frameNo_ - 1, false);
+            show(visible, 0, true);
         } else {
-            state_.setVisible(0, true);
-            state_.setVisible(frameNo_, false);
-            state_.setVisible(frameNo_ - 1, false);
-            state_.setVisible(count - 1, false);
+            show(visible, 0, true);
+            show(visible, frameNo_, false);
+            show(visible, frameNo_ - 1, false);
+            show(visible, count - 1, false);
             timer_.stop();
             passEnded = true;
         }
         frameNo_ = 1;
     }
     counter_ = frameNo_;
-    Q_EMIT state_.visibilityChanged();
+    state_.setVisibleSlots(visible);
     Q_EMIT counterChanged(counter_);
     if (passEnded) {
         Q_EMIT modeChanged();
-    }
-    if (tickHook_) {
-        tickHook_(tickHookContext_, counter_);
     }
 }
 

@@ -23,26 +23,19 @@ public:
     void stop();        // 「ストップ！」
     void tick();        // one interval has passed
     void toggleLoop();  // 「ループさせる」
+    // Stops the timer and nothing else, for the end of the program: the frame on screen stays.
+    void halt();
 
     bool isPlaying() const { return timer_.isActive(); }
     bool loopOn() const { return loopOn_; }
-    int frameNo() const { return frameNo_; }
     // The frame counter shown beside the count: the 1-based number of the cell on screen.
     int counter() const { return counter_; }
-    QTimer& timer() { return timer_; }
-
-    // Called after every tick with the counter value; for benchmarks that time the ticks. Unset
-    // it costs one branch.
-    using TickHook = void (*)(void* context, int counter);
-    void setTickHook(TickHook hook, void* context) {
-        tickHook_ = hook;
-        tickHookContext_ = context;
-    }
 
 Q_SIGNALS:
     // Playing or stopped, or looping switched.
     void modeChanged();
-    // The frame counter changed (the visible slots are signalled by the state).
+    // The frame counter changed: after every tick and on 「ストップ！」, once the visible slots
+    // (signalled by the state) are in place.
     void counterChanged(int counter);
 
 private:
@@ -53,8 +46,6 @@ private:
     int frameNo_ = 1;
     int counter_ = 1;
     bool loopOn_ = false;
-    TickHook tickHook_ = nullptr;
-    void* tickHookContext_ = nullptr;
 };
 
 }  // namespace pp

@@ -22,16 +22,17 @@
 
 namespace {
 
+// The time of every tick, taken when playback signals its new frame counter: the end of the
+// tick, as the program plays in a loop and never reaches the end of a pass.
 struct TickLog {
     std::vector<std::int64_t> times;
-};
 
-void recordTick(void* context, int) {
-    auto* log = static_cast<TickLog*>(context);
-    if (log->times.size() < log->times.capacity()) {
-        log->times.push_back(pp::bench::nowNs());
+    void record() {
+        if (times.size() < times.capacity()) {
+            times.push_back(pp::bench::nowNs());
+        }
     }
-}
+};
 
 }  // namespace
 
@@ -55,7 +56,8 @@ int main(int argc, char* argv[]) {
 
     TickLog log;
     log.times.reserve(std::size_t(seconds * 24 * 2 + 100));
-    window.playback().setTickHook(&recordTick, &log);
+    const QMetaObject::Connection ticks = QObject::connect(
+        &window.playback(), &pp::Playback::counterChanged, &app, [&log] { log.record(); });
     pp::bench::PaintCounter paints;
     window.frameView().installEventFilter(&paints);
 
@@ -67,7 +69,7 @@ int main(int argc, char* argv[]) {
     app.exec();
     const std::int64_t wallAfter = pp::bench::nowNs();
     const double cpuAfter = pp::bench::cpuSeconds();
-    window.playback().setTickHook(nullptr, nullptr);
+    QObject::disconnect(ticks);
 
     const auto& t = log.times;
     if (t.size() < 3) {

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,11 +30,12 @@ public:
     TickCounter(int ticks, bool traceTick, bool traceFrame)
         : measured_(ticks), traceTick_(traceTick), traceFrame_(traceFrame) {}
 
-    static void afterTick(void* context, int) {
-        auto* self = static_cast<TickCounter*>(context);
-        if (self->inWindow_) {
-            self->tickAllocations += pp::bench::allocationCount() - self->frameStart_;
-            if (self->traceTick_ && !self->traceFrame_) {
+    // The end of a tick: playback signals its new frame counter last, as the program plays in
+    // a loop and never reaches the end of a pass.
+    void afterTick() {
+        if (inWindow_) {
+            tickAllocations += pp::bench::allocationCount() - frameStart_;
+            if (traceTick_ && !traceFrame_) {
                 pp::bench::setAllocationTracing(false);
             }
         }
@@ -107,11 +109,13 @@ int main(int argc, char* argv[]) {
     QCoreApplication::processEvents();
 
     TickCounter counter(ticks, traceTick, traceFrame);
-    window.playback().setTickHook(&TickCounter::afterTick, &counter);
-    window.playback().timer().installEventFilter(&counter);
+    QObject::connect(&window.playback(), &pp::Playback::counterChanged, &counter,
+                     &TickCounter::afterTick);
+    window.findChild<QTimer*>(QStringLiteral("Timer1"))->installEventFilter(&counter);
     window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     app.exec();
-    window.playback().setTickHook(nullptr, nullptr);
+    QObject::disconnect(&window.playback(), &pp::Playback::counterChanged, &counter,
+                        &TickCounter::afterTick);
 
     if (counter.frames == 0) {
         std::fprintf(stderr, "bench_tick_alloc: no ticks\n");

@@ -127,10 +127,6 @@ bool LocalPlatform::staysInFolder(const QString& path, const QString& folder) co
            real.startsWith(realFolder.endsWith(u'/') ? realFolder : realFolder + u'/');
 }
 
-bool LocalPlatform::isFolder(const QString& path) const {
-    return QFileInfo(resolvePath(path)).isDir();
-}
-
 Status LocalPlatform::makeFolder(const QString& path) {
     const QString abs = resolvePath(path);
     if (QFileInfo::exists(abs)) {
@@ -158,16 +154,6 @@ Status LocalPlatform::copyFile(const QString& source, const QString& target) {
         return Error{
             ErrorCode::CopyFailed, QStringLiteral("ファイルをコピーできませんでした。"),
             native(from) + QStringLiteral(" → ") + native(to) + u'\n' + explainSystemError(e)};
-    }
-    return Status::success();
-}
-
-Status LocalPlatform::removeFile(const QString& path) {
-    const QString abs = resolvePath(path);
-    QFile file(abs);
-    if (file.exists() && !file.remove()) {
-        return Error{ErrorCode::RemoveFailed, QStringLiteral("ファイルを削除できませんでした。"),
-                     native(abs) + u'\n' + file.errorString()};
     }
     return Status::success();
 }

@@ -23,16 +23,12 @@ public:
     Status writeFile(const QString& path, const QByteArray& bytes) override;
     bool exists(const QString& path) const override;
     bool staysInFolder(const QString& path, const QString& folder) const override;
-    bool isFolder(const QString& path) const override;
     Status makeFolder(const QString& path) override;
     Status copyFile(const QString& source, const QString& target) override;
-    Status removeFile(const QString& path) override;
     Status removeFolder(const QString& path) override;
     QStringList drives() const override;
     Result<FolderListing> listFolder(const QString& path,
                                      const QStringList& patterns) const override;
-
-    const QStringList& dataFolders() const { return dataFolders_; }
 
 private:
     QStringList dataFolders_;

@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace pp;
 
@@ -15,11 +16,21 @@ namespace {
 QString visibleSlots(const AnimationState& state) {
     QStringList shown;
     for (int i = 0; i < kSlotCount; ++i) {
-        if (state.isVisible(i)) {
+        if (state.data().visible[std::size_t(i)]) {
             shown << QString::number(i);
         }
     }
     return shown.join(u',');
+}
+
+// The slot drawn on top: the highest visible one.
+int topVisibleSlot(const AnimationState& state) {
+    for (int i = kSlotCount - 1; i >= 0; --i) {
+        if (state.data().visible[std::size_t(i)]) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 // Ticks n times and records "visible/counter" after each tick.
@@ -214,7 +225,12 @@ void TestAnimation::stopMidPassThenStart() {
     QVERIFY(!playback.isPlaying());
     QCOMPARE(visibleSlots(state), QStringLiteral("0"));
     QCOMPARE(playback.counter(), 1);
-    QCOMPARE(playback.frameNo(), 4);  // stopping leaves frameNo alone
+    // Stopping leaves the step alone: a tick now would go on from cell 4 ...
+    playback.tick();
+    QCOMPARE(visibleSlots(state), QStringLiteral("0,4"));
+    QCOMPARE(playback.counter(), 5);
+    // ... while 「開始」 starts again at cell 0.
+    playback.stop();
     playback.start();
     QCOMPARE(run(state, playback, 2), (QStringList{"1/2", "2/3"}));
 }
@@ -250,7 +266,7 @@ void TestAnimation::countLoweredWhileLaterCellShows() {
     state.choosePresetCount(5);
     playback.stop();
     QCOMPARE(visibleSlots(state), QStringLiteral("0,7"));
-    QCOMPARE(state.topVisibleSlot(), 7);
+    QCOMPARE(topVisibleSlot(state), 7);
 }
 
 void TestAnimation::largestCountsPlay_data() {
@@ -291,12 +307,14 @@ void TestAnimation::largestCountsPlay() {
 void TestAnimation::timerIsPreciseAndFollowsRate() {
     AnimationState state;
     Playback playback(state);
-    QCOMPARE(playback.timer().objectName(), QStringLiteral("Timer1"));
-    QCOMPARE(playback.timer().timerType(), Qt::PreciseTimer);
-    QCOMPARE(playback.timer().interval(), 1000);
+    const auto* timer = playback.findChild<QTimer*>(QStringLiteral("Timer1"));
+    QVERIFY(timer);
+    QCOMPARE(timer->objectName(), QStringLiteral("Timer1"));
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    QCOMPARE(timer->interval(), 1000);
     playback.start();
     state.chooseRate(24);
-    QCOMPARE(playback.timer().interval(), 42);
+    QCOMPARE(timer->interval(), 42);
     QVERIFY(playback.isPlaying());  // a running playback goes on at the new pace
     // Real timer events drive the ticks.
     QSignalSpy counter(&playback, &Playback::counterChanged);

@@ -144,8 +144,7 @@ void TestMainWindow::defaultsAfterStart() {
     QTimer* timer = find<QTimer>(w, "Timer1");
     QVERIFY(!timer->isActive());
     QCOMPARE(timer->interval(), 1000);
-    QVERIFY(f.state().isVisible(0));
-    QCOMPARE(f.state().topVisibleSlot(), 0);
+    QCOMPARE(f.state().data().visible, SlotSet{1});  // slot 0 alone
     QVERIFY(f.state().data().pictures[0].isNull());
     // Nothing is read from disk at start.
     QCOMPARE(f.platform.pictureLoads, 0);
@@ -381,7 +380,7 @@ void TestMainWindow::playbackThroughTheWindow() {
     QVERIFY(!start->isEnabled());
     // The ticks of one pass without looping: cells 1..4, then cell 0 and the timer off.
     for (int cell : {1, 2, 3, 4, 0}) {
-        w.advanceFrame();
+        w.playback().tick();
         QCOMPARE(shownColour(w), slotColour(cell));
         QCOMPARE(label1->text(), QString::number(cell + 1));
     }
@@ -413,7 +412,7 @@ void TestMainWindow::ticksShowWhatAFullRepaintShows() {
     QTest::mouseClick(find<QPushButton>(w, names::mainWindow::startButton), Qt::LeftButton);
     QCoreApplication::processEvents();
     for (int tick = 1; tick <= 3; ++tick) {
-        w.advanceFrame();
+        w.playback().tick();
         QCoreApplication::processEvents();
     }
     QCOMPARE(find<QLabel>(w, names::mainWindow::counterLabel)->text(), QStringLiteral("4"));
@@ -431,8 +430,8 @@ void TestMainWindow::stopMidPassShowsFirstCell() {
     w.show();
     fillSlots(f.state(), 5);
     QTest::mouseClick(find<QPushButton>(w, names::mainWindow::startButton), Qt::LeftButton);
-    w.advanceFrame();
-    w.advanceFrame();
+    w.playback().tick();
+    w.playback().tick();
     QCOMPARE(shownColour(w), slotColour(2));
     QTest::mouseClick(find<QPushButton>(w, names::mainWindow::stopButton), Qt::LeftButton);
     QCOMPARE(shownColour(w), slotColour(0));
@@ -442,7 +441,7 @@ void TestMainWindow::stopMidPassShowsFirstCell() {
     // A new pass starts at cell 0 for one interval, then cell 1.
     QTest::mouseClick(find<QPushButton>(w, names::mainWindow::startButton), Qt::LeftButton);
     QCOMPARE(shownColour(w), slotColour(0));
-    w.advanceFrame();
+    w.playback().tick();
     QCOMPARE(shownColour(w), slotColour(1));
 }
 
@@ -458,12 +457,12 @@ void TestMainWindow::loopFromTheMenu() {
     QVERIFY(w.playback().loopOn());
     QTest::mouseClick(find<QPushButton>(w, names::mainWindow::startButton), Qt::LeftButton);
     for (int i = 0; i < 5; ++i) {
-        w.advanceFrame();
-        QCOMPARE(f.state().topVisibleSlot(), (i + 1) % 2);
+        w.playback().tick();
+        QCOMPARE(shownColour(w), slotColour((i + 1) % 2));
     }
     m23->trigger();
     QVERIFY(!m23->isChecked());
-    w.advanceFrame();  // slot 0 again: the pass ends here
+    w.playback().tick();  // slot 0 again: the pass ends here
     QVERIFY(!find<QTimer>(w, "Timer1")->isActive());
 }
 

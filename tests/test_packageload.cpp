@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace pp;
 using namespace pp::test;
@@ -46,6 +47,10 @@ void clickLoad(PackageLoadWindow& form) {
 
 QString countLabel(AppFixture& fx) {
     return fx.mainWindow().findChild<QLabel*>(names::mainWindow::countLabel)->text();
+}
+
+const QTimer& playbackTimer(AppFixture& fx) {
+    return *fx.mainWindow().findChild<QTimer*>(QStringLiteral("Timer1"));
 }
 
 // Cells as the picker leaves them, so that a test can see the cell table left alone.
@@ -123,7 +128,7 @@ void PackageLoadTest::importFromAnotherMachine() {
     const AnimationData& d = fx.state().data();
     QCOMPARE(d.frameRate, 24);
     QCOMPARE(d.timerInterval, 42);
-    QCOMPARE(fx.mainWindow().playback().timer().interval(), 42);
+    QCOMPARE(playbackTimer(fx).interval(), 42);
     for (int rate : {1, 5, 10}) {
         QVERIFY(!menuChecked(fx, QStringLiteral("m221(%1)").arg(rate)));
     }

@@ -311,10 +311,6 @@ void MainWindow::stopPlayback() {
     playback_.stop();
 }
 
-void MainWindow::advanceFrame() {
-    playback_.tick();
-}
-
 void MainWindow::toggleLoop() {
     playback_.toggleLoop();
 }
@@ -323,7 +319,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the whole program at once, nothing is saved and nothing is
     // asked.
     event->accept();
-    playback_.timer().stop();
+    playback_.halt();
     context_.platform.quit();
 }
 

@@ -44,7 +44,6 @@ public:
     void quitProgram();
     void startPlayback();
     void stopPlayback();
-    void advanceFrame();
     void toggleLoop();
 
     Playback& playback() { return playback_; }

@@ -11,9 +11,11 @@
 
 namespace pp {
 
-QtPlatform::QtPlatform() : LocalPlatform(defaultDataFolders()) {}
+namespace {
 
-QStringList QtPlatform::defaultDataFolders() {
+// Where bundled data is looked for after the current directory: beside the program, the build
+// tree's and the installed share folder.
+QStringList dataFolders() {
     const QString appDir = QCoreApplication::applicationDirPath();
     QStringList folders{
         QDir::cleanPath(appDir + QStringLiteral("/../share/parapara")),
@@ -23,6 +25,10 @@ QStringList QtPlatform::defaultDataFolders() {
     folders.removeDuplicates();
     return folders;
 }
+
+}  // namespace
+
+QtPlatform::QtPlatform() : LocalPlatform(dataFolders()) {}
 
 void QtPlatform::showMessage(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok,

@@ -16,10 +16,6 @@ public:
     SaveFileAnswer chooseSaveFile(const SaveFileRequest& request) override;
     Status launchProgram(const QString& program, const QStringList& arguments) override;
     void quit() override;
-
-    // Where bundled data is looked for after the current directory: beside the program, the
-    // build tree's and the installed share folder.
-    static QStringList defaultDataFolders();
 };
 
 }  // namespace pp

@@ -102,13 +102,6 @@ Status TestPlatform::copyFile(const QString& source, const QString& target) {
     return LocalPlatform::copyFile(source, target);
 }
 
-Status TestPlatform::removeFile(const QString& path) {
-    if (auto e = fault(Op::RemoveFile, path)) {
-        return *e;
-    }
-    return LocalPlatform::removeFile(path);
-}
-
 Status TestPlatform::removeFolder(const QString& path) {
     if (auto e = fault(Op::RemoveFolder, path)) {
         return *e;

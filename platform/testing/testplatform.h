@@ -24,7 +24,6 @@ public:
         WriteFile,
         MakeFolder,
         CopyFile,
-        RemoveFile,
         RemoveFolder,
         ListFolder,
         Launch,
@@ -47,7 +46,6 @@ public:
     Status writeFile(const QString& path, const QByteArray& bytes) override;
     Status makeFolder(const QString& path) override;
     Status copyFile(const QString& source, const QString& target) override;
-    Status removeFile(const QString& path) override;
     Status removeFolder(const QString& path) override;
     Result<FolderListing> listFolder(const QString& path,
                                      const QStringList& patterns) const override;
