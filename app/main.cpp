@@ -4,9 +4,11 @@
 #include "application.h"
 #include "commandline.h"
 #include "commandlineexport.h"
+#include "mainwindow.h"
 #include "qtplatform.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -55,11 +57,11 @@ int exportWithoutWindow(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("parapara"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PARAPARA_VERSION));
-    const pp::CommandLine::Action action = pp::parseCommandLine(argumentList(argc, argv)).action;
-    if (action == pp::CommandLine::Action::Export) {
+    const pp::CommandLine commandLine = pp::parseCommandLine(argumentList(argc, argv));
+    if (commandLine.action == pp::CommandLine::Action::Export) {
         return exportWithoutWindow(argc, argv);
     }
-    if (action != pp::CommandLine::Action::Run) {
+    if (commandLine.action != pp::CommandLine::Action::Run) {
         return answerWithoutWindow(argc, argv);
     }
 
@@ -72,5 +74,14 @@ int main(int argc, char* argv[]) {
     pp::QtPlatform platform;
     pp::ParaparaApp parapara(platform);
     parapara.start();
+    if (!commandLine.inputs.isEmpty()) {
+        // Once the main window is on screen, so that a message box has it to stand over.
+        QTimer::singleShot(0, &parapara.mainWindow(), [&] {
+            (void)parapara.mainWindow().openFiles(commandLine.inputs, [](const QString& text) {
+                std::fprintf(stderr, "parapara: %s\n",
+                             qPrintable(QString(text).replace(u'\n', QStringLiteral(": "))));
+            });
+        });
+    }
     return app.exec();
 }

@@ -18,6 +18,10 @@ public:
     int u16le(qint64 at) const { return u8(at) | (u8(at + 1) << 8); }
     int u16be(qint64 at) const { return (u8(at) << 8) | u8(at + 1); }
     quint32 u32le(qint64 at) const { return quint32(u16le(at)) | (quint32(u16le(at + 2)) << 16); }
+    quint32 u32be(qint64 at) const { return (quint32(u16be(at)) << 16) | quint32(u16be(at + 2)); }
+    bool tagAt(qint64 at, const char (&tag)[5]) const {
+        return has(at, 4) && b_.sliced(at, 4) == QByteArrayView(tag, 4);
+    }
     bool has(qint64 at, qint64 count) const {
         return at >= 0 && count >= 0 && at + count <= size();
     }
@@ -180,6 +184,26 @@ std::optional<QString> checkGif(const Bytes& b) {
     }
 }
 
+// PNG: the chunks from the signature on, each whole, up to IEND. The decoder checks what the
+// chunks hold (their checksums and the compressed pixels).
+std::optional<QString> checkPng(const Bytes& b) {
+    qint64 pos = 8;
+    while (b.has(pos, 8)) {
+        const quint32 length = b.u32be(pos);
+        if (length > 0x7fffffffu) {
+            return std::nullopt;  // not a chunk length at all: the decoder refuses it
+        }
+        if (!b.has(pos, 12 + qint64(length))) {
+            return cut();
+        }
+        if (b.tagAt(pos + 4, "IEND")) {
+            return std::nullopt;
+        }
+        pos += 12 + qint64(length);
+    }
+    return QStringLiteral("画像の終わり（IEND）がありません");
+}
+
 bool isRestartMarker(int m) {
     return m >= 0xd0 && m <= 0xd7;
 }
@@ -268,6 +292,19 @@ QSize gifSize(const Bytes& b) {
     return size;
 }
 
+// The first chunk of every PNG is IHDR: width and height, big-endian, at most 2^31 - 1.
+QSize pngSize(const Bytes& b) {
+    if (!b.has(0, 24) || !b.tagAt(12, "IHDR")) {
+        return {};
+    }
+    const quint32 width = b.u32be(16);
+    const quint32 height = b.u32be(20);
+    if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu) {
+        return {};
+    }
+    return QSize(int(width), int(height));
+}
+
 QSize jpegSize(const Bytes& b) {
     if (!b.has(0, 2) || b.u8(0) != 0xff || b.u8(1) != 0xd8) {
         return {};
@@ -306,6 +343,9 @@ QSize declaredSize(QByteArrayView bytes, const QByteArray& format) {
     if (format == "jpeg" || format == "jpg") {
         return jpegSize(b);
     }
+    if (format == "png") {
+        return pngSize(b);
+    }
     return {};
 }
 
@@ -319,6 +359,9 @@ std::optional<QString> findTruncation(QByteArrayView bytes, const QByteArray& fo
     }
     if (format == "jpeg" || format == "jpg") {
         return checkJpeg(b);
+    }
+    if (format == "png") {
+        return checkPng(b);
     }
     return std::nullopt;
 }

@@ -26,6 +26,8 @@ enum class ErrorCode {
     LaunchFailed,
     BadListFile,
     TooManyCells,
+    TooFewCells,
+    MixedInputs,
     BadRate,
     BadName,
     OutOfMemory,

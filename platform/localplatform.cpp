@@ -4,6 +4,7 @@
 #include "localplatform.h"
 
 #include "atomicfile.h"
+#include "naturalorder.h"
 #include "picturedecoder.h"
 #include "systemerror.h"
 
@@ -191,10 +192,11 @@ Result<FolderListing> LocalPlatform::listFolder(const QString& path,
     }
     QDir dir(abs);
     FolderListing listing;
-    listing.folders =
-        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    listing.folders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     // No QDir::CaseSensitive flag: a camera's IMG_0001.JPG matches "*.jpg".
-    listing.files = dir.entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    listing.files = dir.entryList(patterns, QDir::Files, QDir::Unsorted);
+    sortNaturally(listing.folders);
+    sortNaturally(listing.files);
     return listing;
 }
 

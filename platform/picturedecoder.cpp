@@ -18,7 +18,7 @@ namespace {
 // Largest picture we agree to decode at full size, in megabytes of pixels. JPEG is exempt as it
 // decodes at reduced size; a 20000 x 20000 BMP would need 1.6 GB and is refused.
 constexpr int kAllocationLimitMb = 256;
-// Largest picture file we read into memory; no BMP, GIF or JPEG the decoder accepts is larger.
+// Largest picture file we read into memory; no picture the decoder accepts is larger.
 constexpr qint64 kFileLimitBytes = qint64(kAllocationLimitMb) * 1024 * 1024;
 
 Error pictureError(ErrorCode code, const QString& message, const QString& name,
@@ -110,10 +110,11 @@ Result<QImage> decodePicture(QIODevice& device, const QString& name, const Pictu
                             QStringLiteral("画像ファイルが空です（0 バイト）。"), name);
     }
     const QByteArray format = formatOf(bytes);
-    if (format != "bmp" && format != "gif" && format != "jpeg" && format != "jpg") {
-        return pictureError(ErrorCode::NotAPicture,
-                            QStringLiteral("BMP・GIF・JPEG の画像として読み込めませんでした。"),
-                            name);
+    if (format != "bmp" && format != "gif" && format != "jpeg" && format != "jpg" &&
+        format != "png") {
+        return pictureError(
+            ErrorCode::NotAPicture,
+            QStringLiteral("BMP・GIF・JPEG・PNG の画像として読み込めませんでした。"), name);
     }
     const bool reducedDecode = format == "jpeg" || format == "jpg";
     // From the header: the toolkit gives no size for pictures it finds too large.
@@ -138,17 +139,23 @@ Result<QImage> decodePicture(QIODevice& device, const QString& name, const Pictu
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAllocationLimit(kAllocationLimitMb);
+    // A photo taken with the camera turned records how it was held: shown upright, as every
+    // image viewer shows it.
+    reader.setAutoTransform(true);
     // A BMP stored top row first gives a negative height.
-    const QSize fullSize(std::abs(reader.size().width()), std::abs(reader.size().height()));
-    if (fullSize.isEmpty()) {
+    const QSize storedSize(std::abs(reader.size().width()), std::abs(reader.size().height()));
+    if (storedSize.isEmpty()) {
         return pictureError(ErrorCode::NotAPicture,
                             QStringLiteral("画像が壊れているため読み込めませんでした。"), name);
     }
+    // The size is that of the stored picture, the scaled size is applied before turning it.
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize shownSize = turned ? storedSize.transposed() : storedSize;
     const QSize wanted = target.devicePixels.isValid() && !target.devicePixels.isEmpty()
                              ? target.devicePixels
-                             : fullSize;
-    if (reducedDecode && wanted != fullSize) {
-        reader.setScaledSize(wanted);
+                             : shownSize;
+    if (reducedDecode && wanted != shownSize) {
+        reader.setScaledSize(turned ? wanted.transposed() : wanted);
     }
 
     QImage image;

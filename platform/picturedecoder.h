@@ -11,7 +11,7 @@
 
 namespace pp {
 
-// Decodes BMP, GIF (first frame) and JPEG, whatever the file name says, and scales the picture
+// Decodes BMP, GIF (first frame), JPEG and PNG, whatever the file name says, and scales the picture
 // once to the target so that a large photo costs no more than the area that shows it. JPEG is
 // decoded at reduced size straight away. Pictures too large to decode safely are refused.
 Result<QImage> decodePicture(QIODevice& device, const QString& nameForMessages,

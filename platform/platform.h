@@ -21,8 +21,9 @@ struct PictureTarget {
 };
 
 struct FolderListing {
-    QStringList folders;  // names of the subfolders, sorted
-    QStringList files;    // names of the files that match the patterns, sorted
+    // Both sorted as a file manager sorts them (sortNaturally).
+    QStringList folders;  // names of the subfolders
+    QStringList files;    // names of the files that match the patterns
 };
 
 // What the desktop's save dialog was asked, and what the user answered.
@@ -64,7 +65,7 @@ public:
     // directory's path so that the error names where it was expected.
     virtual QString dataFile(const QString& relativePath) const = 0;
 
-    // Decodes a BMP, GIF or JPEG picture, scaled once to the target. An empty path gives an
+    // Decodes a BMP, GIF, JPEG or PNG picture, scaled once to the target. An empty path gives an
     // empty picture.
     virtual Result<QImage> loadPicture(const QString& path, const PictureTarget& target) const = 0;
 

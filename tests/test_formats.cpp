@@ -3,6 +3,7 @@
 
 #include "codepage.h"
 #include "listfiles.h"
+#include "naturalorder.h"
 
 #include <QFile>
 #include <QTest>
@@ -77,6 +78,8 @@ private Q_SLOTS:
     void badFiles();
     void writerRefusals_data();
     void writerRefusals();
+    void naturalOrder_data();
+    void naturalOrder();
 };
 
 void TestFormats::favouritesGolden() {
@@ -371,6 +374,42 @@ void TestFormats::writerRefusals() {
         QVERIFY2(error.message.contains(named), qPrintable(error.message));
         QCOMPARE(error.detail, texts.at(cell - 1));
     }
+}
+
+void TestFormats::naturalOrder_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("sorted");
+    QTest::newRow("numbers by value")
+        << "en_GB" << QStringList{"bird10.bmp", "bird2.bmp", "bird1.bmp", "bird11.bmp"}
+        << QStringList{"bird1.bmp", "bird2.bmp", "bird10.bmp", "bird11.bmp"};
+    QTest::newRow("numbers in the middle and leading zeros")
+        << "en_GB" << QStringList{"take10-2.png", "take2-10.png", "take2-9.png", "take002-1.png"}
+        << QStringList{"take002-1.png", "take2-9.png", "take2-10.png", "take10-2.png"};
+    QTest::newRow("letter case ignored")
+        << "en_GB" << QStringList{"bird10.bmp", "Bird3.bmp", "bird2.bmp", "BIRD1.BMP"}
+        << QStringList{"BIRD1.BMP", "bird2.bmp", "Bird3.bmp", "bird10.bmp"};
+    QTest::newRow("same but for case: a fixed order")
+        << "en_GB" << QStringList{"a.png", "A.png", "b.png"}
+        << QStringList{"A.png", "a.png", "b.png"};
+    QTest::newRow("the C locale too") << "C" << QStringList{"bird10.bmp", "Bird3.bmp", "bird2.bmp"}
+                                      << QStringList{"bird2.bmp", "Bird3.bmp", "bird10.bmp"};
+    QTest::newRow("folders and words") << "en_GB" << QStringList{"walk", "Run", "jump 12", "jump 9"}
+                                       << QStringList{"jump 9", "jump 12", "Run", "walk"};
+    // Hiragana and katakana together in the order of the syllabary, not by code point.
+    QTest::newRow("Japanese kana") << "ja_JP" << QStringList{"き.png", "カ.png", "い.png", "あ.png"}
+                                   << QStringList{"あ.png", "い.png", "カ.png", "き.png"};
+    QTest::newRow("Japanese with numbers")
+        << "ja_JP" << QStringList{"とり10.png", "とり9.png", "とり100.png"}
+        << QStringList{"とり9.png", "とり10.png", "とり100.png"};
+}
+
+void TestFormats::naturalOrder() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, sorted);
+    sortNaturally(names, QLocale(locale));
+    QCOMPARE(names, sorted);
 }
 
 QTEST_GUILESS_MAIN(TestFormats)

@@ -11,6 +11,7 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -166,6 +167,7 @@ private Q_SLOTS:
     void badFile_data();
     void badFile();
     void letterCaseOfPattern();
+    void naturalOrder();
     void unreadableFolder();
     void drives_data();
     void drives();
@@ -588,6 +590,27 @@ void TestPicker::letterCaseOfPattern() {
     QVERIFY(qAbs(shown.green() - kCells[1].green()) < 8 && shown.red() < 0x40);
     p.take();
     QCOMPARE(p.d().cellPath[0], p.base + QStringLiteral("/camera/IMG_0001.JPG"));
+}
+
+void TestPicker::naturalOrder() {
+    Picker p;
+    const QString dir = p.f.cwd.file(QStringLiteral("series"));
+    for (const char* name : {"bird10.png", "bird2.bmp", "Bird1.gif", "bird11.JPG", "bird3.PNG"}) {
+        writePicture(dir + u'/' + QString::fromLatin1(name), kCells[0]);
+    }
+    for (const char* name : {"take10", "take9", "Take1"}) {
+        QVERIFY(QDir().mkpath(dir + u'/' + QString::fromLatin1(name)));
+    }
+    p.openFromStart();
+    QVERIFY(p.openFolder(p.base + QStringLiteral("/series")));
+    QCOMPARE(listed(p.file1()),
+             (QStringList{"Bird1.gif", "bird2.bmp", "bird3.PNG", "bird10.png", "bird11.JPG"}));
+    // Subfolders are indented under the open folder.
+    QStringList folders = listed(p.dir1()).mid(listed(p.dir1()).size() - 3);
+    for (QString& folder : folders) {
+        folder = folder.trimmed();
+    }
+    QCOMPARE(folders, (QStringList{"Take1", "take9", "take10"}));
 }
 
 void TestPicker::unreadableFolder() {

@@ -46,6 +46,8 @@ private Q_SLOTS:
     void refused();
     void hugeJpegIsReadAtReducedSize();
     void hugeFileIsNotRead();
+    void transparencyKept();
+    void turnedPhotoKeepsItsShape();
 };
 
 void TestPictures::shownCorrectly_data() {
@@ -119,6 +121,44 @@ void TestPictures::hugeFileIsNotRead() {
     QCOMPARE(image.error().message,
              QStringLiteral("画像ファイルが大きすぎるため読み込めませんでした。"));
     QVERIFY(image.error().detail.contains(QStringLiteral("300 MB")));
+}
+
+void TestPictures::transparencyKept() {
+    for (const PictureFixture& f : goodPictures()) {
+        if (f.name != u"alpha.png") {
+            continue;
+        }
+        Result<QImage> image = decode(f.bytes, f.name);
+        QVERIFY(image.ok());
+        const QImage& picture = image.value();
+        QVERIFY(picture.hasAlphaChannel());
+        auto alphaAt = [&](double x, double y) {
+            return qAlpha(picture.pixel(int(x * picture.width()), int(y * picture.height())));
+        };
+        QCOMPARE(alphaAt(0.25, 0.25), 255);
+        QCOMPARE(alphaAt(0.75, 0.25), 0);
+        QVERIFY(qAbs(alphaAt(0.75, 0.75) - 128) <= 2);
+        return;
+    }
+    QFAIL("no alpha.png fixture");
+}
+
+void TestPictures::turnedPhotoKeepsItsShape() {
+    // Kept at its own size, a photo taken a quarter turned is as tall as it is shown.
+    for (const PictureFixture& f : goodPictures()) {
+        if (f.name != u"exif-quarter-clockwise.jpg") {
+            continue;
+        }
+        QByteArray copy = f.bytes;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        Result<QImage> image = decodePicture(buffer, f.name, PictureTarget{});
+        QVERIFY(image.ok());
+        QCOMPARE(image.value().size(), QSize(48, 64));
+        compareColours(image.value(), f.expected, f.tolerance);
+        return;
+    }
+    QFAIL("no turned photo fixture");
 }
 
 QTEST_GUILESS_MAIN(TestPictures)

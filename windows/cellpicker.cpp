@@ -8,6 +8,7 @@
 #include "animationstate.h"
 #include "dialogcontrols.h"
 #include "folderlists.h"
+#include "openfiles.h"
 #include "picturebox.h"
 #include "platform.h"
 #include "twips.h"
@@ -109,8 +110,7 @@ void CellPicker::buildControls() {
 }
 
 QStringList CellPicker::filePatterns() {
-    return {QStringLiteral("*.bmp"), QStringLiteral("*.gif"), QStringLiteral("*.jpg"),
-            QStringLiteral("*.jpeg")};
+    return pictureFilePatterns();
 }
 
 void CellPicker::setCounter(int number) {

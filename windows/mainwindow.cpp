@@ -6,17 +6,22 @@
 #include "animationsaver.h"
 #include "animationstate.h"
 #include "appicon.h"
+#include "busycursor.h"
 #include "dialogcontrols.h"
 #include "frameview.h"
 #include "handlerguard.h"
 #include "numberlabel.h"
+#include "openfiles.h"
 #include "platform.h"
 #include "secondarywindows.h"
 #include "twips.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 
@@ -100,6 +105,8 @@ MainWindow::MainWindow(AppContext& context) : context_(context), playback_(conte
         counterTexts_[i] = QString::number(i);
     }
     context_.playback = &playback_;
+    // Pictures, folders and packages dropped from a file manager are opened.
+    setAcceptDrops(true);
     buildControls();
     buildMenus();
 
@@ -321,6 +328,60 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     playback_.halt();
     context_.platform.quit();
+}
+
+namespace {
+
+// The local files a drag carries, in its order; empty when it carries none.
+QStringList localFiles(const QMimeData* data) {
+    QStringList files;
+    if (data && data->hasUrls()) {
+        for (const QUrl& url : data->urls()) {
+            if (url.isLocalFile()) {
+                files << url.toLocalFile();
+            }
+        }
+    }
+    return files;
+}
+
+}  // namespace
+
+Status MainWindow::openFiles(const QStringList& inputs,
+                             const std::function<void(const QString&)>& echo) {
+    Status result;
+    context_.guard.run([&] {
+        playback_.stop();
+        {
+            const BusyCursor busy;
+            result = pp::openFiles(context_.platform, context_.state, inputs);
+        }
+        if (!result.ok()) {
+            // Nothing has changed; the message is the guard's own.
+            const QString text = HandlerGuard::messageText(result.error());
+            if (echo) {
+                echo(text);
+            }
+            context_.platform.showMessage(text, HandlerGuard::messageTitle());
+        }
+    });
+    return result;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!localFiles(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QStringList files = localFiles(event->mimeData());
+    if (files.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    // A failure has been shown already.
+    (void)openFiles(files);
 }
 
 }  // namespace pp

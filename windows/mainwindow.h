@@ -13,6 +13,7 @@
 #include <QRegion>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -45,6 +46,11 @@ public:
     void startPlayback();
     void stopPlayback();
     void toggleLoop();
+    // Makes files and folders the animation (pictures, or one package), whole or not at all;
+    // playback stops first. A failure is shown in the program's message box, and handed to
+    // `echo` first when one is given.
+    Status openFiles(const QStringList& inputs,
+                     const std::function<void(const QString&)>& echo = nullptr);
 
     Playback& playback() { return playback_; }
     FrameView& frameView() { return *frameView_; }
@@ -52,6 +58,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildControls();

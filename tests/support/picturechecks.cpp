@@ -33,11 +33,13 @@ QString problemMessage(fixtures::Problem problem) {
         case fixtures::Problem::Empty:
             return QStringLiteral("画像ファイルが空です（0 バイト）。");
         case fixtures::Problem::NotAPicture:
-            return QStringLiteral("BMP・GIF・JPEG の画像として読み込めませんでした。");
+            return QStringLiteral("BMP・GIF・JPEG・PNG の画像として読み込めませんでした。");
         case fixtures::Problem::Truncated:
             return QStringLiteral("画像ファイルが途中で切れているため読み込めませんでした。");
         case fixtures::Problem::TooLarge:
             return QStringLiteral("画像が大きすぎるため読み込めませんでした。");
+        case fixtures::Problem::Broken:
+            return QStringLiteral("画像が壊れているため読み込めませんでした。");
     }
     return {};
 }

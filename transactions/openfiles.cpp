@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "openfiles.h"
+
+#include "animationstate.h"
+#include "cellsload.h"
+#include "packageload.h"
+
+#include <QDir>
+
+namespace pp {
+
+namespace {
+
+bool isPackageList(const Platform& platform, const QString& path) {
+    return path.endsWith(QStringLiteral(".kfm"), Qt::CaseInsensitive) && !platform.isFolder(path);
+}
+
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+}  // namespace
+
+QStringList pictureFilePatterns() {
+    return {QStringLiteral("*.bmp"), QStringLiteral("*.gif"), QStringLiteral("*.jpg"),
+            QStringLiteral("*.jpeg"), QStringLiteral("*.png")};
+}
+
+Result<OpenedFiles> gatherFiles(const Platform& platform, const QStringList& inputs) {
+    OpenedFiles opened;
+    QStringList packages;
+    for (const QString& input : inputs) {
+        if (isPackageList(platform, input)) {
+            packages << input;
+        } else if (platform.isFolder(input)) {
+            Result<FolderListing> listing = platform.listFolder(input, pictureFilePatterns());
+            if (!listing.ok()) {
+                return listing.error();
+            }
+            const QString folder = platform.resolvePath(input);
+            for (const QString& name : listing.value().files) {
+                opened.pictures << (folder.endsWith(u'/') ? folder : folder + u'/') + name;
+            }
+        } else {
+            // Missing and unreadable files are named when they are decoded.
+            opened.pictures << input;
+        }
+    }
+    if (!packages.isEmpty()) {
+        if (packages.size() > 1 || !opened.pictures.isEmpty()) {
+            QStringList named;
+            for (const QString& package : packages) {
+                named << native(package);
+            }
+            return Error{
+                ErrorCode::MixedInputs,
+                QStringLiteral("パッケージは１つだけ、絵やフォルダとは別に開いてください。"),
+                named.join(u'\n')};
+        }
+        opened.package = packages.front();
+        return opened;
+    }
+    if (opened.pictures.size() < 2) {
+        return Error{ErrorCode::TooFewCells,
+                     QStringLiteral("アニメにするには２枚以上の絵が要ります。"),
+                     QStringLiteral("%1 枚").arg(opened.pictures.size())};
+    }
+    if (const Status fits = checkCellCount(platform, opened.pictures.size()); !fits) {
+        return fits.error();
+    }
+    return opened;
+}
+
+Status openFiles(const Platform& platform, AnimationState& state, const QStringList& inputs) {
+    Result<OpenedFiles> gathered = gatherFiles(platform, inputs);
+    if (!gathered.ok()) {
+        return gathered.error();
+    }
+    const OpenedFiles& opened = gathered.value();
+    if (!opened.package.isEmpty()) {
+        return loadPackage(platform, state, opened.package,
+                           packageFolderOf(platform, platform.resolvePath(opened.package)));
+    }
+    return loadCells(platform, state, opened.pictures);
+}
+
+}  // namespace pp

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "error.h"
+#include "platform.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace pp {
+
+class AnimationState;
+
+// The picture files the program offers in folder listings, letter case ignored.
+QStringList pictureFilePatterns();
+
+// What a list of files and folders dropped on the program or named on its command line stands
+// for: the picture files in order, or one package list file.
+struct OpenedFiles {
+    QStringList pictures;  // each folder's pictures in natural order, files as given
+    QString package;       // a package list file (*.kfm), alone
+};
+
+// Sorts the inputs out: a folder gives its pictures (not its subfolders), a file is taken as it
+// is, a package list only alone. Refuses a package with anything else, fewer than 2 pictures
+// or more than there are frame slots.
+Result<OpenedFiles> gatherFiles(const Platform& platform, const QStringList& inputs);
+
+// Makes the files and folders the animation, whole or not at all: pictures as a favourites read
+// shows them (slots, cell table, count with its marks, loaded count), a package as the package
+// window loads it (rate, count, slots). Nothing changes when any of it cannot be read.
+Status openFiles(const Platform& platform, AnimationState& state, const QStringList& inputs);
+
+}  // namespace pp
