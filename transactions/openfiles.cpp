@@ -8,13 +8,18 @@
 #include "packageload.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace pp {
 
 namespace {
 
+bool isFolder(const Platform& platform, const QString& path) {
+    return QFileInfo(platform.resolvePath(path)).isDir();
+}
+
 bool isPackageList(const Platform& platform, const QString& path) {
-    return path.endsWith(QStringLiteral(".kfm"), Qt::CaseInsensitive) && !platform.isFolder(path);
+    return path.endsWith(QStringLiteral(".kfm"), Qt::CaseInsensitive) && !isFolder(platform, path);
 }
 
 QString native(const QString& path) {
@@ -34,7 +39,7 @@ Result<OpenedFiles> gatherFiles(const Platform& platform, const QStringList& inp
     for (const QString& input : inputs) {
         if (isPackageList(platform, input)) {
             packages << input;
-        } else if (platform.isFolder(input)) {
+        } else if (isFolder(platform, input)) {
             Result<FolderListing> listing = platform.listFolder(input, pictureFilePatterns());
             if (!listing.ok()) {
                 return listing.error();
