@@ -4,7 +4,7 @@
 // Makes the benchmark data sets: photographs-like JPEGs at full HD and small BMP and GIF cells,
 // each picture different, so that file sizes and decode times are those of real cells.
 // Usage: bench_gendata <folder> [jpegCount bmpCount gifCount]
-#include "gifwriter.h"
+#include "pictureencoders.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,22 +117,25 @@ int main(int argc, char* argv[]) {
     const int bmps = args.value(3, QStringLiteral("500")).toInt();
     const int gifs = args.value(4, QStringLiteral("100")).toInt();
 
-    const bool ok =
-        writeAll(root + QStringLiteral("/jpeg"), QStringLiteral("cell%1.jpg"), jpegs,
-                 [](int i, const QString& path) {
-                     return drawScene(i, QSize(1920, 1080)).save(path, "JPEG", 90);
-                 }) &&
-        writeAll(root + QStringLiteral("/bmp"), QStringLiteral("cell%1.bmp"), bmps,
-                 [](int i, const QString& path) {
-                     return drawScene(i + 1000, QSize(250, 160)).save(path, "BMP");
-                 }) &&
-        writeAll(root + QStringLiteral("/gif"), QStringLiteral("cell%1.gif"), gifs,
-                 [](int i, const QString& path) {
-                     QFile file(path);
-                     return file.open(QIODevice::WriteOnly) &&
-                            file.write(pp::bench::encodeGif(drawScene(i + 2000, QSize(250, 160)))) >
-                                0;
-                 });
+    const bool ok = writeAll(root + QStringLiteral("/jpeg"), QStringLiteral("cell%1.jpg"), jpegs,
+                             [](int i, const QString& path) {
+                                 return drawScene(i, QSize(1920, 1080)).save(path, "JPEG", 90);
+                             }) &&
+                    writeAll(root + QStringLiteral("/bmp"), QStringLiteral("cell%1.bmp"), bmps,
+                             [](int i, const QString& path) {
+                                 return drawScene(i + 1000, QSize(250, 160)).save(path, "BMP");
+                             }) &&
+                    writeAll(root + QStringLiteral("/gif"), QStringLiteral("cell%1.gif"), gifs,
+                             [](int i, const QString& path) {
+                                 QFile file(path);
+                                 // Qt reads GIF but does not write it: reduced to 256 colours,
+                                 // written by the test fixtures' encoder.
+                                 const QImage scene = drawScene(i + 2000, QSize(250, 160))
+                                                          .convertToFormat(QImage::Format_Indexed8,
+                                                                           Qt::ThresholdDither);
+                                 return file.open(QIODevice::WriteOnly) &&
+                                        file.write(pp::fixtures::encodeGif({scene})) > 0;
+                             });
     if (!ok) {
         std::fprintf(stderr, "bench_gendata: could not write the data sets into %s\n",
                      qPrintable(root));

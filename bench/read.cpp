@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Reading 500 cells: wall time and the peak memory of the whole process, one way per process.
-// Usage: bench_read <floor|product|favourites> <folder> <suffix> <key>
+// Usage: bench_read <floor|product|favourites|open> <folder> <suffix> <key>
 //   floor       QImageReader straight to the slot size on every core, pictures kept
 //   product     the program's picture loader on every core, as the windows call it
 //   favourites  the favourites list of those files read by 「読み出し」, as a user does; the
 //               time runs from the click to the last change of the animation state
+//   open        the folder dropped on the main window or named on the command line: the
+//               same call both make, from the folder's listing to the animation state
 #include "benchprogram.h"
 #include "benchsupport.h"
+#include "mainwindow.h"
 #include "windowdriver.h"
 
 #include <QApplication>
@@ -34,7 +37,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     const QStringList args = app.arguments();
     if (args.size() < 5) {
-        std::fprintf(stderr, "usage: bench_read floor|product|favourites folder suffix key\n");
+        std::fprintf(stderr, "usage: bench_read floor|product|favourites|open folder suffix key\n");
         return 2;
     }
     const QString mode = args[1];
@@ -70,6 +73,12 @@ int main(int argc, char* argv[]) {
                                double(took.toMessageNs) / 1e6);
         pp::bench::printResult((key + "_peak_rss_mb").constData(), pp::bench::peakRssMb());
         return 0;
+    } else if (mode == QLatin1String("open")) {
+        const pp::Status opened = program.app().mainWindow().openFiles({args[2]});
+        if (!opened.ok() || program.state().cellCount() != files.size()) {
+            std::fprintf(stderr, "bench_read: the folder did not open\n");
+            return 1;
+        }
     } else {
         program.loadCells(files);
     }

@@ -128,6 +128,10 @@ bool LocalPlatform::staysInFolder(const QString& path, const QString& folder) co
            real.startsWith(realFolder.endsWith(u'/') ? realFolder : realFolder + u'/');
 }
 
+bool LocalPlatform::isFolder(const QString& path) const {
+    return QFileInfo(resolvePath(path)).isDir();
+}
+
 Status LocalPlatform::makeFolder(const QString& path) {
     const QString abs = resolvePath(path);
     if (QFileInfo::exists(abs)) {

@@ -77,6 +77,7 @@ public:
     // not itself a link: what another user's package names may reach. A path that does not
     // exist and is no link counts as inside; reading it fails on its own.
     virtual bool staysInFolder(const QString& path, const QString& folder) const = 0;
+    virtual bool isFolder(const QString& path) const = 0;
     // Fails when the folder exists already.
     virtual Status makeFolder(const QString& path) = 0;
     // Replaces an existing target.

@@ -126,6 +126,7 @@ public:
     bool staysInFolder(const QString& path, const QString& folder) const override {
         return p_.staysInFolder(path, folder);
     }
+    bool isFolder(const QString& path) const override { return p_.isFolder(path); }
     Status makeFolder(const QString& path) override { return p_.makeFolder(path); }
     Status copyFile(const QString& from, const QString& to) override {
         return p_.copyFile(from, to);

@@ -42,6 +42,7 @@ contents="$(dpkg-deb -c "$deb" | awk '{print $6}')"
 expect=(./usr/bin/parapara
         ./usr/share/applications/parapara.desktop
         ./usr/share/metainfo/io.github.parapara.metainfo.xml
+        ./usr/share/mime/packages/parapara.xml
         ./usr/share/icons/hicolor/scalable/apps/parapara.svg
         ./usr/share/man/man1/parapara.1.gz
         ./usr/share/doc/parapara/changelog.gz

@@ -54,6 +54,23 @@ exec_name="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")"
 grep -q "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $(basename "$desktop")"
 
+# Opening from a file manager: the entry takes files and names their types, and the package
+# list type is defined, so a package's own type is known where the program is installed.
+need update-mime-database
+need gio
+grep -q '^Exec=parapara %F$' "$desktop" || fail "the desktop entry does not take files (%F)"
+for type in image/png image/jpeg application/x-parapara-package; do
+    grep -q "^MimeType=.*$type;" "$desktop" || fail "the desktop entry does not open $type"
+done
+mime_xml="$prefix/share/mime/packages/parapara.xml"
+[ -f "$mime_xml" ] || fail "no shared-mime-info definition of the package type"
+update-mime-database "$prefix/share/mime" || fail "update-mime-database rejects parapara.xml"
+printf '5\r\n"a.bmp"\r\n' >"$work/Trip.KFM"
+kfm_type="$(env XDG_DATA_DIRS="$prefix/share" XDG_DATA_HOME="$work/no-user-data" \
+    gio info -a standard::content-type "$work/Trip.KFM" | sed -n 's/.*standard::content-type: //p')"
+[ "$kfm_type" = application/x-parapara-package ] || fail "a .KFM file is of type '$kfm_type'"
+rm "$work/Trip.KFM"
+
 # Icons: each size a PNG of that size, found under the name the desktop entry gives.
 icon="$(sed -n 's/^Icon=//p' "$desktop")"
 for size in 16 32 48 128 256; do
