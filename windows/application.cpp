@@ -5,6 +5,7 @@
 
 #include "mainwindow.h"
 #include "secondarywindows.h"
+#include "sourcewatcher.h"
 
 namespace pp {
 
@@ -13,10 +14,12 @@ ParaparaApp::ParaparaApp(Platform& platform)
     windows_ = std::make_unique<SecondaryWindows>(context_);
     context_.windows = windows_.get();
     mainWindow_ = std::make_unique<MainWindow>(context_);
+    sourceWatcher_ = std::make_unique<SourceWatcher>(platform, state_);
 }
 
 ParaparaApp::~ParaparaApp() {
     // The secondary windows go first: they may still refer to the main window's playback.
+    sourceWatcher_.reset();
     windows_.reset();
     context_.windows = nullptr;
     mainWindow_.reset();

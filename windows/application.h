@@ -14,6 +14,7 @@ namespace pp {
 class MainWindow;
 class SecondaryWindows;
 class Platform;
+class SourceWatcher;
 
 // The running program: the shared state, the main window and the secondary windows, on the
 // platform it is given (the real one, or the test double).
@@ -36,6 +37,7 @@ private:
     AppContext context_;
     std::unique_ptr<SecondaryWindows> windows_;
     std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<SourceWatcher> sourceWatcher_;
 };
 
 }  // namespace pp
