@@ -3,6 +3,7 @@
 
 #include "application.h"
 #include "commandline.h"
+#include "commandlineexport.h"
 #include "mainwindow.h"
 #include "qtplatform.h"
 
@@ -31,12 +32,35 @@ int answerWithoutWindow(int argc, char* argv[]) {
     return error ? pp::kUsageExitStatus : 0;
 }
 
+// --export: the file is written by the same code as the menu item's, without a window or a
+// display; one line on standard error when it cannot be.
+int exportWithoutWindow(int argc, char* argv[]) {
+    const QCoreApplication core(argc, argv);
+    const pp::CommandLine commandLine = pp::parseCommandLine(QCoreApplication::arguments());
+    pp::CommandLineExport request;
+    request.output = commandLine.exportPath;
+    request.rate = commandLine.rate;
+    request.loop = commandLine.loop;
+    request.inputs = commandLine.inputs;
+    QString problem;
+    const int status = pp::runCommandLineExport(request, problem);
+    if (status != 0) {
+        std::fputs(qPrintable(QCoreApplication::applicationName() + QStringLiteral(": ") + problem +
+                              u'\n'),
+                   stderr);
+    }
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("parapara"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PARAPARA_VERSION));
     const pp::CommandLine commandLine = pp::parseCommandLine(argumentList(argc, argv));
+    if (commandLine.action == pp::CommandLine::Action::Export) {
+        return exportWithoutWindow(argc, argv);
+    }
     if (commandLine.action != pp::CommandLine::Action::Run) {
         return answerWithoutWindow(argc, argv);
     }

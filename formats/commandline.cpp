@@ -47,6 +47,22 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                                  QStringLiteral("Pictures (BMP, GIF, JPEG, PNG), folders of "
                                                 "pictures, or one package list file."),
                                  QStringLiteral("[FILE|FOLDER…]"));
+    const QCommandLineOption exportOption(
+        QStringLiteral("export"),
+        QStringLiteral("Writes the pictures named as an animated GIF or WebP file (by its "
+                       "extension) and ends, without a window."),
+        QStringLiteral("OUT.gif|OUT.webp"));
+    const QCommandLineOption rateOption(
+        QStringLiteral("rate"),
+        QStringLiteral("Frames per second of the exported animation: 1, 5, 10 or 24 (default: "
+                       "the package's rate, else 1)."),
+        QStringLiteral("1|5|10|24"));
+    const QCommandLineOption loopOption(
+        QStringLiteral("loop"),
+        QStringLiteral("The exported animation repeats for ever (default: it plays once)."));
+    parser.addOption(exportOption);
+    parser.addOption(rateOption);
+    parser.addOption(loopOption);
     addToolkitOptions(parser);
 
     CommandLine result;
@@ -67,6 +83,19 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         return result;
     }
     result.inputs = parser.positionalArguments();
+    if (parser.isSet(exportOption)) {
+        result.action = CommandLine::Action::Export;
+        result.exportPath = parser.value(exportOption);
+        if (parser.isSet(rateOption)) {
+            bool number = false;
+            const int rate = parser.value(rateOption).toInt(&number);
+            result.rate = number ? rate : 0;
+        }
+        result.loop = parser.isSet(loopOption);
+    } else if (parser.isSet(rateOption) || parser.isSet(loopOption)) {
+        result.action = CommandLine::Action::UsageError;
+        result.text = QStringLiteral("--rate and --loop go with --export.\n") + parser.helpText();
+    }
     return result;
 }
 

@@ -32,6 +32,8 @@ enum class ErrorCode {
     BadName,
     OutOfMemory,
     VolumeUnreadable,
+    Cancelled,
+    EncodeFailed,
 };
 
 // What went wrong, in two parts: `message` is the sentence the user reads, `detail` names the

@@ -26,6 +26,18 @@ struct FolderListing {
     QStringList files;    // names of the files that match the patterns
 };
 
+// What the desktop's save dialog was asked, and what the user answered.
+struct SaveFileRequest {
+    QString title;
+    QString folder;        // where the dialog opens
+    QString proposedName;  // the name it proposes
+    QStringList filters;   // "GIFアニメ (*.gif)"; the first is chosen at first
+};
+struct SaveFileAnswer {
+    QString path;    // empty when the user cancelled
+    QString filter;  // the filter chosen when the dialog closed
+};
+
 // Everything the program takes from its toolkit and operating system that a test must control
 // or observe. Windows and the animation code reach the outside world only through this.
 class Platform {
@@ -34,6 +46,8 @@ public:
 
     // A modal box with an exclamation icon and a single OK button; no answer is read.
     virtual void showMessage(const QString& text, const QString& title) = 0;
+    // The desktop's own save dialog (it asks before replacing an existing file).
+    virtual SaveFileAnswer chooseSaveFile(const SaveFileRequest& request) = 0;
     // Starts a program by name (searched on the PATH) and returns at once.
     virtual Status launchProgram(const QString& program, const QStringList& arguments = {}) = 0;
     // Whether a program of that name can be found on the PATH.

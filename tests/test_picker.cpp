@@ -112,6 +112,9 @@ public:
     void showMessage(const QString& text, const QString& title) override {
         p_.showMessage(text, title);
     }
+    SaveFileAnswer chooseSaveFile(const SaveFileRequest& request) override {
+        return p_.chooseSaveFile(request);
+    }
     Status launchProgram(const QString& program, const QStringList& arguments) override {
         return p_.launchProgram(program, arguments);
     }

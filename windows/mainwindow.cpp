@@ -3,6 +3,7 @@
 
 #include "mainwindow.h"
 
+#include "animationsaver.h"
 #include "animationstate.h"
 #include "appicon.h"
 #include "busycursor.h"
@@ -55,6 +56,7 @@ const QString extrasMenu = QStringLiteral("m3");
 const QString favourites = QStringLiteral("m31");
 const QString packageExport = QStringLiteral("m32");
 const QString packageLoad = QStringLiteral("m33");
+const QString saveAnimation = QStringLiteral("m34");
 const QString separator1 = QStringLiteral("haihun1");
 const QString separator2 = QStringLiteral("haihun2");
 const QString separator3 = QStringLiteral("haihun3");
@@ -212,6 +214,9 @@ void MainWindow::buildMenus() {
         addItem(extrasMenu, names::packageExport, QStringLiteral("コンバート"));
     QAction* packageLoad =
         addItem(extrasMenu, names::packageLoad, QStringLiteral("コンバートファイルのロード"));
+    QAction* saveAnimation =
+        addItem(extrasMenu, names::saveAnimation, QStringLiteral("GIFアニメで保存"));
+    saver_ = std::make_unique<AnimationSaver>(context_, *frameView_, *saveAnimation);
 
     on(mainMenu_, &QMenu::aboutToShow, &MainWindow::updateContinueItem);
     on(fromStart, &QAction::triggered, [this] { loadCellsFromStart(); });
@@ -224,6 +229,7 @@ void MainWindow::buildMenus() {
     on(favourites, &QAction::triggered, [&windows] { windows.favourites.show(); });
     on(packageExport, &QAction::triggered, [&windows] { windows.packageExport.show(); });
     on(packageLoad, &QAction::triggered, [&windows] { windows.packageLoad.show(); });
+    on(saveAnimation, &QAction::triggered, [this] { saver_->chooseFileAndSave(); });
 
     // Qt flips a checkable item's mark on its own; once the handler has run, the marks show the
     // state's again.

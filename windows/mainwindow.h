@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -22,6 +23,7 @@ class QPushButton;
 
 namespace pp {
 
+class AnimationSaver;
 class FrameView;
 
 // The main window: the picture area, 「開始」 and 「ストップ！」, the frame counter over the cell
@@ -52,6 +54,7 @@ public:
 
     Playback& playback() { return playback_; }
     FrameView& frameView() { return *frameView_; }
+    AnimationSaver& animationSaver() { return *saver_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -89,6 +92,7 @@ private:
     // Counter texts made once, so that a tick only hands a shared string to the label.
     std::array<QString, kSlotCount + 3> counterTexts_;
     QRegion counterRegion_;
+    std::unique_ptr<AnimationSaver> saver_;
 };
 
 }  // namespace pp

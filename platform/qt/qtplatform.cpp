@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
 
@@ -33,6 +34,15 @@ void QtPlatform::showMessage(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
+}
+
+SaveFileAnswer QtPlatform::chooseSaveFile(const SaveFileRequest& request) {
+    SaveFileAnswer answer;
+    answer.filter = request.filters.value(0);
+    answer.path = QFileDialog::getSaveFileName(QApplication::activeWindow(), request.title,
+                                               QDir(request.folder).filePath(request.proposedName),
+                                               request.filters.join(u";;"), &answer.filter);
+    return answer;
 }
 
 Status QtPlatform::launchProgram(const QString& program, const QStringList& arguments) {

@@ -13,6 +13,7 @@ public:
     QtPlatform();
 
     void showMessage(const QString& text, const QString& title) override;
+    SaveFileAnswer chooseSaveFile(const SaveFileRequest& request) override;
     Status launchProgram(const QString& program, const QStringList& arguments) override;
     void quit() override;
 };

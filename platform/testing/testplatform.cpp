@@ -9,6 +9,11 @@ namespace pp {
 
 TestPlatform::TestPlatform(QStringList dataFolders) : LocalPlatform(std::move(dataFolders)) {}
 
+SaveFileAnswer TestPlatform::chooseSaveFile(const SaveFileRequest& request) {
+    saveRequests.append(request);
+    return answerSaveDialog ? answerSaveDialog(request) : SaveFileAnswer{};
+}
+
 void TestPlatform::showMessage(const QString& text, const QString& title) {
     messages.append({text, title});
 }

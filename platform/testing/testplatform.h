@@ -36,6 +36,7 @@ public:
     explicit TestPlatform(QStringList dataFolders = {});
 
     void showMessage(const QString& text, const QString& title) override;
+    SaveFileAnswer chooseSaveFile(const SaveFileRequest& request) override;
     Status launchProgram(const QString& program, const QStringList& arguments) override;
     bool programExists(const QString& program) const override;
     void quit() override;
@@ -58,6 +59,10 @@ public:
     // Called as every operation that can be made to fail begins, so a test can look at the
     // windows while a handler is at work. Picture loads may call it from worker threads.
     std::function<void(Op, const QString&)> onOperation;
+
+    // The test's answer to the save dialog; cancelled when unset.
+    std::function<SaveFileAnswer(const SaveFileRequest&)> answerSaveDialog;
+    QList<SaveFileRequest> saveRequests;
 
     QList<Message> messages;
     QStringList launches;    // "program arg1 arg2"

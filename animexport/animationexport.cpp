@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "animationexport.h"
+
+#include "exportframes.h"
+#include "gifencoder.h"
+#include "systemerror.h"
+#include "webpencoder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+
+namespace pp {
+
+std::optional<ExportFormat> exportFormatForPath(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"gif") {
+        return ExportFormat::Gif;
+    }
+    if (suffix == u"webp") {
+        return ExportFormat::WebP;
+    }
+    return std::nullopt;
+}
+
+Error cancellationError() {
+    return Error{ErrorCode::Cancelled, QStringLiteral("中止しました。"), {}};
+}
+
+bool isCancellation(const Error& error) {
+    return error.code == ErrorCode::Cancelled;
+}
+
+Error writeFailure(int systemError, const QIODevice& device) {
+    return Error{ErrorCode::WriteFailed, QStringLiteral("ファイルを書き込めませんでした。"),
+                 systemError != 0 ? explainSystemError(systemError) : device.errorString()};
+}
+
+namespace {
+
+Error withFileName(Error error, const QString& path) {
+    error.detail = QDir::toNativeSeparators(path) + u'\n' + error.detail;
+    return error;
+}
+
+}  // namespace
+
+Result<QSize> prepareExport(const ExportJob& job) {
+    if (job.rate <= 0) {
+        return Error{ErrorCode::BadRate, QStringLiteral("コマ間隔が正しくありません。"),
+                     QString::number(job.rate)};
+    }
+    QString first;
+    for (const QString& source : job.sources) {
+        if (source.isEmpty()) {
+            continue;
+        }
+        if (!QFileInfo(source).isFile()) {
+            return Error{ErrorCode::FileMissing,
+                         QStringLiteral("セルの画像ファイルが見つかりません。"),
+                         QDir::toNativeSeparators(source)};
+        }
+        if (first.isEmpty()) {
+            first = source;
+        }
+    }
+    if (first.isEmpty()) {
+        return Error{
+            ErrorCode::FileMissing, QStringLiteral("保存するセルの画像がありません。"), {}};
+    }
+    return exportFrameSize(first);
+}
+
+Status exportAnimation(const ExportJob& job, const ExportControl& control) {
+    Result<QSize> size = prepareExport(job);
+    if (!size.ok()) {
+        return size.error();
+    }
+    const QString path = QFileInfo(job.outputPath).absoluteFilePath();
+    QSaveFile file(path);
+    // Unbuffered: the encoders write in large pieces themselves, and each write's error number
+    // is still there to be read when it fails.
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return withFileName(writeFailure(errno, file), path);
+    }
+    const Status written = job.format == ExportFormat::Gif
+                               ? writeGif(job, size.value(), file, control)
+                               : writeWebp(job, size.value(), file, control);
+    if (!written.ok()) {
+        file.cancelWriting();
+        const Error& error = written.error();
+        return error.code == ErrorCode::WriteFailed ? withFileName(error, path) : error;
+    }
+    if (control.isCancelled()) {
+        file.cancelWriting();
+        return cancellationError();
+    }
+    errno = 0;
+    if (!file.commit()) {
+        Error error = withFileName(writeFailure(errno, file), path);
+        file.cancelWriting();
+        return error;
+    }
+    return Status::success();
+}
+
+}  // namespace pp

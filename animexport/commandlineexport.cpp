@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "commandlineexport.h"
+
+#include "animationexport.h"
+#include "exportinputs.h"
+
+#include <QFileInfo>
+
+namespace pp {
+namespace {
+
+int fail(QString& problem, const Error& error) {
+    problem = error.message;
+    if (!error.detail.isEmpty()) {
+        problem += u' ' + QString(error.detail).replace(u'\n', QStringLiteral(": "));
+    }
+    return 1;
+}
+
+}  // namespace
+
+int runCommandLineExport(const CommandLineExport& request, QString& problem) {
+    const std::optional<ExportFormat> format = exportFormatForPath(request.output);
+    if (!format) {
+        return fail(problem, Error{ErrorCode::BadName,
+                                   QStringLiteral("保存するファイルの名前は .gif か .webp で"
+                                                  "終わるようにしてください。"),
+                                   request.output});
+    }
+    if (request.rate && *request.rate != 1 && *request.rate != 5 && *request.rate != 10 &&
+        *request.rate != 24) {
+        return fail(problem,
+                    Error{ErrorCode::BadRate,
+                          QStringLiteral("コマ間隔は 1、5、10、24 のどれかにしてください。"),
+                          QString::number(*request.rate)});
+    }
+    Result<ExportInputs> inputs = resolveExportInputs(request.inputs);
+    if (!inputs.ok()) {
+        return fail(problem, inputs.error());
+    }
+    ExportJob job;
+    job.outputPath = QFileInfo(request.output).absoluteFilePath();
+    job.format = *format;
+    job.sources = inputs.value().pictures;
+    job.rate = request.rate.value_or(inputs.value().rate.value_or(1));
+    job.loop = request.loop;
+    const Status status = exportAnimation(job);
+    if (!status.ok()) {
+        return fail(problem, status.error());
+    }
+    return 0;
+}
+
+}  // namespace pp

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace pp {
+
+// `parapara --export OUT.gif|OUT.webp [--rate R] [--loop] INPUT…`, without a window.
+struct CommandLineExport {
+    QString output;
+    std::optional<int> rate;  // given with --rate
+    bool loop = false;
+    QStringList inputs;
+};
+
+// Writes the file and returns the exit status: 0 and nothing printed when it is written, 1 with
+// one line naming the problem in `problem` when it is not (nothing is written then).
+int runCommandLineExport(const CommandLineExport& request, QString& problem);
+
+}  // namespace pp

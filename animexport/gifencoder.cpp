@@ -1,0 +1,317 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "gifencoder.h"
+
+#include "exportframes.h"
+#include "exporttiming.h"
+
+#include <QIODevice>
+
+#include <gif_lib.h>
+#include <libimagequant.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace pp {
+namespace {
+
+struct LiqDeleter {
+    void operator()(liq_attr* p) const { liq_attr_destroy(p); }
+    void operator()(liq_histogram* p) const { liq_histogram_destroy(p); }
+    void operator()(liq_image* p) const { liq_image_destroy(p); }
+    void operator()(liq_result* p) const { liq_result_destroy(p); }
+};
+template <class T>
+using LiqPtr = std::unique_ptr<T, LiqDeleter>;
+
+// One colour of the 256 stays free: frames after the first mark the pixels that did not
+// change with it, which shrinks the compressed data of a drawing that moves little.
+constexpr int kMaxColours = 255;
+
+Error gifError(const QString& message) {
+    return Error{ErrorCode::EncodeFailed, message, {}};
+}
+
+// Where the encoder writes. giflib hands over a few hundred bytes at a time; they are
+// gathered here and written in large pieces, and the system's words for the first write that
+// failed are kept (the device forgets them at its next write, and the encoder writes its
+// trailer on the way out).
+class Output {
+public:
+    explicit Output(QIODevice& device) : device_(device) { buffer_.reserve(kChunk); }
+
+    bool append(const GifByteType* bytes, int length) {
+        buffer_.append(reinterpret_cast<const char*>(bytes), length);
+        return buffer_.size() < kChunk || flush();
+    }
+    bool flush() {
+        if (failure_) {
+            return false;
+        }
+        errno = 0;
+        if (device_.write(buffer_) != buffer_.size()) {
+            failure_ = writeFailure(errno, device_);
+            return false;
+        }
+        buffer_.clear();
+        return true;
+    }
+    Error error() const { return failure_.value_or(writeFailure(0, device_)); }
+
+private:
+    static constexpr qsizetype kChunk = 256 * 1024;
+    QIODevice& device_;
+    QByteArray buffer_;
+    std::optional<Error> failure_;
+};
+
+Error writeError(const Output& out) {
+    return out.error();
+}
+
+int writeToDevice(GifFileType* gif, const GifByteType* bytes, int length) {
+    return static_cast<Output*>(gif->UserData)->append(bytes, length) ? length : 0;
+}
+
+LiqPtr<liq_image> liqImage(const liq_attr* attr, const QImage& frame) {
+    return LiqPtr<liq_image>(
+        liq_image_create_rgba(attr, frame.constBits(), frame.width(), frame.height(), 0));
+}
+
+// The GIF file open on the device, closed (and freed) on every path out.
+class GifFile {
+public:
+    explicit GifFile(Output& out) {
+        int error = 0;
+        gif_ = EGifOpen(&out, writeToDevice, &error);
+    }
+    ~GifFile() {
+        if (gif_ != nullptr) {
+            int error = 0;
+            EGifCloseFile(gif_, &error);
+        }
+    }
+    GifFile(const GifFile&) = delete;
+    GifFile& operator=(const GifFile&) = delete;
+
+    GifFileType* get() const { return gif_; }
+    // Writes the trailer; false when that fails.
+    bool close() {
+        int error = 0;
+        const bool ok = EGifCloseFile(gif_, &error) == GIF_OK;
+        gif_ = nullptr;
+        return ok;
+    }
+
+private:
+    GifFileType* gif_ = nullptr;
+};
+
+bool putLoopExtension(GifFileType* gif) {
+    // NETSCAPE2.0, loop count 0: repeat forever.
+    static const GifByteType name[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
+    static const GifByteType loop[] = {1, 0, 0};
+    return EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
+           EGifPutExtensionBlock(gif, sizeof name, name) == GIF_OK &&
+           EGifPutExtensionBlock(gif, sizeof loop, loop) == GIF_OK &&
+           EGifPutExtensionTrailer(gif) == GIF_OK;
+}
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The smallest rectangle holding every pixel that differs between two frames of the same
+// size (32 bits a pixel), or an empty one when none does.
+Rect changedRect(const QImage& before, const QImage& after) {
+    const int width = after.width();
+    int top = -1;
+    int bottom = -1;
+    int left = width;
+    int right = -1;
+    for (int y = 0; y < after.height(); ++y) {
+        const auto* a = reinterpret_cast<const quint32*>(before.constScanLine(y));
+        const auto* b = reinterpret_cast<const quint32*>(after.constScanLine(y));
+        if (std::memcmp(a, b, std::size_t(width) * 4) == 0) {
+            continue;
+        }
+        int first = 0;
+        while (a[first] == b[first]) {
+            ++first;
+        }
+        int last = width - 1;
+        while (a[last] == b[last]) {
+            --last;
+        }
+        if (top < 0) {
+            top = y;
+        }
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    if (top < 0) {
+        return {};
+    }
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+}  // namespace
+
+Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
+                const ExportControl& control) {
+    const int count = int(job.sources.size());
+    const int width = frameSize.width();
+    const int height = frameSize.height();
+    const int steps = 2 * count;
+    int done = 0;
+
+    // Pass 1: the colours of every frame, for one palette that suits them all.
+    LiqPtr<liq_attr> attr(liq_attr_create());
+    liq_set_max_colors(attr.get(), kMaxColours);
+    LiqPtr<liq_histogram> histogram(liq_histogram_create(attr.get()));
+    {
+        FrameReader frames(job.sources, frameSize, job.background);
+        for (int i = 0; i < count; ++i) {
+            if (control.isCancelled()) {
+                return cancellationError();
+            }
+            Result<QImage> frame = frames.next();
+            if (!frame.ok()) {
+                return frame.error();
+            }
+            LiqPtr<liq_image> image = liqImage(attr.get(), frame.value());
+            if (!image ||
+                liq_histogram_add_image(histogram.get(), attr.get(), image.get()) != LIQ_OK) {
+                return gifError(QStringLiteral("色を数えられませんでした。"));
+            }
+            control.report(++done, steps);
+        }
+    }
+    liq_result* quantised = nullptr;
+    if (liq_histogram_quantize(histogram.get(), attr.get(), &quantised) != LIQ_OK) {
+        return gifError(QStringLiteral("色を選べませんでした。"));
+    }
+    LiqPtr<liq_result> result(quantised);
+    histogram.reset();
+    liq_set_dithering_level(result.get(), 1.0f);
+    const liq_palette* palette = liq_get_palette(result.get());
+
+    const int transparent = int(palette->count);
+    int tableSize = 2;
+    while (tableSize < transparent + 1) {
+        tableSize *= 2;
+    }
+    std::vector<GifColorType> colours(std::size_t(tableSize), GifColorType{0, 0, 0});
+    for (unsigned i = 0; i < palette->count; ++i) {
+        colours[i] =
+            GifColorType{palette->entries[i].r, palette->entries[i].g, palette->entries[i].b};
+    }
+    std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> colourMap(
+        GifMakeMapObject(tableSize, colours.data()), GifFreeMapObject);
+
+    // Pass 2: each frame mapped to the palette and written.
+    Output output(out);
+    GifFile file(output);
+    GifFileType* gif = file.get();
+    if (gif == nullptr || colourMap == nullptr) {
+        return gifError(QStringLiteral("GIF ファイルを作れませんでした。"));
+    }
+    EGifSetGifVersion(gif, true);
+    if (EGifPutScreenDesc(gif, width, height, 8, 0, colourMap.get()) != GIF_OK) {
+        return writeError(output);
+    }
+    if (job.loop && !putLoopExtension(gif)) {
+        return writeError(output);
+    }
+
+    const QList<int> delays = frameDelays(count, job.rate, 100);
+    const std::size_t pixels = std::size_t(width) * std::size_t(height);
+    std::vector<GifByteType> shown(pixels);
+    std::vector<GifByteType> patch;
+    std::vector<void*> rows;
+    QImage previous;
+    FrameReader frames(job.sources, frameSize, job.background);
+    for (int i = 0; i < count; ++i) {
+        if (control.isCancelled()) {
+            return cancellationError();
+        }
+        Result<QImage> read = frames.next();
+        if (!read.ok()) {
+            return read.error();
+        }
+        QImage frame = std::move(read).value();
+
+        // Only the part whose source pixels changed is mapped again. Mapping the whole frame
+        // would let the dithering of a small change ripple through everything below and to
+        // the right of it, so that every frame stored nearly the whole picture anew.
+        Rect rect{0, 0, width, height};
+        if (i > 0) {
+            rect = changedRect(previous, frame);
+        }
+        const bool unchanged = rect.width == 0;
+        if (unchanged) {
+            // Nothing changed: one unchanged pixel carries the frame's delay.
+            rect = Rect{0, 0, 1, 1};
+        }
+        patch.resize(std::size_t(rect.width) * std::size_t(rect.height));
+        if (!unchanged) {
+            rows.resize(std::size_t(rect.height));
+            for (int y = 0; y < rect.height; ++y) {
+                rows[std::size_t(y)] = frame.scanLine(rect.top + y) + 4 * rect.left;
+            }
+            LiqPtr<liq_image> image(
+                liq_image_create_rgba_rows(attr.get(), rows.data(), rect.width, rect.height, 0));
+            if (!image || liq_write_remapped_image(result.get(), image.get(), patch.data(),
+                                                   patch.size()) != LIQ_OK) {
+                return gifError(QStringLiteral("色を割り当てられませんでした。"));
+            }
+        }
+        // Pixels that map to what is shown already are left transparent: runs of one index
+        // compress far better than the picture itself.
+        for (int y = 0; y < rect.height; ++y) {
+            GifByteType* was = shown.data() + std::size_t(rect.top + y) * width + rect.left;
+            GifByteType* now = patch.data() + std::size_t(y) * rect.width;
+            for (int x = 0; x < rect.width; ++x) {
+                if (unchanged || (i > 0 && now[x] == was[x])) {
+                    now[x] = GifByteType(transparent);
+                } else {
+                    was[x] = now[x];
+                }
+            }
+        }
+        const GifByteType* pixelsOut = patch.data();
+        previous = std::move(frame);
+
+        GraphicsControlBlock control_block{};
+        control_block.DisposalMode = DISPOSE_DO_NOT;
+        control_block.UserInputFlag = false;
+        control_block.DelayTime = delays[i];
+        control_block.TransparentColor = i > 0 ? transparent : NO_TRANSPARENT_COLOR;
+        GifByteType extension[4];
+        const std::size_t length = EGifGCBToExtension(&control_block, extension);
+        if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(length), extension) != GIF_OK ||
+            EGifPutImageDesc(gif, rect.left, rect.top, rect.width, rect.height, false, nullptr) !=
+                GIF_OK ||
+            EGifPutLine(gif, const_cast<GifByteType*>(pixelsOut), rect.width * rect.height) !=
+                GIF_OK) {
+            return writeError(output);
+        }
+        control.report(++done, steps);
+    }
+    if (!file.close() || !output.flush()) {
+        return writeError(output);
+    }
+    return Status::success();
+}
+
+}  // namespace pp

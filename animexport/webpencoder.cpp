@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "webpencoder.h"
+
+#include "exportframes.h"
+#include "exporttiming.h"
+
+#include <QIODevice>
+
+#include <webp/encode.h>
+#include <webp/mux.h>
+
+#include <cerrno>
+#include <memory>
+
+namespace pp {
+namespace {
+
+struct EncoderDeleter {
+    void operator()(WebPAnimEncoder* p) const { WebPAnimEncoderDelete(p); }
+};
+
+// A picture that frees its pixels on every path out.
+struct Picture {
+    WebPPicture pic;
+    Picture() { WebPPictureInit(&pic); }
+    ~Picture() { WebPPictureFree(&pic); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+};
+
+struct Data {
+    WebPData data;
+    Data() { WebPDataInit(&data); }
+    ~Data() { WebPDataClear(&data); }
+    Data(const Data&) = delete;
+    Data& operator=(const Data&) = delete;
+};
+
+Error webpError() {
+    return Error{ErrorCode::EncodeFailed, QStringLiteral("WebP ファイルを作れませんでした。"), {}};
+}
+
+// Between the fastest lossless setting and the default: drawings with few colours compress
+// well even at low effort, and photos of paper would otherwise take seconds per frame.
+constexpr int kLosslessEffort = 2;
+
+}  // namespace
+
+Status writeWebp(const ExportJob& job, QSize frameSize, QIODevice& out,
+                 const ExportControl& control) {
+    const int count = int(job.sources.size());
+    const int steps = count + 1;
+
+    WebPAnimEncoderOptions options;
+    if (!WebPAnimEncoderOptionsInit(&options)) {
+        return webpError();
+    }
+    // 0 repeats forever; 1 plays once.
+    options.anim_params.loop_count = job.loop ? 0 : 1;
+    std::unique_ptr<WebPAnimEncoder, EncoderDeleter> encoder(
+        WebPAnimEncoderNew(frameSize.width(), frameSize.height(), &options));
+    WebPConfig config;
+    if (!encoder || !WebPConfigInit(&config) ||
+        !WebPConfigLosslessPreset(&config, kLosslessEffort)) {
+        return webpError();
+    }
+    config.thread_level = 1;
+
+    FrameReader frames(job.sources, frameSize, job.background);
+    for (int i = 0; i < count; ++i) {
+        if (control.isCancelled()) {
+            return cancellationError();
+        }
+        Result<QImage> frame = frames.next();
+        if (!frame.ok()) {
+            return frame.error();
+        }
+        const QImage& image = frame.value();
+        Picture picture;
+        picture.pic.use_argb = 1;
+        picture.pic.width = image.width();
+        picture.pic.height = image.height();
+        if (!WebPPictureImportRGBX(&picture.pic, image.constBits(), int(image.bytesPerLine())) ||
+            !WebPAnimEncoderAdd(encoder.get(), &picture.pic, int(elapsedUnits(i, job.rate, 1000)),
+                                &config)) {
+            return webpError();
+        }
+        control.report(i + 1, steps);
+    }
+    if (control.isCancelled()) {
+        return cancellationError();
+    }
+    Data data;
+    if (!WebPAnimEncoderAdd(encoder.get(), nullptr, int(elapsedUnits(count, job.rate, 1000)),
+                            nullptr) ||
+        !WebPAnimEncoderAssemble(encoder.get(), &data.data)) {
+        return webpError();
+    }
+    const auto size = qint64(data.data.size);
+    errno = 0;
+    if (out.write(reinterpret_cast<const char*>(data.data.bytes), size) != size) {
+        return writeFailure(errno, out);
+    }
+    control.report(steps, steps);
+    return Status::success();
+}
+
+}  // namespace pp

@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "animationexport.h"
+#include "error.h"
+
+class QIODevice;
+
+namespace pp {
+
+// A lossless animated WebP in full colour.
+Status writeWebp(const ExportJob& job, QSize frameSize, QIODevice& out,
+                 const ExportControl& control);
+
+}  // namespace pp

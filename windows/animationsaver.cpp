@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "animationsaver.h"
+
+#include "animationstate.h"
+#include "handlerguard.h"
+#include "platform.h"
+#include "playback.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QWidget>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace pp {
+namespace {
+
+const QString kGifFilter = QStringLiteral("GIFアニメ (*.gif)");
+const QString kWebpFilter = QStringLiteral("WebPアニメ (*.webp)");
+
+// How long an export runs before its progress dialog appears.
+constexpr int kProgressDelayMs = 500;
+
+}  // namespace
+
+AnimationSaver::AnimationSaver(AppContext& context, QWidget& pictureArea, QAction& item)
+    : context_(context), pictureArea_(pictureArea), item_(item) {
+    connect(&watcher_, &QFutureWatcher<Status>::finished, this, &AnimationSaver::finish);
+}
+
+AnimationSaver::~AnimationSaver() {
+    cancelled_ = true;
+    watcher_.waitForFinished();
+}
+
+QString AnimationSaver::withExtension(const QString& path, const QString& filter) {
+    if (exportFormatForPath(path)) {
+        return path;
+    }
+    return path + (filter == kWebpFilter ? QStringLiteral(".webp") : QStringLiteral(".gif"));
+}
+
+ExportJob AnimationSaver::jobFor(const AnimationData& animation, const QString& path, int rate,
+                                 bool loop, const QColor& background) {
+    ExportJob job;
+    job.outputPath = path;
+    job.format = exportFormatForPath(path).value_or(ExportFormat::Gif);
+    job.rate = rate;
+    job.loop = loop;
+    job.background = background;
+    for (int i = 0; i < animation.cellCount; ++i) {
+        const std::size_t slot = std::size_t(i);
+        // A slot without a picture shows the empty area; one with a picture is read again
+        // from the file it came from.
+        job.sources.append(animation.pictures[slot].isNull() ? QString()
+                                                             : animation.pictureSources[slot]);
+    }
+    return job;
+}
+
+void AnimationSaver::chooseFileAndSave() {
+    if (isSaving()) {
+        return;
+    }
+    Platform& platform = context_.platform;
+    const SaveFileAnswer answer =
+        platform.chooseSaveFile({QStringLiteral("GIFアニメで保存"),
+                                 lastFolder_.isEmpty() ? platform.currentDirectory() : lastFolder_,
+                                 QStringLiteral("anime.gif"),
+                                 {kGifFilter, kWebpFilter}});
+    if (answer.path.isEmpty()) {
+        return;
+    }
+    const QString path = withExtension(platform.resolvePath(answer.path), answer.filter);
+    lastFolder_ = QFileInfo(path).absolutePath();
+
+    const AnimationData& animation = context_.state.data();
+    const bool loop = context_.playback != nullptr && context_.playback->loopOn();
+    for (int i = 0; i < animation.cellCount; ++i) {
+        const std::size_t slot = std::size_t(i);
+        if (!animation.pictures[slot].isNull() && animation.pictureSources[slot].isEmpty()) {
+            throw Failure(Error{ErrorCode::FileMissing,
+                                QStringLiteral("画像ファイルのわからないセルがあります。"),
+                                QStringLiteral("%1 枚目").arg(i + 1)});
+        }
+    }
+    ExportJob job = jobFor(animation, path, animation.frameRate, loop,
+                           pictureArea_.palette().color(QPalette::Window));
+    // Refusals come before anything is written or the playback is touched.
+    if (Result<QSize> ready = prepareExport(job); !ready.ok()) {
+        throw Failure(ready.error());
+    }
+    if (context_.playback != nullptr && context_.playback->isPlaying()) {
+        context_.playback->stop();
+    }
+    start(std::move(job));
+}
+
+void AnimationSaver::start(ExportJob job) {
+    cancelled_ = false;
+    item_.setEnabled(false);
+
+    auto* dialog = new QProgressDialog(QStringLiteral("GIFアニメを保存しています…"),
+                                       QStringLiteral("キャンセル"), 0, 1, pictureArea_.window());
+    dialog->setObjectName(QStringLiteral("exportProgress"));
+    dialog->setWindowTitle(QStringLiteral("GIFアニメで保存"));
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    dialog->setMinimumDuration(kProgressDelayMs);
+    connect(dialog, &QProgressDialog::canceled, this, [this] { cancelled_ = true; });
+    dialog->setValue(0);
+    progress_ = dialog;
+
+    ExportControl control;
+    control.cancelled = &cancelled_;
+    control.progress = [this](int done, int total) {
+        QMetaObject::invokeMethod(
+            this, [this, done, total] { showProgress(done, total); }, Qt::QueuedConnection);
+    };
+    watcher_.setFuture(QtConcurrent::run(
+        [job = std::move(job), control] { return exportAnimation(job, control); }));
+}
+
+void AnimationSaver::showProgress(int done, int total) {
+    if (progress_ && !cancelled_) {
+        progress_->setMaximum(total);
+        progress_->setValue(done);
+    }
+}
+
+void AnimationSaver::finish() {
+    if (progress_) {
+        progress_->hide();
+        progress_->deleteLater();
+    }
+    item_.setEnabled(true);
+    const Status status = watcher_.result();
+    if (status.ok()) {
+        context_.platform.showMessage(QStringLiteral("保存しました"), QStringLiteral("確認"));
+    } else if (!isCancellation(status.error())) {
+        context_.platform.showMessage(HandlerGuard::messageText(status.error()),
+                                      HandlerGuard::messageTitle());
+    }
+    Q_EMIT finished();
+}
+
+}  // namespace pp

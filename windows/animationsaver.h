@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "animationexport.h"
+#include "appcontext.h"
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QPointer>
+
+#include <atomic>
+
+class QAction;
+class QProgressDialog;
+class QWidget;
+
+namespace pp {
+
+struct AnimationData;
+
+// 「GIFアニメで保存」: asks the desktop's save dialog for a file, then writes the animation as
+// an animated GIF or WebP on a worker thread, with a progress dialog that can cancel it when it
+// takes longer than a moment.
+class AnimationSaver : public QObject {
+    Q_OBJECT
+
+public:
+    // `pictureArea` gives the colour of the empty picture area; `item` is disabled while a
+    // save runs.
+    AnimationSaver(AppContext& context, QWidget& pictureArea, QAction& item);
+    ~AnimationSaver() override;
+
+    // Runs under the handler guard: a refusal throws.
+    void chooseFileAndSave();
+    bool isSaving() const { return watcher_.isRunning(); }
+
+    // The export of the current animation to `path`, as the menu item makes it.
+    static ExportJob jobFor(const AnimationData& animation, const QString& path, int rate,
+                            bool loop, const QColor& background);
+    // The file name with the extension of the chosen filter added when it has none of ours.
+    static QString withExtension(const QString& path, const QString& filter);
+
+Q_SIGNALS:
+    // The save ended (written, failed or cancelled) and its message, if any, was shown.
+    void finished();
+
+private:
+    void start(ExportJob job);
+    void showProgress(int done, int total);
+    void finish();
+
+    AppContext& context_;
+    QWidget& pictureArea_;
+    QAction& item_;
+    QString lastFolder_;
+    std::atomic<bool> cancelled_ = false;
+    QFutureWatcher<Status> watcher_;
+    QPointer<QProgressDialog> progress_;
+};
+
+}  // namespace pp
