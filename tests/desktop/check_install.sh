@@ -121,7 +121,12 @@ for _ in $(seq 1 100); do
 done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
-(cd "$work/elsewhere" && QT_QPA_PLATFORM=xcb exec "$prefix/bin/parapara") &
+# Under the sanitizers, libxkbcommon-x11 (a system library) hands strndup an atom name that is
+# not NUL-terminated but exactly as long as the count it gives; the strict string check counts
+# the missing terminator as a read past the buffer. Only that check is relaxed, only here.
+asan_options="${ASAN_OPTIONS:-}"
+[ -n "$asan_options" ] && asan_options="$asan_options:strict_string_checks=0"
+(cd "$work/elsewhere" && ASAN_OPTIONS="$asan_options" QT_QPA_PLATFORM=xcb exec "$prefix/bin/parapara") &
 program=$!
 rc=3
 for _ in $(seq 1 150); do
