@@ -221,6 +221,7 @@ private Q_SLOTS:
     void dialogCancelChangesNothing();
     void missingCellRefusedThroughMenu();
     void cancelThroughProgressDialog();
+    void startWaitsForTheSave();
     void commandLineParse_data();
     void commandLineParse();
     void commandLine_data();
@@ -640,6 +641,29 @@ void TestExport::cancelThroughProgressDialog() {
     QVERIFY(p.platform.messages.isEmpty());
     QCOMPARE(readBytes(path), QByteArray("earlier"));
     QCOMPARE(QDir(p.cwd.path()).entryList(QDir::Files), QStringList{QStringLiteral("anime.gif")});
+}
+
+void TestExport::startWaitsForTheSave() {
+    Program p;
+    p.setCells(5);
+    p.answerWith(p.cwd.file(QStringLiteral("anime.gif")), gifFilter);
+    clickButton(&p.mainWindow(), QStringLiteral("Command1"));
+    QVERIFY(p.mainWindow().playback().isPlaying());
+    QSignalSpy ended(&p.mainWindow().animationSaver(), &AnimationSaver::finished);
+    chooseMenu(p, QStringLiteral("m34"));
+    QVERIFY(p.mainWindow().animationSaver().isSaving());
+    QVERIFY(!p.mainWindow().playback().isPlaying());
+
+    // 「開始」 does nothing until the save has ended, then plays again.
+    auto* start = p.mainWindow().findChild<QPushButton*>(QStringLiteral("Command1"));
+    QVERIFY(start);
+    QVERIFY(!start->isEnabled());
+    QTest::mouseClick(start, Qt::LeftButton);
+    QVERIFY(!p.mainWindow().playback().isPlaying());
+    QVERIFY(ended.wait(60000));
+    QVERIFY(start->isEnabled());
+    clickButton(&p.mainWindow(), QStringLiteral("Command1"));
+    QVERIFY(p.mainWindow().playback().isPlaying());
 }
 
 void TestExport::commandLineParse_data() {

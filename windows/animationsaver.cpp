@@ -100,6 +100,7 @@ void AnimationSaver::chooseFileAndSave() {
 
 void AnimationSaver::start(ExportJob job) {
     cancelled_ = false;
+    saving_ = true;
     item_.setEnabled(false);
 
     auto* dialog = new QProgressDialog(QStringLiteral("GIFアニメを保存しています…"),
@@ -137,6 +138,7 @@ void AnimationSaver::finish() {
         progress_->deleteLater();
     }
     item_.setEnabled(true);
+    saving_ = false;
     const Status status = watcher_.result();
     if (status.ok()) {
         context_.platform.showMessage(QStringLiteral("保存しました"), QStringLiteral("確認"));

@@ -34,7 +34,8 @@ public:
 
     // Runs under the handler guard: a refusal throws.
     void chooseFileAndSave();
-    bool isSaving() const { return watcher_.isRunning(); }
+    // From the start of a save until its end has been handled and finished() emitted.
+    bool isSaving() const { return saving_; }
 
     // The export of the current animation to `path`, as the menu item makes it.
     static ExportJob jobFor(const AnimationData& animation, const QString& path, int rate,
@@ -55,6 +56,7 @@ private:
     QWidget& pictureArea_;
     QAction& item_;
     QString lastFolder_;
+    bool saving_ = false;
     std::atomic<bool> cancelled_ = false;
     QFutureWatcher<Status> watcher_;
     QPointer<QProgressDialog> progress_;

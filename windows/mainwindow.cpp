@@ -230,6 +230,7 @@ void MainWindow::buildMenus() {
     on(packageExport, &QAction::triggered, [&windows] { windows.packageExport.show(); });
     on(packageLoad, &QAction::triggered, [&windows] { windows.packageLoad.show(); });
     on(saveAnimation, &QAction::triggered, [this] { saver_->chooseFileAndSave(); });
+    connect(saver_.get(), &AnimationSaver::finished, this, &MainWindow::refresh);
 
     // Qt flips a checkable item's mark on its own; once the handler has run, the marks show the
     // state's again.
@@ -263,7 +264,8 @@ void MainWindow::refresh() {
         it.value()->setChecked(d.rateMark == it.key());
     }
     loopItem_->setChecked(playback_.loopOn());
-    startButton_->setEnabled(!playback_.isPlaying());
+    // A start during a save would play what is being written, under its progress dialog.
+    startButton_->setEnabled(!playback_.isPlaying() && !(saver_ && saver_->isSaving()));
     frameView_->update();
 }
 
