@@ -3,15 +3,13 @@
 
 #include "exportinputs.h"
 
+#include "folderbounds.h"
 #include "listfiles.h"
+#include "naturalorder.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
-
-#include <algorithm>
 
 namespace pp {
 namespace {
@@ -32,17 +30,7 @@ QStringList folderPictures(const QString& folder) {
     dir.setNameFilters(patterns);
     dir.setFilter(QDir::Files | QDir::Readable);
     QStringList names = dir.entryList();
-    // The C locale compares code points, numbers included; a program started from a script
-    // often runs in it, and the order must still be the file manager's.
-    const QLocale locale = QLocale().language() == QLocale::C
-                               ? QLocale(QLocale::English, QLocale::UnitedStates)
-                               : QLocale();
-    QCollator collator(locale);
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(names.begin(), names.end(), [&collator](const QString& a, const QString& b) {
-        return collator.compare(a, b) < 0;
-    });
+    sortNaturally(names);
     QStringList paths;
     for (const QString& name : names) {
         paths.append(dir.absoluteFilePath(name));
@@ -72,13 +60,14 @@ Result<ExportInputs> readPackage(const QFileInfo& list) {
     ExportInputs inputs;
     inputs.rate = package.rate;
     for (const QString& name : package.names) {
-        if (!formats::isBareName(name)) {
+        const QString path = folder.absoluteFilePath(name);
+        if (!formats::isBareName(name) || !staysInsideFolder(path, folder.absolutePath())) {
             return Error{
                 ErrorCode::BadName,
                 QStringLiteral("パッケージのフォルダの中の絵を指していない名前があります。"),
-                shown};
+                shown + u'\n' + QStringLiteral("「%1」").arg(name)};
         }
-        inputs.pictures.append(folder.absoluteFilePath(name));
+        inputs.pictures.append(path);
     }
     return inputs;
 }

@@ -741,6 +741,9 @@ void TestExport::commandLine_data() {
     QTest::newRow("not a picture")
         << QStringList{"--export", "out.gif", "cells/c1.bmp", "notes.bmp"} << 1 << "notes.bmp"
         << QString() << 0 << 0 << 0;
+    QTest::newRow("package entry linked outside its folder")
+        << QStringList{"--export", "out.gif", "linked.kfm"} << 1 << "「b.bmp」" << QString() << 0
+        << 0 << 0;
 }
 
 void TestExport::commandLine() {
@@ -764,6 +767,11 @@ void TestExport::commandLine() {
     writeBytes(dir.file(QStringLiteral("broken.kfm")), "1\r\n\"a.bmp\"\r\n\"nothere.bmp\"\r\n");
     writeCell(dir.file(QStringLiteral("broken/a.bmp")), 0);
     writeBytes(dir.file(QStringLiteral("notes.bmp")), "not a picture");
+    // A package whose second entry is a link to a picture outside the package folder.
+    writeBytes(dir.file(QStringLiteral("linked.kfm")), "1\r\n\"a.bmp\"\r\n\"b.bmp\"\r\n");
+    writeCell(dir.file(QStringLiteral("linked/a.bmp")), 0);
+    QVERIFY(QFile::link(dir.file(QStringLiteral("cells/c1.bmp")),
+                        dir.file(QStringLiteral("linked/b.bmp"))));
 
     // No display at all: a window, or even the connection for one, would end the program with
     // another status.
