@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "commandline.h"
+#include "programrun.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -96,20 +97,13 @@ void TestCommandLine::program() {
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    // No display at all: a window, or even the connection for one, would end the program
-    // with another status.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(PARAPARA_PROGRAM), arguments);
-    QVERIFY(program.waitForFinished(20000));
-    const QString stdOut = QString::fromLocal8Bit(program.readAllStandardOutput());
-    const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(program.exitCode() == status, qPrintable(stdErr));
+    const test::ProgramRun program =
+        test::runWithoutDisplay(QStringLiteral(PARAPARA_PROGRAM), arguments, QString(), 20000);
+    QVERIFY(program.finished);
+    const QString& stdOut = program.out;
+    const QString& stdErr = program.err;
+    QCOMPARE(program.exitStatus, QProcess::NormalExit);
+    QVERIFY2(program.exitCode == status, qPrintable(stdErr));
     if (out.isEmpty()) {
         QCOMPARE(stdOut, QString());
     } else {

@@ -9,6 +9,7 @@
 #include "commandline.h"
 #include "exportframes.h"
 #include "exporttiming.h"
+#include "programrun.h"
 #include "scratchvolume.h"
 #include "testenv.h"
 
@@ -773,21 +774,13 @@ void TestExport::commandLine() {
     QVERIFY(QFile::link(dir.file(QStringLiteral("cells/c1.bmp")),
                         dir.file(QStringLiteral("linked/b.bmp"))));
 
-    // No display at all: a window, or even the connection for one, would end the program with
-    // another status.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setWorkingDirectory(dir.path());
-    program.start(QStringLiteral(PARAPARA_PROGRAM), arguments);
-    QVERIFY(program.waitForFinished(60000));
-    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
-    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(program.exitCode() == status, qPrintable(err));
+    const ProgramRun program =
+        runWithoutDisplay(QStringLiteral(PARAPARA_PROGRAM), arguments, dir.path(), 60000);
+    QVERIFY(program.finished);
+    const QString& out = program.out;
+    const QString& err = program.err;
+    QCOMPARE(program.exitStatus, QProcess::NormalExit);
+    QVERIFY2(program.exitCode == status, qPrintable(err));
     QCOMPARE(out, QString());
     const QStringList outputs = QDir(dir.path()).entryList({QStringLiteral("out.*")}, QDir::Files);
     if (status != 0) {
