@@ -3,6 +3,8 @@
 
 #include "exportframes.h"
 
+#include "animationexport.h"
+
 #include "picturedecoder.h"
 
 #include <QDir>
@@ -102,6 +104,13 @@ void FrameReader::schedule() {
             QtConcurrent::run(renderFrame, sources_[scheduled_], size_, background_));
         ++scheduled_;
     }
+}
+
+Result<QImage> FrameReader::next(const ExportControl& control) {
+    if (control.isCancelled()) {
+        return cancellationError();
+    }
+    return next();
 }
 
 Result<QImage> FrameReader::next() {

@@ -15,6 +15,8 @@
 
 namespace pp {
 
+struct ExportControl;
+
 // Longest side of an exported frame: larger pictures are scaled down keeping their proportions.
 inline constexpr int kMaxExportSide = 1280;
 
@@ -43,6 +45,8 @@ public:
     int count() const { return int(sources_.size()); }
     // The next frame; call at most count() times.
     Result<QImage> next();
+    // The same, or the cancellation error once the export was cancelled.
+    Result<QImage> next(const ExportControl& control);
 
 private:
     void schedule();

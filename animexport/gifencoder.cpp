@@ -182,10 +182,7 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
     {
         FrameReader frames(job.sources, frameSize, job.background);
         for (int i = 0; i < count; ++i) {
-            if (control.isCancelled()) {
-                return cancellationError();
-            }
-            Result<QImage> frame = frames.next();
+            Result<QImage> frame = frames.next(control);
             if (!frame.ok()) {
                 return frame.error();
             }
@@ -242,10 +239,7 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
     QImage previous;
     FrameReader frames(job.sources, frameSize, job.background);
     for (int i = 0; i < count; ++i) {
-        if (control.isCancelled()) {
-            return cancellationError();
-        }
-        Result<QImage> read = frames.next();
+        Result<QImage> read = frames.next(control);
         if (!read.ok()) {
             return read.error();
         }

@@ -70,10 +70,7 @@ Status writeWebp(const ExportJob& job, QSize frameSize, QIODevice& out,
 
     FrameReader frames(job.sources, frameSize, job.background);
     for (int i = 0; i < count; ++i) {
-        if (control.isCancelled()) {
-            return cancellationError();
-        }
-        Result<QImage> frame = frames.next();
+        Result<QImage> frame = frames.next(control);
         if (!frame.ok()) {
             return frame.error();
         }
