@@ -6,14 +6,19 @@
 #include "exportframes.h"
 #include "exporttiming.h"
 
+#include <QFuture>
 #include <QIODevice>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <gif_lib.h>
 #include <libimagequant.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -165,6 +170,122 @@ Rect changedRect(const QImage& before, const QImage& after) {
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
+// The colour count sees every pixel of a small frame and an even spread of a large one's
+// (every second or third pixel each way, taken as they are, so that no blend of two colours
+// enters the count): the palette is as good at a fraction of the cost.
+QImage colourSample(const QImage& frame) {
+    constexpr qint64 kSamplePixels = qint64(1) << 18;
+    int step = 1;
+    while (qint64(frame.width() / step) * (frame.height() / step) > kSamplePixels) {
+        ++step;
+    }
+    if (step == 1) {
+        return frame;
+    }
+    return frame.scaled(std::max(1, frame.width() / step), std::max(1, frame.height() / step),
+                        Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// Maps frames to the animation's palette, with dithering. The library keeps the state of a
+// mapping in its result, so frames mapped side by side each need a result of their own.
+class Remapper {
+public:
+    explicit Remapper(const liq_attr* base) : attr_(liq_attr_copy(base)) {}
+
+    // A result of its own, made from the shared palette's colours held fixed. The library may
+    // list them in another order, so its indexes are translated back to the shared ones.
+    // False when the library refuses or gives other colours.
+    bool useColoursOf(const liq_palette& shared) {
+        liq_attr* attr = attr_.get();
+        LiqPtr<liq_histogram> histogram(attr != nullptr ? liq_histogram_create(attr) : nullptr);
+        if (!histogram || shared.count == 0) {
+            return false;
+        }
+        std::vector<liq_histogram_entry> entries;
+        for (unsigned i = 0; i < shared.count; ++i) {
+            if (liq_histogram_add_fixed_color(histogram.get(), shared.entries[i], 0) != LIQ_OK) {
+                return false;
+            }
+            entries.push_back(liq_histogram_entry{shared.entries[i], 1});
+        }
+        liq_result* made = nullptr;
+        if (liq_histogram_add_colors(histogram.get(), attr, entries.data(), int(entries.size()),
+                                     0) != LIQ_OK ||
+            liq_histogram_quantize(histogram.get(), attr, &made) != LIQ_OK) {
+            return false;
+        }
+        result_.reset(made);
+        liq_set_dithering_level(made, 1.0f);
+        const liq_palette* own = liq_get_palette(made);
+        const liq_color* end = shared.entries + shared.count;
+        for (unsigned j = 0; j < own->count; ++j) {
+            const liq_color c = own->entries[j];
+            const liq_color* found = std::find_if(shared.entries, end, [c](const liq_color& s) {
+                return s.r == c.r && s.g == c.g && s.b == c.b && s.a == c.a;
+            });
+            if (found == end) {
+                return false;
+            }
+            toShared_[j] = GifByteType(found - shared.entries);
+        }
+        return true;
+    }
+
+    // The shared result itself, for when no result of its own can be made.
+    void useShared(LiqPtr<liq_result> result) {
+        result_ = std::move(result);
+        for (std::size_t i = 0; i < toShared_.size(); ++i) {
+            toShared_[i] = GifByteType(i);
+        }
+    }
+
+    // The rectangle of the frame as indexes of the shared palette.
+    bool remap(const QImage& frame, Rect rect, std::vector<GifByteType>& patch) {
+        patch.resize(std::size_t(rect.width) * std::size_t(rect.height));
+        rows_.resize(std::size_t(rect.height));
+        for (int y = 0; y < rect.height; ++y) {
+            // The library only reads the pixels; its interface is not const.
+            rows_[std::size_t(y)] =
+                const_cast<uchar*>(frame.constScanLine(rect.top + y)) + 4 * rect.left;
+        }
+        LiqPtr<liq_image> image(
+            liq_image_create_rgba_rows(attr_.get(), rows_.data(), rect.width, rect.height, 0));
+        if (!image || liq_write_remapped_image(result_.get(), image.get(), patch.data(),
+                                               patch.size()) != LIQ_OK) {
+            return false;
+        }
+        for (GifByteType& index : patch) {
+            index = toShared_[index];
+        }
+        return true;
+    }
+
+private:
+    LiqPtr<liq_attr> attr_;
+    LiqPtr<liq_result> result_;
+    std::array<GifByteType, 256> toShared_{};
+    std::vector<void*> rows_;
+};
+
+// One frame's stored rectangle, as shared palette indexes.
+struct MappedFrame {
+    bool ok = true;
+    bool unchanged = false;
+    Rect rect;
+    std::vector<GifByteType> patch;
+};
+
+// Frames being mapped on the other cores; every one is waited for before the remappers they
+// use go away, whichever way the export ends.
+struct FramesInFlight {
+    std::deque<QFuture<MappedFrame>> futures;
+    ~FramesInFlight() {
+        for (auto& future : futures) {
+            future.waitForFinished();
+        }
+    }
+};
+
 }  // namespace
 
 Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
@@ -186,7 +307,8 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
             if (!frame.ok()) {
                 return frame.error();
             }
-            LiqPtr<liq_image> image = liqImage(attr.get(), frame.value());
+            const QImage sample = colourSample(frame.value());
+            LiqPtr<liq_image> image = liqImage(attr.get(), sample);
             if (!image ||
                 liq_histogram_add_image(histogram.get(), attr.get(), image.get()) != LIQ_OK) {
                 return gifError(QStringLiteral("色を数えられませんでした。"));
@@ -201,20 +323,36 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
     LiqPtr<liq_result> result(quantised);
     histogram.reset();
     liq_set_dithering_level(result.get(), 1.0f);
-    const liq_palette* palette = liq_get_palette(result.get());
+    const liq_palette palette = *liq_get_palette(result.get());
 
-    const int transparent = int(palette->count);
+    const int transparent = int(palette.count);
     int tableSize = 2;
     while (tableSize < transparent + 1) {
         tableSize *= 2;
     }
     std::vector<GifColorType> colours(std::size_t(tableSize), GifColorType{0, 0, 0});
-    for (unsigned i = 0; i < palette->count; ++i) {
-        colours[i] =
-            GifColorType{palette->entries[i].r, palette->entries[i].g, palette->entries[i].b};
+    for (unsigned i = 0; i < palette.count; ++i) {
+        colours[i] = GifColorType{palette.entries[i].r, palette.entries[i].g, palette.entries[i].b};
     }
     std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> colourMap(
         GifMakeMapObject(tableSize, colours.data()), GifFreeMapObject);
+
+    // Mapping with dithering is most of the work: one remapper a core, each frame's result
+    // the same whichever maps it.
+    std::vector<std::unique_ptr<Remapper>> remappers;
+    const int cores = std::max(1, QThread::idealThreadCount());
+    for (int i = 0; i < cores; ++i) {
+        auto remapper = std::make_unique<Remapper>(attr.get());
+        if (!remapper->useColoursOf(palette)) {
+            remappers.clear();
+            break;
+        }
+        remappers.push_back(std::move(remapper));
+    }
+    if (remappers.empty()) {
+        remappers.push_back(std::make_unique<Remapper>(attr.get()));
+        remappers.back()->useShared(std::move(result));
+    }
 
     // Pass 2: each frame mapped to the palette and written.
     Output output(out);
@@ -234,8 +372,46 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
     const QList<int> delays = frameDelays(count, job.rate, 100);
     const std::size_t pixels = std::size_t(width) * std::size_t(height);
     std::vector<GifByteType> shown(pixels);
-    std::vector<GifByteType> patch;
-    std::vector<void*> rows;
+    int written = 0;
+    // Writes the oldest frame in flight.
+    const auto writeNext = [&](MappedFrame mapped) -> Status {
+        const int i = written++;
+        if (!mapped.ok) {
+            return gifError(QStringLiteral("色を割り当てられませんでした。"));
+        }
+        const Rect rect = mapped.rect;
+        std::vector<GifByteType>& patch = mapped.patch;
+        // Pixels that map to what is shown already are left transparent: runs of one index
+        // compress far better than the picture itself.
+        for (int y = 0; y < rect.height; ++y) {
+            GifByteType* was = shown.data() + std::size_t(rect.top + y) * width + rect.left;
+            GifByteType* now = patch.data() + std::size_t(y) * rect.width;
+            for (int x = 0; x < rect.width; ++x) {
+                if (mapped.unchanged || (i > 0 && now[x] == was[x])) {
+                    now[x] = GifByteType(transparent);
+                } else {
+                    was[x] = now[x];
+                }
+            }
+        }
+        GraphicsControlBlock control_block{};
+        control_block.DisposalMode = DISPOSE_DO_NOT;
+        control_block.UserInputFlag = false;
+        control_block.DelayTime = delays[i];
+        control_block.TransparentColor = i > 0 ? transparent : NO_TRANSPARENT_COLOR;
+        GifByteType extension[4];
+        const std::size_t length = EGifGCBToExtension(&control_block, extension);
+        if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(length), extension) != GIF_OK ||
+            EGifPutImageDesc(gif, rect.left, rect.top, rect.width, rect.height, false, nullptr) !=
+                GIF_OK ||
+            EGifPutLine(gif, patch.data(), rect.width * rect.height) != GIF_OK) {
+            return writeError(output);
+        }
+        control.report(++done, steps);
+        return Status::success();
+    };
+
+    FramesInFlight inFlight;
     QImage previous;
     FrameReader frames(job.sources, frameSize, job.background);
     for (int i = 0; i < count; ++i) {
@@ -252,55 +428,42 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
         if (i > 0) {
             rect = changedRect(previous, frame);
         }
-        const bool unchanged = rect.width == 0;
-        if (unchanged) {
-            // Nothing changed: one unchanged pixel carries the frame's delay.
-            rect = Rect{0, 0, 1, 1};
-        }
-        patch.resize(std::size_t(rect.width) * std::size_t(rect.height));
-        if (!unchanged) {
-            rows.resize(std::size_t(rect.height));
-            for (int y = 0; y < rect.height; ++y) {
-                rows[std::size_t(y)] = frame.scanLine(rect.top + y) + 4 * rect.left;
-            }
-            LiqPtr<liq_image> image(
-                liq_image_create_rgba_rows(attr.get(), rows.data(), rect.width, rect.height, 0));
-            if (!image || liq_write_remapped_image(result.get(), image.get(), patch.data(),
-                                                   patch.size()) != LIQ_OK) {
-                return gifError(QStringLiteral("色を割り当てられませんでした。"));
-            }
-        }
-        // Pixels that map to what is shown already are left transparent: runs of one index
-        // compress far better than the picture itself.
-        for (int y = 0; y < rect.height; ++y) {
-            GifByteType* was = shown.data() + std::size_t(rect.top + y) * width + rect.left;
-            GifByteType* now = patch.data() + std::size_t(y) * rect.width;
-            for (int x = 0; x < rect.width; ++x) {
-                if (unchanged || (i > 0 && now[x] == was[x])) {
-                    now[x] = GifByteType(transparent);
-                } else {
-                    was[x] = now[x];
-                }
-            }
-        }
-        const GifByteType* pixelsOut = patch.data();
-        previous = std::move(frame);
+        previous = frame;
 
-        GraphicsControlBlock control_block{};
-        control_block.DisposalMode = DISPOSE_DO_NOT;
-        control_block.UserInputFlag = false;
-        control_block.DelayTime = delays[i];
-        control_block.TransparentColor = i > 0 ? transparent : NO_TRANSPARENT_COLOR;
-        GifByteType extension[4];
-        const std::size_t length = EGifGCBToExtension(&control_block, extension);
-        if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(length), extension) != GIF_OK ||
-            EGifPutImageDesc(gif, rect.left, rect.top, rect.width, rect.height, false, nullptr) !=
-                GIF_OK ||
-            EGifPutLine(gif, const_cast<GifByteType*>(pixelsOut), rect.width * rect.height) !=
-                GIF_OK) {
-            return writeError(output);
+        // Frame i goes to remapper i modulo their number, whose frame before was written
+        // already: the oldest is written first whenever every remapper is busy.
+        const std::size_t slot = std::size_t(i) % remappers.size();
+        if (inFlight.futures.size() == remappers.size()) {
+            const Status wrote = writeNext(inFlight.futures.front().result());
+            inFlight.futures.pop_front();
+            if (!wrote.ok()) {
+                return wrote;
+            }
         }
-        control.report(++done, steps);
+        Remapper* remapper = remappers[slot].get();
+        inFlight.futures.push_back(QtConcurrent::run([remapper, frame, rect]() {
+            MappedFrame mapped;
+            mapped.rect = rect;
+            if (rect.width == 0) {
+                // Nothing changed: one unchanged pixel carries the frame's delay.
+                mapped.unchanged = true;
+                mapped.rect = Rect{0, 0, 1, 1};
+                mapped.patch.assign(1, 0);
+                return mapped;
+            }
+            mapped.ok = remapper->remap(frame, rect, mapped.patch);
+            return mapped;
+        }));
+    }
+    while (!inFlight.futures.empty()) {
+        if (control.isCancelled()) {
+            return cancellationError();
+        }
+        const Status wrote = writeNext(inFlight.futures.front().result());
+        inFlight.futures.pop_front();
+        if (!wrote.ok()) {
+            return wrote;
+        }
     }
     if (!file.close() || !output.flush()) {
         return writeError(output);
