@@ -4,6 +4,7 @@
 #include "application.h"
 #include "commandline.h"
 #include "commandlineexport.h"
+#include "consoleplatform.h"
 #include "mainwindow.h"
 #include "qtplatform.h"
 
@@ -42,8 +43,9 @@ int exportWithoutWindow(int argc, char* argv[]) {
     request.rate = commandLine.rate;
     request.loop = commandLine.loop;
     request.inputs = commandLine.inputs;
+    const pp::ConsolePlatform platform;
     QString problem;
-    const int status = pp::runCommandLineExport(request, problem);
+    const int status = pp::runCommandLineExport(platform, request, problem);
     if (status != 0) {
         std::fputs(qPrintable(QCoreApplication::applicationName() + QStringLiteral(": ") + problem +
                               u'\n'),

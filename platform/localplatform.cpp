@@ -9,9 +9,11 @@
 #include "picturedecoder.h"
 #include "systemerror.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QStorageInfo>
 
@@ -70,6 +72,18 @@ QString LocalPlatform::dataFile(const QString& relativePath) const {
         }
     }
     return inCurrent;
+}
+
+Status LocalPlatform::launchProgram(const QString& program, const QStringList& arguments) {
+    if (!QProcess::startDetached(program, arguments)) {
+        return Error{ErrorCode::LaunchFailed, QStringLiteral("プログラムを起動できませんでした。"),
+                     program};
+    }
+    return Status::success();
+}
+
+void LocalPlatform::quit() {
+    QCoreApplication::quit();
 }
 
 bool LocalPlatform::programExists(const QString& program) const {

@@ -7,8 +7,8 @@
 
 namespace pp {
 
-// The file system, picture and directory services, shared by the real platform and the test
-// double; what differs between them (message boxes, launching, ending) stays abstract.
+// The file system, picture, directory and program services, shared by every platform; what
+// differs between them (message boxes, the save dialog) stays abstract.
 class LocalPlatform : public Platform {
 public:
     explicit LocalPlatform(QStringList dataFolders = {});
@@ -17,6 +17,8 @@ public:
     QString resolvePath(const QString& path) const override;
     QString dataFile(const QString& relativePath) const override;
     bool programExists(const QString& program) const override;
+    Status launchProgram(const QString& program, const QStringList& arguments) override;
+    void quit() override;
 
     Result<QImage> loadPicture(const QString& path, const PictureTarget& target) const override;
     Result<QByteArray> readFile(const QString& path) const override;

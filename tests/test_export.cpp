@@ -734,11 +734,17 @@ void TestExport::commandLine_data() {
     QTest::newRow("rate without a menu item")
         << QStringList{"--export", "out.gif", "--rate", "7", "cells"} << 1 << "7" << QString() << 0
         << 0 << 0;
+    // The refusals are those of files dropped on the window or named on its command line.
     QTest::newRow("one picture") << QStringList{"--export", "out.gif", "cells/c1.bmp"} << 1
-                                 << "1 枚" << QString() << 0 << 0 << 0;
+                                 << "アニメにするには２枚以上の絵が要ります。 1 枚" << QString()
+                                 << 0 << 0 << 0;
     QTest::newRow("package and pictures")
-        << QStringList{"--export", "out.gif", "pack.kfm", "cells/c1.bmp"} << 1 << "パッケージ"
-        << QString() << 0 << 0 << 0;
+        << QStringList{"--export", "out.gif", "pack.kfm", "cells/c1.bmp"} << 1
+        << "パッケージは１つだけ、絵やフォルダとは別に開いてください。" << QString() << 0 << 0 << 0;
+    QTest::newRow("two packages") << QStringList{"--export", "out.gif", "pack.kfm", "linked.kfm"}
+                                  << 1
+                                  << "パッケージは１つだけ、絵やフォルダとは別に開いてください。"
+                                  << QString() << 0 << 0 << 0;
     QTest::newRow("not a picture")
         << QStringList{"--export", "out.gif", "cells/c1.bmp", "notes.bmp"} << 1 << "notes.bmp"
         << QString() << 0 << 0 << 0;

@@ -78,6 +78,29 @@ Result<OpenedFiles> gatherFiles(const Platform& platform, const QStringList& inp
     return opened;
 }
 
+Result<AnimationFiles> animationFiles(const Platform& platform, const QStringList& inputs) {
+    Result<OpenedFiles> gathered = gatherFiles(platform, inputs);
+    if (!gathered.ok()) {
+        return gathered.error();
+    }
+    const OpenedFiles& opened = gathered.value();
+    AnimationFiles files;
+    if (opened.package.isEmpty()) {
+        for (const QString& picture : opened.pictures) {
+            files.pictures << platform.resolvePath(picture);
+        }
+        return files;
+    }
+    const QString list = platform.resolvePath(opened.package);
+    Result<PackageContents> package = readPackage(platform, list, packageFolderOf(platform, list));
+    if (!package.ok()) {
+        return package.error();
+    }
+    files.pictures = package.value().pictures;
+    files.rate = package.value().rate;
+    return files;
+}
+
 Status openFiles(const Platform& platform, AnimationState& state, const QStringList& inputs) {
     Result<OpenedFiles> gathered = gatherFiles(platform, inputs);
     if (!gathered.ok()) {

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace pp {
 
 class AnimationState;
@@ -27,6 +29,14 @@ struct OpenedFiles {
 // is, a package list only alone. Refuses a package with anything else, fewer than 2 pictures
 // or more than there are frame slots.
 Result<OpenedFiles> gatherFiles(const Platform& platform, const QStringList& inputs);
+
+// The frames the files and folders stand for, without reading any picture: the pictures in
+// order, or a package's pictures with its rate. Refused as gatherFiles and readPackage refuse.
+struct AnimationFiles {
+    QStringList pictures;     // absolute paths
+    std::optional<int> rate;  // a package's
+};
+Result<AnimationFiles> animationFiles(const Platform& platform, const QStringList& inputs);
 
 // Makes the files and folders the animation, whole or not at all: pictures as a favourites read
 // shows them (slots, cell table, count with its marks, loaded count), a package as the package

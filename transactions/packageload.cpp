@@ -18,8 +18,8 @@ QString packageFolderOf(const Platform& platform, const QString& listFile) {
     return QDir::isAbsolutePath(base) ? base : platform.currentDirectory() + u'/' + base;
 }
 
-Status loadPackage(const Platform& platform, AnimationState& state, const QString& listFile,
-                   const QString& folder) {
+Result<PackageContents> readPackage(const Platform& platform, const QString& listFile,
+                                    const QString& folder) {
     const Result<QByteArray> bytes = platform.readFile(listFile);
     if (!bytes.ok()) {
         return bytes.error();
@@ -36,10 +36,11 @@ Status loadPackage(const Platform& platform, AnimationState& state, const QStrin
                   QStringLiteral("1秒間のコマ数: %1").arg(list.rate)});
     }
     if (const Status fits = checkCellCount(platform, list.names.size(), listFile); !fits) {
-        return fits;
+        return fits.error();
     }
-    QStringList paths;
-    paths.reserve(list.names.size());
+    PackageContents contents;
+    contents.rate = list.rate;
+    contents.pictures.reserve(list.names.size());
     for (const QString& name : list.names) {
         const QString path = folder + u'/' + name;
         if (!formats::isBareName(name) || !platform.staysInFolder(path, folder)) {
@@ -49,13 +50,22 @@ Status loadPackage(const Platform& platform, AnimationState& state, const QStrin
                       QStringLiteral("パッケージのフォルダの中の絵を指していない名前があります。"),
                       QStringLiteral("「%1」").arg(name)});
         }
-        paths.append(path);
+        contents.pictures.append(path);
     }
-    Result<LoadedCells> cells = decodeCells(platform, state, paths, listFile);
+    return contents;
+}
+
+Status loadPackage(const Platform& platform, AnimationState& state, const QString& listFile,
+                   const QString& folder) {
+    Result<PackageContents> package = readPackage(platform, listFile, folder);
+    if (!package.ok()) {
+        return package.error();
+    }
+    Result<LoadedCells> cells = decodeCells(platform, state, package.value().pictures, listFile);
     if (!cells.ok()) {
         return cells.error();
     }
-    state.chooseRate(list.rate);
+    state.chooseRate(package.value().rate);
     showDecodedPictures(platform, state, cells.value());
     return Status::success();
 }

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QProcess>
 
 namespace pp {
 
@@ -43,18 +42,6 @@ SaveFileAnswer QtPlatform::chooseSaveFile(const SaveFileRequest& request) {
                                                QDir(request.folder).filePath(request.proposedName),
                                                request.filters.join(u";;"), &answer.filter);
     return answer;
-}
-
-Status QtPlatform::launchProgram(const QString& program, const QStringList& arguments) {
-    if (!QProcess::startDetached(program, arguments)) {
-        return Error{ErrorCode::LaunchFailed, QStringLiteral("プログラムを起動できませんでした。"),
-                     program};
-    }
-    return Status::success();
-}
-
-void QtPlatform::quit() {
-    QCoreApplication::quit();
 }
 
 }  // namespace pp

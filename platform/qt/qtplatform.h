@@ -14,8 +14,6 @@ public:
 
     void showMessage(const QString& text, const QString& title) override;
     SaveFileAnswer chooseSaveFile(const SaveFileRequest& request) override;
-    Status launchProgram(const QString& program, const QStringList& arguments) override;
-    void quit() override;
 };
 
 }  // namespace pp

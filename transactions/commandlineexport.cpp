@@ -4,7 +4,8 @@
 #include "commandlineexport.h"
 
 #include "animationexport.h"
-#include "exportinputs.h"
+#include "animationstate.h"
+#include "openfiles.h"
 
 #include <QFileInfo>
 
@@ -21,7 +22,8 @@ int fail(QString& problem, const Error& error) {
 
 }  // namespace
 
-int runCommandLineExport(const CommandLineExport& request, QString& problem) {
+int runCommandLineExport(const Platform& platform, const CommandLineExport& request,
+                         QString& problem) {
     const std::optional<ExportFormat> format = exportFormatForPath(request.output);
     if (!format) {
         return fail(problem, Error{ErrorCode::BadName,
@@ -29,14 +31,13 @@ int runCommandLineExport(const CommandLineExport& request, QString& problem) {
                                                   "終わるようにしてください。"),
                                    request.output});
     }
-    if (request.rate && *request.rate != 1 && *request.rate != 5 && *request.rate != 10 &&
-        *request.rate != 24) {
+    if (request.rate && !isPresetRate(*request.rate)) {
         return fail(problem,
                     Error{ErrorCode::BadRate,
                           QStringLiteral("コマ間隔は 1、5、10、24 のどれかにしてください。"),
                           QString::number(*request.rate)});
     }
-    Result<ExportInputs> inputs = resolveExportInputs(request.inputs);
+    Result<AnimationFiles> inputs = animationFiles(platform, request.inputs);
     if (!inputs.ok()) {
         return fail(problem, inputs.error());
     }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "platform.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,8 +20,10 @@ struct CommandLineExport {
     QStringList inputs;
 };
 
-// Writes the file and returns the exit status: 0 and nothing printed when it is written, 1 with
+// Reads the inputs as the program's own command line does (pictures, folders or one package),
+// writes the file and returns the exit status: 0 and nothing printed when it is written, 1 with
 // one line naming the problem in `problem` when it is not (nothing is written then).
-int runCommandLineExport(const CommandLineExport& request, QString& problem);
+int runCommandLineExport(const Platform& platform, const CommandLineExport& request,
+                         QString& problem);
 
 }  // namespace pp

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "consoleplatform.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace pp {
+
+void ConsolePlatform::showMessage(const QString& text, const QString& /*title*/) {
+    const QString line = QCoreApplication::applicationName() + QStringLiteral(": ") +
+                         QString(text).replace(u'\n', QStringLiteral(": ")) + u'\n';
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+}
+
+SaveFileAnswer ConsolePlatform::chooseSaveFile(const SaveFileRequest& /*request*/) {
+    return {};
+}
+
+}  // namespace pp

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "localplatform.h"
+
+namespace pp {
+
+// The platform of a run without a window or a display, such as the command-line export: a
+// message is one line on standard error, and a save dialog, having no one to ask, is cancelled.
+class ConsolePlatform final : public LocalPlatform {
+public:
+    using LocalPlatform::LocalPlatform;
+
+    void showMessage(const QString& text, const QString& title) override;
+    SaveFileAnswer chooseSaveFile(const SaveFileRequest& request) override;
+};
+
+}  // namespace pp
