@@ -170,20 +170,36 @@ Rect changedRect(const QImage& before, const QImage& after) {
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
-// The colour count sees every pixel of a small frame and an even spread of a large one's
-// (every second or third pixel each way, taken as they are, so that no blend of two colours
-// enters the count): the palette is as good at a fraction of the cost.
-QImage colourSample(const QImage& frame) {
+// The colour count sees every pixel of a small frame, and of a short animation's frames, and
+// an even spread of a large one's: every second or third pixel each way, taken as they are,
+// so that no blend of two colours enters the count. The spread moves from frame to frame, so
+// that a still part is seen whole, thin lines included. The palette is as good at a fraction
+// of the cost.
+QImage colourSample(const QImage& frame, int frameIndex, int frameCount) {
     constexpr qint64 kSamplePixels = qint64(1) << 18;
     int step = 1;
     while (qint64(frame.width() / step) * (frame.height() / step) > kSamplePixels) {
         ++step;
     }
-    if (step == 1) {
+    if (step == 1 || frameCount < step * step) {
         return frame;
     }
-    return frame.scaled(std::max(1, frame.width() / step), std::max(1, frame.height() / step),
-                        Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const int left = frameIndex % step;
+    const int top = (frameIndex / step) % step;
+    const int width = (frame.width() - left + step - 1) / step;
+    const int height = (frame.height() - top + step - 1) / step;
+    QImage sample(width, height, frame.format());
+    if (sample.isNull()) {
+        return frame;
+    }
+    for (int y = 0; y < height; ++y) {
+        const auto* from = reinterpret_cast<const quint32*>(frame.constScanLine(top + y * step));
+        auto* to = reinterpret_cast<quint32*>(sample.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            to[x] = from[left + x * step];
+        }
+    }
+    return sample;
 }
 
 // Maps frames to the animation's palette, with dithering. The library keeps the state of a
@@ -307,7 +323,7 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
             if (!frame.ok()) {
                 return frame.error();
             }
-            const QImage sample = colourSample(frame.value());
+            const QImage sample = colourSample(frame.value(), i, count);
             LiqPtr<liq_image> image = liqImage(attr.get(), sample);
             if (!image ||
                 liq_histogram_add_image(histogram.get(), attr.get(), image.get()) != LIQ_OK) {

@@ -210,6 +210,8 @@ private Q_SLOTS:
     void gifReadBack_data();
     void gifReadBack();
     void gifStoresChangedRectangles();
+    void gifKeepsThinLinesOfLargeFrames_data();
+    void gifKeepsThinLinesOfLargeFrames();
     void webpReadBack_data();
     void webpReadBack();
     void missingFileRefusedBeforeWriting();
@@ -394,6 +396,42 @@ void TestExport::gifStoresChangedRectangles() {
     QCOMPARE(back.frames.size(), 3);
     QVERIFY(largestDifference(back.frames[1], QImage(a)) <= 24);
     QVERIFY(largestDifference(back.frames[2], QImage(b)) <= 24);
+}
+
+void TestExport::gifKeepsThinLinesOfLargeFrames_data() {
+    QTest::addColumn<int>("frames");
+    QTest::newRow("one frame") << 1;
+    QTest::newRow("two frames") << 2;
+    QTest::newRow("four frames") << 4;
+    QTest::newRow("nine frames") << 9;
+}
+
+void TestExport::gifKeepsThinLinesOfLargeFrames() {
+    // A large still picture, flat but for two lines one pixel wide on an odd column and an odd
+    // row: however the colours of a large frame are counted, the lines keep their colours.
+    QFETCH(int, frames);
+    TempCurrentDir dir;
+    QImage picture(QSize(1024, 600), QImage::Format_RGB32);
+    picture.fill(QColor(200, 200, 200));
+    for (int y = 0; y < picture.height(); ++y) {
+        picture.setPixel(301, y, qRgb(220, 20, 20));
+    }
+    for (int x = 0; x < picture.width(); ++x) {
+        picture.setPixel(x, 201, qRgb(20, 20, 220));
+    }
+    const QString still = dir.file(QStringLiteral("still.bmp"));
+    QVERIFY(picture.save(still, "BMP"));
+    ExportJob job;
+    job.outputPath = dir.file(QStringLiteral("anime.gif"));
+    job.sources = QStringList(frames, still);
+    QVERIFY(exportAnimation(job).ok());
+    const ReadBack back = readAnimation(job.outputPath, "gif");
+    QCOMPARE(back.frames.size(), frames);
+    for (int i = 0; i < frames; ++i) {
+        const int difference = largestDifference(back.frames[i], picture);
+        QVERIFY2(difference <= 24,
+                 qPrintable(QStringLiteral("frame %1 differs by %2").arg(i).arg(difference)));
+    }
 }
 
 void TestExport::webpReadBack_data() {
