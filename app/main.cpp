@@ -43,13 +43,11 @@ int exportWithoutWindow(int argc, char* argv[]) {
     request.rate = commandLine.rate;
     request.loop = commandLine.loop;
     request.inputs = commandLine.inputs;
-    const pp::ConsolePlatform platform;
+    pp::ConsolePlatform platform;
     QString problem;
     const int status = pp::runCommandLineExport(platform, request, problem);
     if (status != 0) {
-        std::fputs(qPrintable(QCoreApplication::applicationName() + QStringLiteral(": ") + problem +
-                              u'\n'),
-                   stderr);
+        platform.showMessage(problem, {});
     }
     return status;
 }
