@@ -389,7 +389,7 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
     const std::size_t pixels = std::size_t(width) * std::size_t(height);
     std::vector<GifByteType> shown(pixels);
     int written = 0;
-    // Writes the oldest frame in flight.
+    // Writes the next frame, mapped.
     const auto writeNext = [&](MappedFrame mapped) -> Status {
         const int i = written++;
         if (!mapped.ok) {
@@ -428,6 +428,11 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
     };
 
     FramesInFlight inFlight;
+    const auto writeOldest = [&]() {
+        const Status wrote = writeNext(inFlight.futures.front().takeResult());
+        inFlight.futures.pop_front();
+        return wrote;
+    };
     QImage previous;
     FrameReader frames(job.sources, frameSize, job.background);
     for (int i = 0; i < count; ++i) {
@@ -450,9 +455,7 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
         // already: the oldest is written first whenever every remapper is busy.
         const std::size_t slot = std::size_t(i) % remappers.size();
         if (inFlight.futures.size() == remappers.size()) {
-            const Status wrote = writeNext(inFlight.futures.front().result());
-            inFlight.futures.pop_front();
-            if (!wrote.ok()) {
+            if (const Status wrote = writeOldest(); !wrote.ok()) {
                 return wrote;
             }
         }
@@ -475,9 +478,7 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
         if (control.isCancelled()) {
             return cancellationError();
         }
-        const Status wrote = writeNext(inFlight.futures.front().result());
-        inFlight.futures.pop_front();
-        if (!wrote.ok()) {
+        if (const Status wrote = writeOldest(); !wrote.ok()) {
             return wrote;
         }
     }
