@@ -762,6 +762,9 @@ void TestExport::commandLine_data() {
     QTest::newRow("package: the rate given wins")
         << QStringList{"--export", "out.gif", "--rate", "5", "pack.kfm"} << 0 << QString()
         << "out.gif" << 3 << 200 << 0;
+    QTest::newRow("package of one picture, as the package window loads it")
+        << QStringList{"--export", "out.gif", "solo.kfm"} << 0 << QString() << "out.gif" << 1 << 100
+        << 0;
     QTest::newRow("missing input") << QStringList{"--export", "out.gif", "cells", "gone.bmp"} << 1
                                    << "gone.bmp" << QString() << 0 << 0 << 0;
     QTest::newRow("missing picture of a package")
@@ -801,7 +804,8 @@ void TestExport::commandLine() {
     QFETCH(int, loopCount);
     TempCurrentDir dir;
     // cells/c1 … c10 (c10 after c9 in natural order: only five of them here), a package of
-    // three with rate 10, one whose picture is missing, and a text named like a picture.
+    // three with rate 10, one of a single picture, one whose picture is missing, and a text
+    // named like a picture.
     for (const int i : {1, 2, 3, 10, 9}) {
         writeCell(dir.file(QStringLiteral("cells/c%1.bmp").arg(i)), i % 7);
     }
@@ -809,6 +813,8 @@ void TestExport::commandLine() {
                "10\r\n\"a.bmp\"\r\n\"b.bmp\"\r\n\"a.bmp\"\r\n");
     writeCell(dir.file(QStringLiteral("pack/a.bmp")), 0);
     writeCell(dir.file(QStringLiteral("pack/b.bmp")), 4);
+    writeBytes(dir.file(QStringLiteral("solo.kfm")), "10\r\n\"a.bmp\"\r\n");
+    writeCell(dir.file(QStringLiteral("solo/a.bmp")), 0);
     writeBytes(dir.file(QStringLiteral("broken.kfm")), "1\r\n\"a.bmp\"\r\n\"nothere.bmp\"\r\n");
     writeCell(dir.file(QStringLiteral("broken/a.bmp")), 0);
     writeBytes(dir.file(QStringLiteral("notes.bmp")), "not a picture");
