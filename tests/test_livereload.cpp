@@ -14,14 +14,10 @@
 using namespace pp;
 using pp::test::AppFixture;
 using pp::test::centreColour;
+using pp::test::nearColour;
 using pp::test::writePicture;
 
 namespace {
-
-bool near(const QColor& a, const QColor& b) {
-    return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 &&
-           qAbs(a.blue() - b.blue()) <= 2;
-}
 
 QByteArray pictureBytes(AppFixture& f, const QString& name, QColor colour) {
     const QString path = writePicture(f.cwd.file(QStringLiteral("made/") + name), colour);
@@ -45,7 +41,8 @@ bool ticksUntil(AppFixture& f, const QList<int>& cells, QColor colour, int ms) {
         QTest::qWait(20);
         bool all = true;
         for (int slot : cells) {
-            all = all && near(centreColour(f.state().data().pictures[std::size_t(slot)]), colour);
+            all = all &&
+                  nearColour(centreColour(f.state().data().pictures[std::size_t(slot)]), colour);
         }
         if (all) {
             return true;
@@ -82,7 +79,7 @@ void TestLiveReload::followsTheFile() {
     // Saved again in place: every slot holding the file follows, the others do not.
     rewrite(drawing, green);
     QVERIFY(ticksUntil(f, {0, 2, 3}, Qt::green, 3000));
-    QVERIFY(near(centreColour(f.state().data().pictures[1]), Qt::gray));
+    QVERIFY(nearColour(centreColour(f.state().data().pictures[1]), Qt::gray));
 
     // Saved as a paint program does: a new file renamed over the old one.
     rewrite(drawing + QStringLiteral(".part"), blue);
@@ -96,14 +93,14 @@ void TestLiveReload::followsTheFile() {
     // Half written: the old picture stays until the file reads whole.
     rewrite(drawing, green.left(green.size() / 2));
     QVERIFY(!ticksUntil(f, {0}, Qt::green, 800));
-    QVERIFY(near(centreColour(f.state().data().pictures[0]), Qt::yellow));
+    QVERIFY(nearColour(centreColour(f.state().data().pictures[0]), Qt::yellow));
     rewrite(drawing, green);
     QVERIFY(ticksUntil(f, {0, 2, 3}, Qt::green, 3000));
 
     // Deleted: the picture stays.
     QVERIFY(QFile::remove(drawing));
     QVERIFY(!ticksUntil(f, {0}, Qt::black, 600));
-    QVERIFY(near(centreColour(f.state().data().pictures[0]), Qt::green));
+    QVERIFY(nearColour(centreColour(f.state().data().pictures[0]), Qt::green));
     QVERIFY(f.platform.messages.isEmpty());
 }
 

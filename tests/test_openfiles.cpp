@@ -20,16 +20,11 @@ using namespace pp;
 using pp::test::AppFixture;
 using pp::test::centreColour;
 using pp::test::listRecord;
+using pp::test::nearColour;
 using pp::test::writeBytes;
 using pp::test::writePicture;
 
 namespace {
-
-// Equal within what scaling and the PNG round trip may change.
-bool near(const QColor& a, const QColor& b) {
-    return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 &&
-           qAbs(a.blue() - b.blue()) <= 2;
-}
 
 QColor shade(int i) {
     return QColor::fromHsv((i * 37) % 360, 200, 220);
@@ -129,7 +124,8 @@ void TestOpenFiles::picturesAndFolder() {
     QCOMPARE(d.loadedCount, 6);
     QVERIFY(d.loadStarted);
     for (int i = 0; i < 6; ++i) {
-        QVERIFY2(near(centreColour(d.pictures[std::size_t(i)]), colours[i]), qPrintable(paths[i]));
+        QVERIFY2(nearColour(centreColour(d.pictures[std::size_t(i)]), colours[i]),
+                 qPrintable(paths[i]));
         QCOMPARE(QDir::fromNativeSeparators(d.cellPath[std::size_t(i)]),
                  QDir::fromNativeSeparators(paths[i]));
         QCOMPARE(d.cellName[std::size_t(i)], paths[i].section(u'/', -1));
@@ -162,9 +158,9 @@ void TestOpenFiles::package() {
     QCOMPARE(d.cellCount, 3);
     QCOMPARE(d.frameRate, 24);
     QVERIFY(test::menuChecked(f, QStringLiteral("m221(24)")));
-    QVERIFY(near(centreColour(d.pictures[0]), Qt::red));
-    QVERIFY(near(centreColour(d.pictures[1]), Qt::green));
-    QVERIFY(near(centreColour(d.pictures[2]), Qt::red));
+    QVERIFY(nearColour(centreColour(d.pictures[0]), Qt::red));
+    QVERIFY(nearColour(centreColour(d.pictures[1]), Qt::green));
+    QVERIFY(nearColour(centreColour(d.pictures[2]), Qt::red));
     QCOMPARE(d.pictureSources[1], f.platform.currentDirectory() + QStringLiteral("/trip/b.bmp"));
     // As the package window loads it: the cell table stays.
     QCOMPARE(d.cellPath[0], kept);

@@ -254,4 +254,9 @@ QColor centreColour(const QImage& image) {
     return image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
+bool nearColour(const QColor& a, const QColor& b) {
+    return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 &&
+           qAbs(a.blue() - b.blue()) <= 2;
+}
+
 }  // namespace pp::test

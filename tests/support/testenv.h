@@ -97,5 +97,7 @@ void compareAnimation(const AnimationData& actual, const AnimationData& expected
 QByteArray encodeGif(const QImage& image);
 // The colour in the middle of a picture.
 QColor centreColour(const QImage& image);
+// Equal within what scaling and a PNG round trip may change (2 per channel).
+bool nearColour(const QColor& a, const QColor& b);
 
 }  // namespace pp::test
