@@ -4,7 +4,6 @@
 #include "localplatform.h"
 
 #include "atomicfile.h"
-#include "folderbounds.h"
 #include "naturalorder.h"
 #include "picturedecoder.h"
 #include "systemerror.h"
@@ -130,7 +129,17 @@ bool LocalPlatform::exists(const QString& path) const {
 }
 
 bool LocalPlatform::staysInFolder(const QString& path, const QString& folder) const {
-    return staysInsideFolder(resolvePath(path), resolvePath(folder));
+    const QFileInfo entry(resolvePath(path));
+    if (entry.isSymLink()) {
+        return false;
+    }
+    if (!entry.exists()) {
+        return true;
+    }
+    const QString realFolder = QFileInfo(resolvePath(folder)).canonicalFilePath();
+    const QString real = entry.canonicalFilePath();
+    return !realFolder.isEmpty() &&
+           real.startsWith(realFolder.endsWith(u'/') ? realFolder : realFolder + u'/');
 }
 
 bool LocalPlatform::isFolder(const QString& path) const {

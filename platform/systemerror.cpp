@@ -28,13 +28,13 @@ const char* plainReason(int errorNumber) {
     }
 }
 
-}  // namespace
-
+// The system's own words for an error number, in the user's locale. The standard library reads
+// the message thread-safely (strerror_r), in the C library's current locale.
 QString systemErrorText(int errorNumber) {
-    // The standard library reads the message thread-safely (strerror_r), in the C library's
-    // current locale.
     return QString::fromLocal8Bit(std::generic_category().message(errorNumber));
 }
+
+}  // namespace
 
 QString explainSystemError(int errorNumber) {
     const QString system = systemErrorText(errorNumber);

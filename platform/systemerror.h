@@ -13,7 +13,4 @@ namespace pp {
 // for the rest. Decided by the number, so it reads the same in every locale.
 QString explainSystemError(int errorNumber);
 
-// The system's own words for an error number, in the user's locale.
-QString systemErrorText(int errorNumber);
-
 }  // namespace pp

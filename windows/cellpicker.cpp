@@ -112,10 +112,6 @@ void CellPicker::buildControls() {
     on(backButton_, &QPushButton::clicked, &CellPicker::stepBack);
 }
 
-QStringList CellPicker::filePatterns() {
-    return pictureFilePatterns();
-}
-
 void CellPicker::setCounter(int number) {
     counterLabel_->setText(QString::number(number));
 }
@@ -135,7 +131,7 @@ void CellPicker::initialise() {
     driveList_->setDrives(platform.drives());
     driveList_->setSource([&platform] { return platform.drives(); });
     driveList_->showDriveOf(here);
-    Result<FolderListing> listing = platform.listFolder(here, filePatterns());
+    Result<FolderListing> listing = platform.listFolder(here, pictureFilePatterns());
     if (listing) {
         folderList_->setFolder(here, listing.value().folders);
         fileList_->setFolder(here, listing.value().files);
@@ -158,7 +154,7 @@ void CellPicker::showOpeningPicture() {
 }
 
 void CellPicker::openFolder(const QString& path) {
-    FolderListing listing = context_.platform.listFolder(path, filePatterns()).take();
+    FolderListing listing = context_.platform.listFolder(path, pictureFilePatterns()).take();
     folderList_->setFolder(path, listing.folders);
     fileList_->setFolder(path, listing.files);
     driveList_->showDriveOf(path);

@@ -35,9 +35,6 @@ public:
     void takeCell();
     void stepBack();
 
-    // The picture files the file list offers.
-    static QStringList filePatterns();
-
 protected:
     void resetOnClose() override;
 
