@@ -33,15 +33,11 @@ QSize cappedFrameSize(QSize pictureSize) {
 }
 
 Result<QSize> exportFrameSize(const QString& firstPicture) {
-    const QString shown = QDir::toNativeSeparators(firstPicture);
     QImageReader reader(firstPicture);
-    if (!QFileInfo::exists(firstPicture)) {
-        return Error{ErrorCode::FileMissing, QStringLiteral("画像ファイルが見つかりません。"),
-                     shown};
-    }
     QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) {
-        // Formats whose header the reader does not size: decode once to learn it.
+        // Formats whose header the reader does not size, and files that are not there (the
+        // decoder names them): decode once to learn it.
         Result<QImage> whole = decodePictureFile(firstPicture, PictureTarget{});
         if (!whole.ok()) {
             return whole.error();
@@ -65,11 +61,8 @@ Result<QImage> renderFrame(const QString& source, QSize size, const QColor& back
     if (!decoded.ok()) {
         return decoded.error();
     }
+    // Decoded at the frame's size, one device pixel to a pixel.
     QImage picture = std::move(decoded).value();
-    picture.setDevicePixelRatio(1.0);
-    if (picture.size() != size) {
-        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
     if (picture.hasAlphaChannel()) {
         QImage frame(size, QImage::Format_RGBX8888);
         frame.fill(background);

@@ -76,10 +76,6 @@ private:
     std::optional<Error> failure_;
 };
 
-Error writeError(const Output& out) {
-    return out.error();
-}
-
 int writeToDevice(GifFileType* gif, const GifByteType* bytes, int length) {
     return static_cast<Output*>(gif->UserData)->append(bytes, length) ? length : 0;
 }
@@ -379,10 +375,10 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
     }
     EGifSetGifVersion(gif, true);
     if (EGifPutScreenDesc(gif, width, height, 8, 0, colourMap.get()) != GIF_OK) {
-        return writeError(output);
+        return output.error();
     }
     if (job.loop && !putLoopExtension(gif)) {
-        return writeError(output);
+        return output.error();
     }
 
     const QList<int> delays = frameDelays(count, job.rate, 100);
@@ -421,7 +417,7 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
             EGifPutImageDesc(gif, rect.left, rect.top, rect.width, rect.height, false, nullptr) !=
                 GIF_OK ||
             EGifPutLine(gif, patch.data(), rect.width * rect.height) != GIF_OK) {
-            return writeError(output);
+            return output.error();
         }
         control.report(++done, steps);
         return Status::success();
@@ -483,7 +479,7 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
         }
     }
     if (!file.close() || !output.flush()) {
-        return writeError(output);
+        return output.error();
     }
     return Status::success();
 }

@@ -25,9 +25,8 @@ QStringList argumentList(int argc, char* argv[]) {
 
 // Help, version and usage errors: printed without opening a window, so they work without a
 // display too.
-int answerWithoutWindow(int argc, char* argv[]) {
+int answerWithoutWindow(int argc, char* argv[], const pp::CommandLine& commandLine) {
     const QCoreApplication core(argc, argv);
-    const pp::CommandLine commandLine = pp::parseCommandLine(QCoreApplication::arguments());
     const bool error = commandLine.action == pp::CommandLine::Action::UsageError;
     std::fputs(qPrintable(commandLine.text), error ? stderr : stdout);
     return error ? pp::kUsageExitStatus : 0;
@@ -35,17 +34,11 @@ int answerWithoutWindow(int argc, char* argv[]) {
 
 // --export: the file is written by the same code as the menu item's, without a window or a
 // display; one line on standard error when it cannot be.
-int exportWithoutWindow(int argc, char* argv[]) {
+int exportWithoutWindow(int argc, char* argv[], const pp::CommandLine& commandLine) {
     const QCoreApplication core(argc, argv);
-    const pp::CommandLine commandLine = pp::parseCommandLine(QCoreApplication::arguments());
-    pp::CommandLineExport request;
-    request.output = commandLine.exportPath;
-    request.rate = commandLine.rate;
-    request.loop = commandLine.loop;
-    request.inputs = commandLine.inputs;
     pp::ConsolePlatform platform;
     QString problem;
-    const int status = pp::runCommandLineExport(platform, request, problem);
+    const int status = pp::runCommandLineExport(platform, commandLine, problem);
     if (status != 0) {
         platform.showMessage(problem, {});
     }
@@ -59,10 +52,10 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(PARAPARA_VERSION));
     const pp::CommandLine commandLine = pp::parseCommandLine(argumentList(argc, argv));
     if (commandLine.action == pp::CommandLine::Action::Export) {
-        return exportWithoutWindow(argc, argv);
+        return exportWithoutWindow(argc, argv, commandLine);
     }
     if (commandLine.action != pp::CommandLine::Action::Run) {
-        return answerWithoutWindow(argc, argv);
+        return answerWithoutWindow(argc, argv, commandLine);
     }
 
     QApplication app(argc, argv);
@@ -77,10 +70,7 @@ int main(int argc, char* argv[]) {
     if (!commandLine.inputs.isEmpty()) {
         // Once the main window is on screen, so that a message box has it to stand over.
         QTimer::singleShot(0, &parapara.mainWindow(), [&] {
-            (void)parapara.mainWindow().openFiles(commandLine.inputs, [](const QString& text) {
-                std::fprintf(stderr, "parapara: %s\n",
-                             qPrintable(QString(text).replace(u'\n', QStringLiteral(": "))));
-            });
+            (void)parapara.mainWindow().openFiles(commandLine.inputs, pp::printProblem);
         });
     }
     return app.exec();

@@ -9,10 +9,14 @@
 
 namespace pp {
 
-void ConsolePlatform::showMessage(const QString& text, const QString& /*title*/) {
+void printProblem(const QString& text) {
     const QString line = QCoreApplication::applicationName() + QStringLiteral(": ") +
                          QString(text).replace(u'\n', QStringLiteral(": ")) + u'\n';
     std::fputs(line.toLocal8Bit().constData(), stderr);
+}
+
+void ConsolePlatform::showMessage(const QString& text, const QString& /*title*/) {
+    printProblem(text);
 }
 
 SaveFileAnswer ConsolePlatform::chooseSaveFile(const SaveFileRequest& /*request*/) {

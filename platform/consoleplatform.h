@@ -7,6 +7,10 @@
 
 namespace pp {
 
+// Writes `text` to standard error as one line after the program's name, its line breaks
+// turned into ": ".
+void printProblem(const QString& text);
+
 // The platform of a run without a window or a display, such as the command-line export: a
 // message is one line on standard error, and a save dialog, having no one to ask, is cancelled.
 class ConsolePlatform final : public LocalPlatform {

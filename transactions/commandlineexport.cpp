@@ -15,21 +15,20 @@ namespace {
 int fail(QString& problem, const Error& error) {
     problem = error.message;
     if (!error.detail.isEmpty()) {
-        problem += u' ' + QString(error.detail).replace(u'\n', QStringLiteral(": "));
+        problem += u' ' + error.detail;
     }
     return 1;
 }
 
 }  // namespace
 
-int runCommandLineExport(const Platform& platform, const CommandLineExport& request,
-                         QString& problem) {
-    const std::optional<ExportFormat> format = exportFormatForPath(request.output);
+int runCommandLineExport(const Platform& platform, const CommandLine& request, QString& problem) {
+    const std::optional<ExportFormat> format = exportFormatForPath(request.exportPath);
     if (!format) {
         return fail(problem, Error{ErrorCode::BadName,
                                    QStringLiteral("保存するファイルの名前は .gif か .webp で"
                                                   "終わるようにしてください。"),
-                                   request.output});
+                                   request.exportPath});
     }
     if (request.rate && !isPresetRate(*request.rate)) {
         return fail(problem,
@@ -42,7 +41,7 @@ int runCommandLineExport(const Platform& platform, const CommandLineExport& requ
         return fail(problem, inputs.error());
     }
     ExportJob job;
-    job.outputPath = QFileInfo(request.output).absoluteFilePath();
+    job.outputPath = QFileInfo(request.exportPath).absoluteFilePath();
     job.format = *format;
     job.sources = inputs.value().pictures;
     job.rate = request.rate.value_or(inputs.value().rate.value_or(1));

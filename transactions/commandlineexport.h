@@ -3,27 +3,17 @@
 
 #pragma once
 
+#include "commandline.h"
 #include "platform.h"
 
 #include <QString>
-#include <QStringList>
-
-#include <optional>
 
 namespace pp {
 
-// `parapara --export OUT.gif|OUT.webp [--rate R] [--loop] INPUT…`, without a window.
-struct CommandLineExport {
-    QString output;
-    std::optional<int> rate;  // given with --rate
-    bool loop = false;
-    QStringList inputs;
-};
-
-// Reads the inputs as the program's own command line does (pictures, folders or one package),
-// writes the file and returns the exit status: 0 and nothing printed when it is written, 1 with
-// one line naming the problem in `problem` when it is not (nothing is written then).
-int runCommandLineExport(const Platform& platform, const CommandLineExport& request,
-                         QString& problem);
+// `parapara --export OUT.gif|OUT.webp [--rate R] [--loop] INPUT…`, without a window: reads the
+// inputs as the program's own command line does (pictures, folders or one package), writes the
+// file and returns the exit status: 0 and nothing printed when it is written, 1 with one line
+// naming the problem in `problem` when it is not (nothing is written then).
+int runCommandLineExport(const Platform& platform, const CommandLine& request, QString& problem);
 
 }  // namespace pp

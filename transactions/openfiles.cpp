@@ -14,12 +14,8 @@ namespace pp {
 
 namespace {
 
-bool isFolder(const Platform& platform, const QString& path) {
-    return QFileInfo(platform.resolvePath(path)).isDir();
-}
-
 bool isPackageList(const Platform& platform, const QString& path) {
-    return path.endsWith(QStringLiteral(".kfm"), Qt::CaseInsensitive) && !isFolder(platform, path);
+    return path.endsWith(QStringLiteral(".kfm"), Qt::CaseInsensitive) && !platform.isFolder(path);
 }
 
 QString native(const QString& path) {
@@ -39,7 +35,7 @@ Result<OpenedFiles> gatherFiles(const Platform& platform, const QStringList& inp
     for (const QString& input : inputs) {
         if (isPackageList(platform, input)) {
             packages << input;
-        } else if (isFolder(platform, input)) {
+        } else if (platform.isFolder(input)) {
             Result<FolderListing> listing = platform.listFolder(input, pictureFilePatterns());
             if (!listing.ok()) {
                 return listing.error();

@@ -23,6 +23,40 @@ const QString kWebpFilter = QStringLiteral("WebPアニメ (*.webp)");
 // How long an export runs before its progress dialog appears.
 constexpr int kProgressDelayMs = 500;
 
+// The file name with the extension of the chosen filter added when it has none of ours.
+QString withExtension(const QString& path, const QString& filter) {
+    if (exportFormatForPath(path)) {
+        return path;
+    }
+    return path + (filter == kWebpFilter ? QStringLiteral(".webp") : QStringLiteral(".gif"));
+}
+
+// The export of the animation to `path` at its own rate. A slot without a picture shows the
+// empty area; one with a picture is read again from the file it came from, so a picture whose
+// file is not known is refused.
+Result<ExportJob> exportJobFor(const AnimationData& animation, const QString& path, bool loop,
+                               const QColor& background) {
+    ExportJob job;
+    job.outputPath = path;
+    job.format = exportFormatForPath(path).value_or(ExportFormat::Gif);
+    job.rate = animation.frameRate;
+    job.loop = loop;
+    job.background = background;
+    for (int i = 0; i < animation.cellCount; ++i) {
+        const std::size_t slot = std::size_t(i);
+        if (animation.pictures[slot].isNull()) {
+            job.sources.append(QString());
+        } else if (animation.pictureSources[slot].isEmpty()) {
+            return Error{ErrorCode::FileMissing,
+                         QStringLiteral("画像ファイルのわからないセルがあります。"),
+                         QStringLiteral("%1 枚目").arg(i + 1)};
+        } else {
+            job.sources.append(animation.pictureSources[slot]);
+        }
+    }
+    return job;
+}
+
 }  // namespace
 
 AnimationSaver::AnimationSaver(AppContext& context, QWidget& pictureArea, QAction& item)
@@ -33,31 +67,6 @@ AnimationSaver::AnimationSaver(AppContext& context, QWidget& pictureArea, QActio
 AnimationSaver::~AnimationSaver() {
     cancelled_ = true;
     watcher_.waitForFinished();
-}
-
-QString AnimationSaver::withExtension(const QString& path, const QString& filter) {
-    if (exportFormatForPath(path)) {
-        return path;
-    }
-    return path + (filter == kWebpFilter ? QStringLiteral(".webp") : QStringLiteral(".gif"));
-}
-
-ExportJob AnimationSaver::jobFor(const AnimationData& animation, const QString& path, int rate,
-                                 bool loop, const QColor& background) {
-    ExportJob job;
-    job.outputPath = path;
-    job.format = exportFormatForPath(path).value_or(ExportFormat::Gif);
-    job.rate = rate;
-    job.loop = loop;
-    job.background = background;
-    for (int i = 0; i < animation.cellCount; ++i) {
-        const std::size_t slot = std::size_t(i);
-        // A slot without a picture shows the empty area; one with a picture is read again
-        // from the file it came from.
-        job.sources.append(animation.pictures[slot].isNull() ? QString()
-                                                             : animation.pictureSources[slot]);
-    }
-    return job;
 }
 
 void AnimationSaver::chooseFileAndSave() {
@@ -76,18 +85,13 @@ void AnimationSaver::chooseFileAndSave() {
     const QString path = withExtension(platform.resolvePath(answer.path), answer.filter);
     lastFolder_ = QFileInfo(path).absolutePath();
 
-    const AnimationData& animation = context_.state.data();
     const bool loop = context_.playback != nullptr && context_.playback->loopOn();
-    for (int i = 0; i < animation.cellCount; ++i) {
-        const std::size_t slot = std::size_t(i);
-        if (!animation.pictures[slot].isNull() && animation.pictureSources[slot].isEmpty()) {
-            throw Failure(Error{ErrorCode::FileMissing,
-                                QStringLiteral("画像ファイルのわからないセルがあります。"),
-                                QStringLiteral("%1 枚目").arg(i + 1)});
-        }
+    Result<ExportJob> made = exportJobFor(context_.state.data(), path, loop,
+                                          pictureArea_.palette().color(QPalette::Window));
+    if (!made.ok()) {
+        throw Failure(made.error());
     }
-    ExportJob job = jobFor(animation, path, animation.frameRate, loop,
-                           pictureArea_.palette().color(QPalette::Window));
+    ExportJob job = std::move(made).value();
     // Refusals come before anything is written or the playback is touched.
     if (Result<QSize> ready = prepareExport(job); !ready.ok()) {
         throw Failure(ready.error());

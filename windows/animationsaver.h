@@ -18,8 +18,6 @@ class QWidget;
 
 namespace pp {
 
-struct AnimationData;
-
 // 「GIFアニメで保存」: asks the desktop's save dialog for a file, then writes the animation as
 // an animated GIF or WebP on a worker thread, with a progress dialog that can cancel it when it
 // takes longer than a moment.
@@ -36,12 +34,6 @@ public:
     void chooseFileAndSave();
     // From the start of a save until its end has been handled and finished() emitted.
     bool isSaving() const { return saving_; }
-
-    // The export of the current animation to `path`, as the menu item makes it.
-    static ExportJob jobFor(const AnimationData& animation, const QString& path, int rate,
-                            bool loop, const QColor& background);
-    // The file name with the extension of the chosen filter added when it has none of ours.
-    static QString withExtension(const QString& path, const QString& filter);
 
 Q_SIGNALS:
     // The save ended (written, failed or cancelled) and its message, if any, was shown.
