@@ -83,14 +83,7 @@ public:
     bool choose(const QString& name) { return test::clickEntry(file1(), name) != nullptr; }
     // Clicks a file with Shift or Ctrl held, as a user widens or trims the choice.
     bool click(const QString& name, Qt::KeyboardModifiers modifiers) {
-        const QList<QListWidgetItem*> found = file1()->findItems(name, Qt::MatchExactly);
-        if (found.size() != 1) {
-            return false;
-        }
-        file1()->scrollToItem(found.front());
-        QTest::mouseClick(file1()->viewport(), Qt::LeftButton, modifiers,
-                          file1()->visualItemRect(found.front()).center());
-        return true;
+        return test::clickEntry(file1(), name, modifiers) != nullptr;
     }
     void press(const QString& button) {
         QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
@@ -101,64 +94,6 @@ public:
 
     QColor slotColour(int slot) { return centreColour(d().pictures[std::size_t(slot)]); }
     QColor previewColour() { return centreColour(image1()->picture()); }
-};
-
-// The test double seen through one more layer that notes the cursor whenever a picture is
-// decoded.
-class CursorWatch final : public Platform {
-public:
-    explicit CursorWatch(TestPlatform& inner) : p_(inner) {}
-
-    void showMessage(const QString& text, const QString& title) override {
-        p_.showMessage(text, title);
-    }
-    SaveFileAnswer chooseSaveFile(const SaveFileRequest& request) override {
-        return p_.chooseSaveFile(request);
-    }
-    Status launchProgram(const QString& program, const QStringList& arguments) override {
-        return p_.launchProgram(program, arguments);
-    }
-    bool programExists(const QString& program) const override { return p_.programExists(program); }
-    void quit() override { p_.quit(); }
-    QString currentDirectory() const override { return p_.currentDirectory(); }
-    QString resolvePath(const QString& path) const override { return p_.resolvePath(path); }
-    QString dataFile(const QString& name) const override { return p_.dataFile(name); }
-    Result<QImage> loadPicture(const QString& path, const PictureTarget& target) const override {
-        const QCursor* cursor = QGuiApplication::overrideCursor();
-        {
-            // Several pictures are decoded at once on worker threads.
-            const QMutexLocker lock(&mutex_);
-            cursors << QFileInfo(path).fileName() + u':' +
-                           (cursor && cursor->shape() == Qt::WaitCursor ? QStringLiteral("wait")
-                                                                        : QStringLiteral("normal"));
-        }
-        return p_.loadPicture(path, target);
-    }
-    Result<QByteArray> readFile(const QString& path) const override { return p_.readFile(path); }
-    Status writeFile(const QString& path, const QByteArray& bytes) override {
-        return p_.writeFile(path, bytes);
-    }
-    bool exists(const QString& path) const override { return p_.exists(path); }
-    bool staysInFolder(const QString& path, const QString& folder) const override {
-        return p_.staysInFolder(path, folder);
-    }
-    bool isFolder(const QString& path) const override { return p_.isFolder(path); }
-    Status makeFolder(const QString& path) override { return p_.makeFolder(path); }
-    Status copyFile(const QString& from, const QString& to) override {
-        return p_.copyFile(from, to);
-    }
-    Status removeFolder(const QString& path) override { return p_.removeFolder(path); }
-    QStringList drives() const override { return p_.drives(); }
-    Result<FolderListing> listFolder(const QString& path,
-                                     const QStringList& patterns) const override {
-        return p_.listFolder(path, patterns);
-    }
-
-    mutable QStringList cursors;  // "name:wait" or "name:normal", one per picture decoded
-
-private:
-    TestPlatform& p_;
-    mutable QMutex mutex_;
 };
 
 }  // namespace
@@ -881,8 +816,21 @@ void TestPicker::hourglassWhileDecoding() {
     writePicture(cwd.file(QStringLiteral("a.bmp")), kCells[0]);
     QFile(cwd.file(QStringLiteral("b.bmp"))).open(QIODevice::WriteOnly);
     writePicture(cwd.file(QStringLiteral("c.bmp")), kCells[2]);
-    TestPlatform inner;
-    CursorWatch platform(inner);
+    TestPlatform platform;
+    // "name:wait" or "name:normal", one per picture decoded; several are decoded at once on
+    // worker threads.
+    QStringList cursors;
+    QMutex cursorsMutex;
+    platform.onOperation = [&](TestPlatform::Op op, const QString& path) {
+        if (op != TestPlatform::Op::LoadPicture) {
+            return;
+        }
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        const QMutexLocker lock(&cursorsMutex);
+        cursors << QFileInfo(path).fileName() + u':' +
+                       (cursor && cursor->shape() == Qt::WaitCursor ? QStringLiteral("wait")
+                                                                    : QStringLiteral("normal"));
+    };
     ParaparaApp app(platform);
     app.start();
     app.mainWindow().findChild<QAction*>(QStringLiteral("m1st"))->trigger();
@@ -894,22 +842,22 @@ void TestPicker::hourglassWhileDecoding() {
         QVERIFY(!QGuiApplication::overrideCursor());
     }
     // The start picture is no preview of a chosen file; the empty b.bmp fails to decode.
-    QCOMPARE(platform.cursors, (QStringList{"opening.bmp:normal", "a.bmp:wait", "b.bmp:wait"}));
-    QCOMPARE(inner.messages.size(), 1);
+    QCOMPARE(cursors, (QStringList{"opening.bmp:normal", "a.bmp:wait", "b.bmp:wait"}));
+    QCOMPARE(platform.messages.size(), 1);
 
     // Taking several files decodes them all under the hourglass.
     QListWidgetItem* c = file1->findItems(QStringLiteral("c.bmp"), Qt::MatchExactly)[0];
     QTest::mouseClick(file1->viewport(), Qt::LeftButton, Qt::ControlModifier,
                       file1->visualItemRect(c).center());
-    platform.cursors.clear();
+    cursors.clear();
     QTest::mouseClick(
         app.windows().cellPicker.get().findChild<QPushButton*>(names::picker::takeButton),
         Qt::LeftButton);
     QVERIFY(!QGuiApplication::overrideCursor());
-    platform.cursors.sort();
-    QCOMPARE(platform.cursors, (QStringList{"a.bmp:wait", "c.bmp:wait"}));
+    cursors.sort();
+    QCOMPARE(cursors, (QStringList{"a.bmp:wait", "c.bmp:wait"}));
     QCOMPARE(app.state().data().cellName[1], QStringLiteral("c.bmp"));
-    QCOMPARE(inner.messages.size(), 1);
+    QCOMPARE(platform.messages.size(), 1);
 }
 
 void TestPicker::drivesReadAgainWhenDroppedDown() {

@@ -103,13 +103,14 @@ QStringList listed(const QListWidget* list) {
     return names;
 }
 
-QListWidgetItem* clickEntry(QListWidget* list, const QString& text) {
+QListWidgetItem* clickEntry(QListWidget* list, const QString& text,
+                            Qt::KeyboardModifiers modifiers) {
     const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
     if (found.size() != 1) {
         return nullptr;
     }
     list->scrollToItem(found.front());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
                       list->visualItemRect(found.front()).center());
     return found.front();
 }

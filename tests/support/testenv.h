@@ -79,9 +79,11 @@ void clickButton(QWidget* window, const QString& name);
 
 // The texts of a list's entries, in order.
 QStringList listed(const QListWidget* list);
-// Clicks the entry of a list with this text, scrolled into view, as the user does; the entry,
+// Clicks the entry of a list with this text, scrolled into view, as the user does (with the
+// modifier keys held); the entry,
 // or null (and no click) when the list holds none or more than one of that text.
-QListWidgetItem* clickEntry(QListWidget* list, const QString& text);
+QListWidgetItem* clickEntry(QListWidget* list, const QString& text,
+                            Qt::KeyboardModifiers modifiers = {});
 // Double-clicks an entry of a list, scrolled into view, with the press, double-click and
 // release a real double-click delivers (QTest's mouseDClick alone sends no press).
 void doubleClickEntry(QListWidget* list, QListWidgetItem* item);
