@@ -137,11 +137,6 @@ void AnimationState::setPictures(int first, const QList<QImage>& pictures,
     Q_EMIT changed();
 }
 
-const QString& AnimationState::pictureSource(int slot) const {
-    requireSlot(slot);
-    return d_.pictureSources[std::size_t(slot)];
-}
-
 void AnimationState::setCells(int first, const QStringList& paths, const QStringList& names) {
     Q_ASSERT(paths.size() == names.size());
     if (paths.isEmpty()) {

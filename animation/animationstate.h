@@ -91,7 +91,6 @@ public:
     // A whole list read at once: pictures and their files into the slots from `first` on, and
     // the cell table entries from `first` on. Nothing changes when they would not fit.
     void setPictures(int first, const QList<QImage>& pictures, const QStringList& sources);
-    const QString& pictureSource(int slot) const;
     void setCells(int first, const QStringList& paths, const QStringList& names);
     // Whether 「つづきから」 is offered: a load was started and the count exceeds what the last
     // completed load reached.

@@ -5,6 +5,7 @@
 // animation.
 #include "commandline.h"
 #include "mainwindow.h"
+#include "objectnames.h"
 #include "testenv.h"
 
 #include <QDir>
@@ -134,7 +135,7 @@ void TestOpenFiles::picturesAndFolder() {
     // The rate is not the pictures' business; 「つづきから」 is offered only for a larger count.
     QCOMPARE(d.frameRate, 10);
     QVERIFY(!f.state().canContinueLoad());
-    QCOMPARE(f.mainWindow().findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+    QCOMPARE(f.mainWindow().findChild<QLabel*>(pp::test::names::mainWindow::countLabel)->text(),
              QStringLiteral("6"));
 }
 

@@ -247,7 +247,7 @@ void TestPicker::fullLoad() {
         p.take();
         QCOMPARE(p.d().cellPath[std::size_t(i)], p.pics() + u'/' + name);
         QCOMPARE(p.d().cellName[std::size_t(i)], name);
-        QCOMPARE(p.f.state().pictureSource(i), p.pics() + u'/' + name);
+        QCOMPARE(p.d().pictureSources[std::size_t(i)], p.pics() + u'/' + name);
         QCOMPARE(p.slotColour(i), kCells[i]);
         QCOMPARE(p.d().pictures[std::size_t(i)].size(), p.f.state().pictureTarget().devicePixels);
         if (i < 4) {
@@ -329,7 +329,7 @@ void TestPicker::takeBeforeChoosing() {
     QCOMPARE(p.d().cellPath[0], p.base + u'/');
     QCOMPARE(p.slotColour(0), kOpening);
     // The slot shows the start picture, and that file is where its picture came from.
-    QCOMPARE(p.f.state().pictureSource(0), p.base + QStringLiteral("/opening.bmp"));
+    QCOMPARE(p.d().pictureSources[0], p.base + QStringLiteral("/opening.bmp"));
     QCOMPARE(p.d().pickPos, 1);
     QCOMPARE(p.counter(), QStringLiteral("2"));
 }
@@ -525,7 +525,7 @@ void TestPicker::badFile() {
 
     p.take();
     QCOMPARE(p.d().cellName[1], QStringLiteral("c1.bmp"));
-    QCOMPARE(p.f.state().pictureSource(1), p.pics() + QStringLiteral("/c1.bmp"));
+    QCOMPARE(p.d().pictureSources[1], p.pics() + QStringLiteral("/c1.bmp"));
     QCOMPARE(p.slotColour(1), kCells[0]);
     QCOMPARE(p.f.platform.messages.size(), 1);
 }
@@ -586,7 +586,7 @@ void TestPicker::severalFiles() {
         const QString path = p.pics() + u'/' + taken[i];
         QCOMPARE(p.d().cellName[cell], taken[i]);
         QCOMPARE(p.d().cellPath[cell], path);
-        QCOMPARE(p.f.state().pictureSource(int(cell)), path);
+        QCOMPARE(p.d().pictureSources[cell], path);
         QCOMPARE(p.slotColour(int(cell)), kCells[taken[i].mid(1, 1).toInt() - 1]);
     }
     // The files beyond the count are not taken.
