@@ -36,8 +36,6 @@ using namespace pp::test;
 
 namespace {
 
-QString whyNoVolumes;
-
 // A picture with a colour ramp and a mark that moves with `step`, so that frames differ in a
 // part of the picture only and the palette must serve more than a few flat colours.
 QString writeCell(const QString& path, int step, QSize size = QSize(120, 80)) {
@@ -522,15 +520,14 @@ void TestExport::cancelKeepsEarlierFile() {
 void TestExport::fullDiskKeepsEarlierFile() {
     TempCurrentDir dir;
     const QString here = dir.file(QStringLiteral("here"));
-    QString why = whyNoVolumes;
-    const auto volume = why.isEmpty() ? ScratchVolume::mount(here, 256 * 1024, why) : nullptr;
-    QDir().mkpath(here);
+    // Where no disk can be mounted, a limit on the size of any file stops the write midway.
+    FullDisk disk(here, 256 * 1024, 40 * 1024);
     ExportJob job;
     job.outputPath = here + QStringLiteral("/anime.gif");
     job.sources = makeCells(dir, 30, -1, QSize(400, 300));
     const QByteArray earlier(50 * 1024, 'e');
     writeBytes(job.outputPath, earlier);
-    if (volume) {
+    if (disk.mounted()) {
         // All but 40 KiB of the disk is taken: less than the new file needs.
         QFile filler(here + QStringLiteral("/filler"));
         QVERIFY(filler.open(QIODevice::WriteOnly));
@@ -539,23 +536,16 @@ void TestExport::fullDiskKeepsEarlierFile() {
         QCOMPARE(filler.write(QByteArray(room, 'x')), room);
         QVERIFY(filler.flush());
     }
-    // Where no disk can be mounted, a limit on the size of any file stops the write midway.
-    std::optional<FileSizeLimit> limit;
-    if (!volume) {
-        limit.emplace(40 * 1024);
-        if (!limit->active()) {
-            QFAIL(qPrintable(QStringLiteral("neither a small disk (%1) nor a file size limit "
-                                            "(%2) can be made here")
-                                 .arg(why, limit->whyNot())));
-        }
+    if (!disk.arm()) {
+        QFAIL(qPrintable(
+            QStringLiteral("neither a small disk nor a file size limit can be made here (%1)")
+                .arg(disk.why)));
     }
     const Status status = exportAnimation(job);
-    limit.reset();
+    disk.disarm();
     QVERIFY(!status.ok());
     QCOMPARE(status.error().code, ErrorCode::WriteFailed);
-    const QString reason = volume ? QStringLiteral("ディスクの空き容量が足りません")
-                                  : QStringLiteral("ファイルが大きすぎて書き込めません");
-    QVERIFY2(status.error().detail.contains(reason), qPrintable(status.error().detail));
+    QVERIFY2(status.error().detail.contains(disk.reason), qPrintable(status.error().detail));
     QVERIFY(status.error().detail.startsWith(QDir::toNativeSeparators(job.outputPath)));
     QCOMPARE(readBytes(job.outputPath), earlier);
     QStringList left = QDir(here).entryList(QDir::Files);
@@ -856,8 +846,8 @@ void TestExport::commandLine() {
 }
 
 int main(int argc, char** argv) {
-    // Before the application starts any thread.
-    whyNoVolumes = enterPrivateMountNamespace();
+    // Before the application starts any thread; a disk that cannot be mounted then says why.
+    enterPrivateMountNamespace();
     QApplication app(argc, argv);
     TestExport test;
     QTEST_SET_MAIN_SOURCE_PATH

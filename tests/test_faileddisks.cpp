@@ -46,45 +46,8 @@ namespace {
 
 QString whyNoVolumes;
 
-const QString kFullDisk = QStringLiteral("ディスクの空き容量が足りません。");
-const QString kTooLarge = QStringLiteral("ファイルが大きすぎて書き込めません。");
 const QString kReadOnly = QStringLiteral("読み取り専用のディスクには書き込めません。");
 const QString kNoPermission = QStringLiteral("このフォルダに書き込む権限がありません。");
-
-// A disk that fills at `path`: a small file system of `volumeBytes` where one can be mounted,
-// else a limit of `fileLimitBytes` on the size of any file, switched on by arm() just before the
-// action under test (it binds the whole process). `reason` is what the program must then say.
-struct FullDisk {
-    FullDisk(const QString& path, qint64 volumeBytes, qint64 fileLimitBytes)
-        : bytes_(fileLimitBytes) {
-        volume_ = ScratchVolume::mount(path, volumeBytes, why);
-        if (!volume_) {
-            QDir().mkpath(path);
-        }
-        reason = volume_ ? kFullDisk : kTooLarge;
-    }
-    // Returns false with `why` set when neither way works here.
-    bool arm() {
-        if (volume_) {
-            return true;
-        }
-        limit_.emplace(bytes_);
-        if (!limit_->active()) {
-            why += QStringLiteral("; ") + limit_->whyNot();
-            return false;
-        }
-        return true;
-    }
-    void disarm() { limit_.reset(); }
-    bool mounted() const { return volume_ != nullptr; }
-    QString reason;
-    QString why;
-
-private:
-    qint64 bytes_;
-    std::unique_ptr<ScratchVolume> volume_;
-    std::optional<FileSizeLimit> limit_;
-};
 
 // Every file and folder under a folder with its bytes ("<folder>" for folders).
 QMap<QString, QByteArray> tree(const QString& root) {
@@ -361,12 +324,12 @@ void TestFailedDisks::pictureRemovedBetweenChoosingAndTaking() {
 void TestFailedDisks::explanationsFollowTheErrorNumber_data() {
     QTest::addColumn<int>("errorNumber");
     QTest::addColumn<QString>("sentence");
-    QTest::newRow("ENOSPC") << ENOSPC << kFullDisk;
+    QTest::newRow("ENOSPC") << ENOSPC << kFullDiskReason;
     QTest::newRow("EDQUOT") << EDQUOT << QStringLiteral("ディスクの使用量の上限に達しました。");
     QTest::newRow("EROFS") << EROFS << kReadOnly;
     QTest::newRow("EACCES") << EACCES << kNoPermission;
     QTest::newRow("EPERM") << EPERM << kNoPermission;
-    QTest::newRow("EFBIG") << EFBIG << kTooLarge;
+    QTest::newRow("EFBIG") << EFBIG << kTooLargeReason;
     QTest::newRow("EIO has no sentence of its own") << EIO << QString();
 }
 

@@ -214,4 +214,25 @@ bool skippingIsFailure() {
     return qEnvironmentVariableIsSet("CI");
 }
 
+FullDisk::FullDisk(const QString& path, qint64 volumeBytes, qint64 fileLimitBytes)
+    : bytes_(fileLimitBytes) {
+    volume_ = ScratchVolume::mount(path, volumeBytes, why);
+    if (!volume_) {
+        QDir().mkpath(path);
+    }
+    reason = volume_ ? kFullDiskReason : kTooLargeReason;
+}
+
+bool FullDisk::arm() {
+    if (volume_) {
+        return true;
+    }
+    limit_.emplace(bytes_);
+    if (!limit_->active()) {
+        why += QStringLiteral("; ") + limit_->whyNot();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace pp::test

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace pp::test {
 
@@ -73,6 +74,29 @@ private:
     bool active_ = false;
     QString whyNot_;
     quint32 savedEffective_[2] = {0, 0};
+};
+
+// What the program says of a full disk, and of a file grown past the size limit.
+inline const QString kFullDiskReason = QStringLiteral("ディスクの空き容量が足りません。");
+inline const QString kTooLargeReason = QStringLiteral("ファイルが大きすぎて書き込めません。");
+
+// A disk that fills at `path`: a small file system of `volumeBytes` where one can be mounted,
+// else a limit of `fileLimitBytes` on the size of any file, switched on by arm() just before the
+// action under test (it binds the whole process). `reason` is what the program must then say.
+class FullDisk {
+public:
+    FullDisk(const QString& path, qint64 volumeBytes, qint64 fileLimitBytes);
+    // Returns false with `why` set when neither way works here.
+    bool arm();
+    void disarm() { limit_.reset(); }
+    bool mounted() const { return volume_ != nullptr; }
+    QString reason;
+    QString why;
+
+private:
+    qint64 bytes_;
+    std::unique_ptr<ScratchVolume> volume_;
+    std::optional<FileSizeLimit> limit_;
 };
 
 // True where the run must not pass by skipping (the CI variable is set).
