@@ -215,17 +215,14 @@ void TestOpenFiles::refused() {
     f.mainWindow().startPlayback();
     const AnimationData before = f.state().snapshot();
 
+    // Dropped files come with whole paths, as a file manager sends them.
     QStringList paths = names;
     if (way == u"drop") {
         for (QString& path : paths) {
             path = f.cwd.file(path);
         }
     }
-    if (way == u"drop") {
-        QVERIFY(drop(f, paths));
-    } else {
-        runCommandLine(f, paths);
-    }
+    open(f, way, paths);
     QCOMPARE(f.platform.messages.size(), 1);
     QCOMPARE(f.platform.messages[0].title, QStringLiteral("エラー"));
     QVERIFY2(f.platform.messages[0].text.contains(named), qPrintable(f.platform.messages[0].text));
