@@ -34,39 +34,102 @@ bool isPresetRate(int rate) {
     return rate == 1 || rate == 5 || rate == 10 || rate == 24;
 }
 
+QStringList AnimationData::cellPaths() const {
+    QStringList paths;
+    paths.reserve(frames.size());
+    for (const Frame& frame : frames) {
+        paths.append(frame.cellPath);
+    }
+    return paths;
+}
+
+QStringList AnimationData::cellNames() const {
+    QStringList names;
+    names.reserve(frames.size());
+    for (const Frame& frame : frames) {
+        names.append(frame.cellName);
+    }
+    return names;
+}
+
 AnimationState::AnimationState(QObject* parent) : QObject(parent) {}
 
+template <class T, class Signal>
+void AnimationState::assign(T& field, const T& value, Signal signal) {
+    if (field != value) {
+        field = value;
+        Q_EMIT(this->*signal)(value);
+    }
+}
+
+template <class Write>
+void AnimationState::writeFrames(int first, int count, Write write) {
+    int changedFirst = -1;
+    int changedLast = -1;
+    for (int i = first; i < first + count; ++i) {
+        Frame frame = d_.frames.at(i);
+        write(i - first, frame);
+        if (!frame.sameAs(d_.frames.at(i))) {
+            d_.frames[i] = std::move(frame);
+            changedFirst = changedFirst < 0 ? i : changedFirst;
+            changedLast = i;
+        }
+    }
+    if (changedFirst >= 0) {
+        Q_EMIT framesChanged(changedFirst, changedLast);
+    }
+}
+
 void AnimationState::restore(const AnimationData& snapshot) {
-    d_ = snapshot;
-    Q_EMIT changed();
-    Q_EMIT visibilityChanged();
+    // The frame list first, so that a view redrawn for a count or mark sees the frames too.
+    if (!d_.frames.isSharedWith(snapshot.frames)) {
+        int first = -1;
+        int last = -1;
+        for (int i = 0; i < kCellTableSize; ++i) {
+            if (!d_.frames.at(i).sameAs(snapshot.frames.at(i))) {
+                first = first < 0 ? i : first;
+                last = i;
+            }
+        }
+        d_.frames = snapshot.frames;
+        if (first >= 0) {
+            Q_EMIT framesChanged(first, last);
+        }
+    }
+    assign(d_.cellCount, snapshot.cellCount, &AnimationState::cellCountChanged);
+    assign(d_.countMark, snapshot.countMark, &AnimationState::countMarkChanged);
+    assign(d_.frameRate, snapshot.frameRate, &AnimationState::frameRateChanged);
+    assign(d_.rateMark, snapshot.rateMark, &AnimationState::rateMarkChanged);
+    assign(d_.timerInterval, snapshot.timerInterval, &AnimationState::timerIntervalChanged);
+    assign(d_.pickPos, snapshot.pickPos, &AnimationState::pickPosChanged);
+    assign(d_.loadedCount, snapshot.loadedCount, &AnimationState::loadedCountChanged);
+    assign(d_.loadStarted, snapshot.loadStarted, &AnimationState::loadStartedChanged);
+    setVisibleSlots(snapshot.visible);
+}
+
+void AnimationState::setCount(int count, int mark) {
+    assign(d_.cellCount, count, &AnimationState::cellCountChanged);
+    assign(d_.countMark, mark, &AnimationState::countMarkChanged);
 }
 
 void AnimationState::choosePresetCount(int count) {
     if (!isPresetCount(count)) {
         throw outOfRange(QStringLiteral("セル枚数"), count);
     }
-    d_.cellCount = count;
-    d_.countMark = count;
-    Q_EMIT changed();
+    setCount(count, count);
 }
 
 void AnimationState::chooseCustomCount(int count) {
-    d_.cellCount = count;
-    d_.countMark = kCustomCountMark;
-    Q_EMIT changed();
+    setCount(count, kCustomCountMark);
 }
 
 void AnimationState::setCountWithMarks(int count) {
-    d_.cellCount = count;
-    d_.countMark = isPresetCount(count) ? count : kCustomCountMark;
-    Q_EMIT changed();
+    setCount(count, isPresetCount(count) ? count : kCustomCountMark);
 }
 
 void AnimationState::chooseRate(int rate) {
     showRate(rate);
-    d_.frameRate = rate;
-    Q_EMIT changed();
+    assign(d_.frameRate, rate, &AnimationState::frameRateChanged);
 }
 
 void AnimationState::showRate(int rate) {
@@ -76,24 +139,20 @@ void AnimationState::showRate(int rate) {
                             QStringLiteral("このコマ間隔はメニューにありません。"),
                             QStringLiteral("1秒間のコマ数: %1").arg(rate)});
     }
-    d_.timerInterval = interval;
-    d_.rateMark = rate;
-    Q_EMIT changed();
+    assign(d_.timerInterval, interval, &AnimationState::timerIntervalChanged);
+    assign(d_.rateMark, rate, &AnimationState::rateMarkChanged);
 }
 
 void AnimationState::setPickPos(int pos) {
-    d_.pickPos = pos;
-    Q_EMIT changed();
+    assign(d_.pickPos, pos, &AnimationState::pickPosChanged);
 }
 
 void AnimationState::setLoadedCount(int count) {
-    d_.loadedCount = count;
-    Q_EMIT changed();
+    assign(d_.loadedCount, count, &AnimationState::loadedCountChanged);
 }
 
 void AnimationState::setLoadStarted() {
-    d_.loadStarted = true;
-    Q_EMIT changed();
+    assign(d_.loadStarted, true, &AnimationState::loadStartedChanged);
 }
 
 void AnimationState::requireCellIndex(int index) const {
@@ -110,16 +169,18 @@ void AnimationState::requireSlot(int slot) const {
 
 void AnimationState::setCell(int index, const QString& path, const QString& name) {
     requireCellIndex(index);
-    d_.cellPath[std::size_t(index)] = path;
-    d_.cellName[std::size_t(index)] = name;
-    Q_EMIT changed();
+    writeFrames(index, 1, [&](int, Frame& frame) {
+        frame.cellPath = path;
+        frame.cellName = name;
+    });
 }
 
 void AnimationState::setPicture(int slot, const QImage& picture, const QString& source) {
     requireSlot(slot);
-    d_.pictures[std::size_t(slot)] = picture;
-    d_.pictureSources[std::size_t(slot)] = source;
-    Q_EMIT changed();
+    writeFrames(slot, 1, [&](int, Frame& frame) {
+        frame.picture = picture;
+        frame.source = source;
+    });
 }
 
 void AnimationState::setPictures(int first, const QList<QImage>& pictures,
@@ -130,11 +191,10 @@ void AnimationState::setPictures(int first, const QList<QImage>& pictures,
     }
     requireSlot(first);
     requireSlot(first + int(pictures.size()) - 1);
-    for (int i = 0; i < pictures.size(); ++i) {
-        d_.pictures[std::size_t(first + i)] = pictures[i];
-        d_.pictureSources[std::size_t(first + i)] = sources[i];
-    }
-    Q_EMIT changed();
+    writeFrames(first, int(pictures.size()), [&](int i, Frame& frame) {
+        frame.picture = pictures[i];
+        frame.source = sources[i];
+    });
 }
 
 void AnimationState::setCells(int first, const QStringList& paths, const QStringList& names) {
@@ -144,11 +204,10 @@ void AnimationState::setCells(int first, const QStringList& paths, const QString
     }
     requireCellIndex(first);
     requireCellIndex(first + int(paths.size()) - 1);
-    for (int i = 0; i < paths.size(); ++i) {
-        d_.cellPath[std::size_t(first + i)] = paths[i];
-        d_.cellName[std::size_t(first + i)] = names[i];
-    }
-    Q_EMIT changed();
+    writeFrames(first, int(paths.size()), [&](int i, Frame& frame) {
+        frame.cellPath = paths[i];
+        frame.cellName = names[i];
+    });
 }
 
 bool AnimationState::canContinueLoad() const {
@@ -156,8 +215,10 @@ bool AnimationState::canContinueLoad() const {
 }
 
 void AnimationState::setVisibleSlots(const SlotSet& visible) {
-    d_.visible = visible;
-    Q_EMIT visibilityChanged();
+    if (d_.visible != visible) {
+        d_.visible = visible;
+        Q_EMIT visibilityChanged(d_.visible);
+    }
 }
 
 }  // namespace pp

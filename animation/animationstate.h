@@ -12,18 +12,22 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <bitset>
 
 namespace pp {
 
-inline constexpr int kSlotCount = 500;       // frame slots img(0)..img(499)
-inline constexpr int kCellTableSize = 501;   // cellPath(0..500), cellName(0..500)
+// The frame slots img(0)..img(499): the most frames an animation can have.
+inline constexpr int kSlotCount = 500;
+// The cell table cellPath(0..500), cellName(0..500): one entry more than there are slots, which
+// a picker load that runs past the last slot can still write.
+inline constexpr int kCellTableSize = kSlotCount + 1;
+// The counts the count dialog accepts, and the most cells a list may name.
+inline constexpr int kMinCellCount = 2;
+inline constexpr int kMaxCellCount = kSlotCount;
 inline constexpr int kCustomCountMark = -1;  // 「自分で決める」
-inline constexpr int kNoMark = 0;
 
-// Frames per second of the playback timer interval: 1000 / rate, rounded to nearest, ties to
-// even (24 -> 42, 16 -> 62). A rate of 0 or below has no interval.
+// The playback timer's interval in milliseconds for a rate in frames per second: 1000 / rate,
+// rounded to nearest, ties to even (24 -> 42, 16 -> 62). A rate of 0 or below has no interval.
 Result<int> timerIntervalForRate(int rate);
 // Whether the menu has an item for this count (5, 10, 30, 50) or this rate (1, 5, 10, 24).
 bool isPresetCount(int count);
@@ -31,29 +35,51 @@ bool isPresetRate(int rate);
 
 using SlotSet = std::bitset<kSlotCount>;
 
+// One frame of the animation: the picture its slot shows, the file that picture was read from,
+// and its entry of the cell table. The picture and the cell table entry are filled by different
+// loads and need not agree: samples and packages fill only the picture (and its source),
+// registering and converting read only the cell table entry.
+struct Frame {
+    QImage picture;
+    // The file the picture was read from, absolute, whichever way it arrived; empty for a
+    // picture made without one.
+    QString source;
+    QString cellPath;
+    QString cellName;
+
+    // The same picture (not merely equal pixels) and the same texts.
+    bool sameAs(const Frame& other) const {
+        return picture.cacheKey() == other.picture.cacheKey() && source == other.source &&
+               cellPath == other.cellPath && cellName == other.cellName;
+    }
+};
+
+// Every frame the animation has room for, in order: frame i is cell i. It always holds
+// kCellTableSize frames; the last has a cell table entry but no slot, so its picture stays
+// empty. Frames at and beyond the count keep what they hold, and come back when it rises.
+using FrameList = QList<Frame>;
+
 // The animation as every window sees it. A plain value, so a handler can take a snapshot before
-// it starts and put it back when it fails: the pictures and strings are shared, not copied.
+// it starts and put it back when it fails: the frame list is shared, not copied, until written.
 struct AnimationData {
     int cellCount = 5;
     int pickPos = 0;
     int loadedCount = 0;
     int frameRate = 1;
     bool loadStarted = false;
-    std::array<QString, kCellTableSize> cellPath;
-    std::array<QString, kCellTableSize> cellName;
-    std::array<QImage, kSlotCount> pictures;
-    // The file each slot's picture was read from, absolute, whichever way it arrived; empty for
-    // a slot without one. Kept apart from the cell table, which some loads leave alone.
-    std::array<QString, kSlotCount> pictureSources;
+    FrameList frames = FrameList(kCellTableSize);
     SlotSet visible{1};        // img(0) starts visible
-    int countMark = 5;         // 5, 10, 30, 50, kCustomCountMark or kNoMark
-    int rateMark = 1;          // 1, 5, 10, 24 or kNoMark
+    int countMark = 5;         // 5, 10, 30, 50 or kCustomCountMark
+    int rateMark = 1;          // 1, 5, 10 or 24
     int timerInterval = 1000;  // the playback timer's interval in ms
+
+    // The whole cell table, column by column.
+    QStringList cellPaths() const;
+    QStringList cellNames() const;
 };
 
 // Owns the shared animation state and applies the rules its writers follow. Every write goes
-// through here so the main window can show it; playback's visibility changes are signalled
-// apart because they happen on every tick.
+// through here; each signal fires only when its value really changed and carries the new value.
 class AnimationState : public QObject {
     Q_OBJECT
 
@@ -62,6 +88,7 @@ public:
 
     const AnimationData& data() const { return d_; }
     int cellCount() const { return d_.cellCount; }
+    const Frame& frame(int index) const { return d_.frames.at(index); }
 
     // The size pictures are kept at: the frame slot's area in device pixels.
     void setPictureTarget(const PictureTarget& target) { target_ = target; }
@@ -101,14 +128,30 @@ public:
     void setVisibleSlots(const SlotSet& visible);
 
 Q_SIGNALS:
-    // Anything but visibility changed.
-    void changed();
-    // Only which slots are visible changed.
-    void visibilityChanged();
+    void cellCountChanged(int count);
+    void countMarkChanged(int mark);
+    // The rate recorded in packages.
+    void frameRateChanged(int rate);
+    void rateMarkChanged(int rate);
+    void timerIntervalChanged(int milliseconds);
+    void pickPosChanged(int pos);
+    void loadedCountChanged(int count);
+    void loadStartedChanged(bool started);
+    // Frames first..last (inclusive) changed their picture, source or cell table entry.
+    void framesChanged(int first, int last);
+    // Which slots are visible changed: on every tick of playback.
+    void visibilityChanged(const pp::SlotSet& visible);
 
 private:
     void requireCellIndex(int index) const;
     void requireSlot(int slot) const;
+    void setCount(int count, int mark);
+    // Writes one field and signals its new value when it changed.
+    template <class T, class Signal>
+    void assign(T& field, const T& value, Signal signal);
+    // Replaces frames first.. with `replacement`, signalling the range that really changed.
+    template <class Write>
+    void writeFrames(int first, int count, Write write);
 
     AnimationData d_;
     PictureTarget target_;

@@ -25,23 +25,34 @@ Playback::Playback(AnimationState& state, QObject* parent) : QObject(parent), st
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(state_.data().timerInterval);
     connect(&timer_, &QTimer::timeout, this, &Playback::tick);
-    connect(&state_, &AnimationState::changed, this, &Playback::applyInterval);
+    connect(&state_, &AnimationState::timerIntervalChanged, this, &Playback::applyInterval);
 }
 
-void Playback::applyInterval() {
+void Playback::applyInterval(int milliseconds) {
     // Setting the interval restarts a running timer, so only a real change may touch it.
-    if (timer_.interval() != state_.data().timerInterval) {
-        timer_.setInterval(state_.data().timerInterval);
+    if (timer_.interval() != milliseconds) {
+        timer_.setInterval(milliseconds);
+    }
+}
+
+void Playback::showCounter(int counter) {
+    if (counter_ != counter) {
+        counter_ = counter;
+        Q_EMIT counterChanged(counter_);
     }
 }
 
 void Playback::start() {
     frameNo_ = 1;
+    const bool wasPlaying = timer_.isActive();
     timer_.start();
-    Q_EMIT modeChanged();
+    if (!wasPlaying) {
+        Q_EMIT playingChanged(true);
+    }
 }
 
 void Playback::stop() {
+    const bool wasPlaying = timer_.isActive();
     timer_.stop();
     SlotSet visible = state_.data().visible;
     const int count = state_.cellCount();
@@ -49,14 +60,18 @@ void Playback::stop() {
         show(visible, i, false);
     }
     show(visible, 0, true);
-    counter_ = 1;
     state_.setVisibleSlots(visible);
-    Q_EMIT counterChanged(counter_);
-    Q_EMIT modeChanged();
+    showCounter(1);
+    if (wasPlaying) {
+        Q_EMIT playingChanged(false);
+    }
 }
 
 void Playback::halt() {
-    timer_.stop();
+    if (timer_.isActive()) {
+        timer_.stop();
+        Q_EMIT playingChanged(false);
+    }
 }
 
 void Playback::tick() {
@@ -81,17 +96,16 @@ void Playback::tick() {
         }
         frameNo_ = 1;
     }
-    counter_ = frameNo_;
     state_.setVisibleSlots(visible);
-    Q_EMIT counterChanged(counter_);
+    showCounter(frameNo_);
     if (passEnded) {
-        Q_EMIT modeChanged();
+        Q_EMIT playingChanged(false);
     }
 }
 
 void Playback::toggleLoop() {
     loopOn_ = !loopOn_;
-    Q_EMIT modeChanged();
+    Q_EMIT loopChanged(loopOn_);
 }
 
 }  // namespace pp

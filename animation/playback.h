@@ -32,14 +32,15 @@ public:
     int counter() const { return counter_; }
 
 Q_SIGNALS:
-    // Playing or stopped, or looping switched.
-    void modeChanged();
-    // The frame counter changed: after every tick and on 「ストップ！」, once the visible slots
+    void playingChanged(bool playing);
+    void loopChanged(bool loopOn);
+    // The frame counter changed: on a tick or on 「ストップ！」, once the visible slots
     // (signalled by the state) are in place.
     void counterChanged(int counter);
 
 private:
-    void applyInterval();
+    void applyInterval(int milliseconds);
+    void showCounter(int counter);
 
     AnimationState& state_;
     QTimer timer_;

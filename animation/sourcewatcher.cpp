@@ -5,38 +5,31 @@
 
 #include "animationstate.h"
 
-#include <QFileInfo>
-
 namespace pp {
 
 SourceWatcher::SourceWatcher(const Platform& platform, AnimationState& state, QObject* parent)
-    : QObject(parent), platform_(platform), state_(state) {
+    : QObject(parent),
+      platform_(platform),
+      state_(state),
+      watch_(platform.watchFiles([this](const QString& path) { noteChange(path); })) {
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
     connect(&settle_, &QTimer::timeout, this, &SourceWatcher::reloadChanged);
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &SourceWatcher::noteChange);
-    connect(&state_, &AnimationState::changed, this, &SourceWatcher::followSources);
+    connect(&state_, &AnimationState::framesChanged, this, &SourceWatcher::followSources);
     followSources();
 }
 
 void SourceWatcher::followSources() {
     QSet<QString> wanted;
-    for (const QString& source : state_.data().pictureSources) {
-        if (!source.isEmpty()) {
-            wanted.insert(source);
+    for (const Frame& frame : state_.data().frames) {
+        if (!frame.source.isEmpty()) {
+            wanted.insert(frame.source);
         }
     }
     if (wanted == watched_) {
         return;
     }
-    const QSet<QString> gone = watched_ - wanted;
-    if (!gone.isEmpty()) {
-        watcher_.removePaths(gone.values());
-    }
-    const QSet<QString> added = wanted - watched_;
-    if (!added.isEmpty()) {
-        watcher_.addPaths(added.values());
-    }
+    watch_->watchOnly(wanted.values());
     watched_ = wanted;
 }
 
@@ -52,8 +45,8 @@ void SourceWatcher::reloadChanged() {
             continue;
         }
         // Renamed over or deleted: the watch ended with the old file.
-        if (!watcher_.files().contains(path)) {
-            if (!QFileInfo::exists(path) || !watcher_.addPath(path)) {
+        if (!watch_->isWatching(path)) {
+            if (!watch_->watchAgain(path)) {
                 retry.insert(path);
                 continue;
             }
@@ -64,9 +57,8 @@ void SourceWatcher::reloadChanged() {
             retry.insert(path);
             continue;
         }
-        const AnimationData& d = state_.data();
         for (int slot = 0; slot < kSlotCount; ++slot) {
-            if (d.pictureSources[std::size_t(slot)] == path) {
+            if (state_.frame(slot).source == path) {
                 state_.setPicture(slot, picture.value(), path);
             }
         }

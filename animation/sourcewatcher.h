@@ -5,11 +5,12 @@
 
 #include "platform.h"
 
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QTimer>
+
+#include <memory>
 
 namespace pp {
 
@@ -19,7 +20,7 @@ class AnimationState;
 // those slots get the new picture. Paint programs save by writing a new file and renaming it
 // over the old one, so a path that stops being watched is watched again once it exists. A file
 // that does not read whole (being written, broken, deleted) leaves the old picture. The watch
-// list follows the animation's changes, never playback's ticks.
+// list follows the animation's frames, never playback's ticks.
 class SourceWatcher : public QObject {
     Q_OBJECT
 
@@ -36,7 +37,7 @@ private:
 
     const Platform& platform_;
     AnimationState& state_;
-    QFileSystemWatcher watcher_;
+    std::unique_ptr<FileWatch> watch_;
     QSet<QString> watched_;
     QSet<QString> changed_;
     QTimer settle_;

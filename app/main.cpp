@@ -25,16 +25,16 @@ QStringList argumentList(int argc, char* argv[]) {
 
 // Help, version and usage errors: printed without opening a window, so they work without a
 // display too.
-int answerWithoutWindow(int argc, char* argv[], const pp::CommandLine& commandLine) {
+int answerWithoutWindow(int argc, char* argv[], const pp::formats::CommandLine& commandLine) {
     const QCoreApplication core(argc, argv);
-    const bool error = commandLine.action == pp::CommandLine::Action::UsageError;
+    const bool error = commandLine.action == pp::formats::CommandLine::Action::UsageError;
     std::fputs(qPrintable(commandLine.text), error ? stderr : stdout);
-    return error ? pp::kUsageExitStatus : 0;
+    return error ? pp::formats::kUsageExitStatus : 0;
 }
 
 // --export: the file is written by the same code as the menu item's, without a window or a
 // display; one line on standard error when it cannot be.
-int exportWithoutWindow(int argc, char* argv[], const pp::CommandLine& commandLine) {
+int exportWithoutWindow(int argc, char* argv[], const pp::formats::CommandLine& commandLine) {
     const QCoreApplication core(argc, argv);
     pp::ConsolePlatform platform;
     QString problem;
@@ -50,11 +50,12 @@ int exportWithoutWindow(int argc, char* argv[], const pp::CommandLine& commandLi
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("parapara"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PARAPARA_VERSION));
-    const pp::CommandLine commandLine = pp::parseCommandLine(argumentList(argc, argv));
-    if (commandLine.action == pp::CommandLine::Action::Export) {
+    const pp::formats::CommandLine commandLine =
+        pp::formats::parseCommandLine(argumentList(argc, argv));
+    if (commandLine.action == pp::formats::CommandLine::Action::Export) {
         return exportWithoutWindow(argc, argv, commandLine);
     }
-    if (commandLine.action != pp::CommandLine::Action::Run) {
+    if (commandLine.action != pp::formats::CommandLine::Action::Run) {
         return answerWithoutWindow(argc, argv, commandLine);
     }
 

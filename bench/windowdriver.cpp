@@ -79,13 +79,17 @@ FavouritesTimes readFavourites(BenchProgram& program, const QStringList& files) 
     auto* read = form6 ? form6->findChild<QPushButton*>(QStringLiteral("Command3")) : nullptr;
     if (read) {
         std::int64_t lastChange = 0;
-        const QMetaObject::Connection watch =
-            QObject::connect(&program.state(), &AnimationState::changed, &program.state(),
-                             [&lastChange] { lastChange = nowNs(); });
+        // The read writes the frames, then the count and the loaded count.
+        const auto note = [&lastChange] { lastChange = nowNs(); };
+        const QMetaObject::Connection watchFrames = QObject::connect(
+            &program.state(), &AnimationState::framesChanged, &program.state(), note);
+        const QMetaObject::Connection watchLoaded = QObject::connect(
+            &program.state(), &AnimationState::loadedCountChanged, &program.state(), note);
         MessageCatcher messages;
         const std::int64_t clicked = nowNs();
         read->click();
-        QObject::disconnect(watch);
+        QObject::disconnect(watchFrames);
+        QObject::disconnect(watchLoaded);
         if (messages.firstText != QStringLiteral("読み出しました") ||
             program.state().cellCount() != files.size()) {
             std::fprintf(stderr, "the favourites read failed: %s\n",

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <limits>
 
-namespace pp {
+namespace pp::formats {
 
 namespace {
 
@@ -132,4 +132,4 @@ std::optional<QByteArray> expandRleBmp(QByteArrayView b) {
     return out;
 }
 
-}  // namespace pp
+}  // namespace pp::formats

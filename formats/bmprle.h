@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace pp {
+namespace pp::formats {
 
 // Expands an RLE4 or RLE8 BMP into an uncompressed 8-bit BMP with a full 256-colour palette,
 // so the toolkit's decoder never runs on compressed data. The toolkit leaves the pixels that a
@@ -19,4 +19,4 @@ namespace pp {
 // read only as far as it goes.
 std::optional<QByteArray> expandRleBmp(QByteArrayView bmp);
 
-}  // namespace pp
+}  // namespace pp::formats

@@ -6,7 +6,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-namespace pp {
+namespace pp::formats {
 
 namespace {
 
@@ -28,6 +28,21 @@ void addToolkitOptions(QCommandLineParser& parser) {
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
+}
+
+// The help names the program as its users call it. The toolkit names it after the first
+// argument once the application object exists, and "<executable_name>" before.
+QString helpText(const QCommandLineParser& parser) {
+    QString text = parser.helpText();
+    const QString toolkitName = QCoreApplication::instance()
+                                    ? QCoreApplication::arguments().value(0)
+                                    : QStringLiteral("<executable_name>");
+    const QString usage = QCoreApplication::translate("QCommandLineParser", "Usage: %1");
+    const QString given = usage.arg(toolkitName);
+    if (text.startsWith(given)) {
+        text.replace(0, given.size(), usage.arg(QStringLiteral("parapara")));
+    }
+    return text;
 }
 
 }  // namespace
@@ -68,12 +83,12 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     CommandLine result;
     if (!parser.parse(arguments)) {
         result.action = CommandLine::Action::UsageError;
-        result.text = parser.errorText() + u'\n' + parser.helpText();
+        result.text = parser.errorText() + u'\n' + helpText(parser);
         return result;
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         result.action = CommandLine::Action::ShowHelp;
-        result.text = parser.helpText();
+        result.text = helpText(parser);
         return result;
     }
     if (parser.isSet(version)) {
@@ -94,9 +109,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         result.loop = parser.isSet(loopOption);
     } else if (parser.isSet(rateOption) || parser.isSet(loopOption)) {
         result.action = CommandLine::Action::UsageError;
-        result.text = QStringLiteral("--rate and --loop go with --export.\n") + parser.helpText();
+        result.text = QStringLiteral("--rate and --loop go with --export.\n") + helpText(parser);
     }
     return result;
 }
 
-}  // namespace pp
+}  // namespace pp::formats

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace pp {
+namespace pp::formats {
 
 // What the program was asked to do on its command line: `parapara [FILE|FOLDER]…`, or
 // `parapara --export OUT.gif|OUT.webp [--rate 1|5|10|24] [--loop] INPUT…`.
@@ -41,4 +41,4 @@ inline constexpr int kUsageExitStatus = 2;
 // a display.
 CommandLine parseCommandLine(const QStringList& arguments);
 
-}  // namespace pp
+}  // namespace pp::formats

@@ -5,6 +5,7 @@
 
 #include "codepage.h"
 
+#include <QDir>
 #include <QList>
 
 #include <limits>
@@ -166,6 +167,11 @@ Result<QByteArray> writeRecords(QByteArray bytes, const QStringList& texts, cons
 }
 
 }  // namespace
+
+QString joinPath(const QString& folder, const QString& name) {
+    const bool endsInSeparator = folder.endsWith(u'/') || folder.endsWith(QDir::separator());
+    return endsInSeparator ? folder + name : folder + u'/' + name;
+}
 
 QString bareFileName(const QString& record) {
     for (qsizetype i = record.size() - 1; i >= 0; --i) {

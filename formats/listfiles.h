@@ -23,6 +23,13 @@ namespace pp::formats {
 // empty for the reader errors, so the caller can name the file there; writer refusals put the
 // refused text in it.
 
+// The extension of a package list file, "<name>.kfm"; letter case is ignored when reading.
+inline const QString kPackageExtension = QStringLiteral(".kfm");
+
+// `name` inside `folder`: a "/" between them, none added after a folder that ends in a
+// separator (a root). QDir::toNativeSeparators gives the result with the host's separators.
+QString joinPath(const QString& folder, const QString& name);
+
 // The text after the last "\" or "/" of a record, or the whole record when it has neither.
 // Works on characters, not bytes: the second byte of a code page 932 character can be 0x5C.
 QString bareFileName(const QString& record);

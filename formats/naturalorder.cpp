@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace pp {
+namespace pp::formats {
 
 void sortNaturally(QStringList& names, const QLocale& locale) {
     // The C locale's collator compares code points, numbers digit by digit; a system set to it
@@ -21,4 +21,4 @@ void sortNaturally(QStringList& names, const QLocale& locale) {
     });
 }
 
-}  // namespace pp
+}  // namespace pp::formats

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
-namespace pp {
+namespace pp::formats {
 
 namespace {
 
@@ -366,4 +366,4 @@ std::optional<QString> findTruncation(QByteArrayView bytes, const QByteArray& fo
     return std::nullopt;
 }
 
-}  // namespace pp
+}  // namespace pp::formats

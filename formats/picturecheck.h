@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace pp {
+namespace pp::formats {
 
 // Whether a BMP, GIF, JPEG or PNG file stops before the end of the picture it describes, and if so
 // why (in a few words for the message). The toolkit's decoders accept such files and fill what
@@ -24,4 +24,4 @@ std::optional<QString> findTruncation(QByteArrayView bytes, const QByteArray& fo
 // when the header does not give one.
 QSize declaredSize(QByteArrayView bytes, const QByteArray& format);
 
-}  // namespace pp
+}  // namespace pp::formats

@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStorageInfo>
 
@@ -213,9 +215,48 @@ Result<FolderListing> LocalPlatform::listFolder(const QString& path,
     listing.folders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     // No QDir::CaseSensitive flag: a camera's IMG_0001.JPG matches "*.jpg".
     listing.files = dir.entryList(patterns, QDir::Files, QDir::Unsorted);
-    sortNaturally(listing.folders);
-    sortNaturally(listing.files);
+    formats::sortNaturally(listing.folders);
+    formats::sortNaturally(listing.files);
     return listing;
+}
+
+namespace {
+
+class SystemFileWatch final : public FileWatch {
+public:
+    explicit SystemFileWatch(std::function<void(const QString&)> changed) {
+        QObject::connect(&watcher_, &QFileSystemWatcher::fileChanged, &watcher_,
+                         std::move(changed));
+    }
+
+    void watchOnly(const QStringList& paths) override {
+        const QStringList files = watcher_.files();
+        const QSet<QString> watched(files.cbegin(), files.cend());
+        const QSet<QString> wanted(paths.cbegin(), paths.cend());
+        if (const QSet<QString> gone = watched - wanted; !gone.isEmpty()) {
+            watcher_.removePaths(gone.values());
+        }
+        if (const QSet<QString> added = wanted - watched; !added.isEmpty()) {
+            // A file that does not exist is not watched; watchAgain picks it up later.
+            (void)watcher_.addPaths(added.values());
+        }
+    }
+
+    bool isWatching(const QString& path) const override { return watcher_.files().contains(path); }
+
+    bool watchAgain(const QString& path) override {
+        return QFileInfo::exists(path) && watcher_.addPath(path);
+    }
+
+private:
+    QFileSystemWatcher watcher_;
+};
+
+}  // namespace
+
+std::unique_ptr<FileWatch> LocalPlatform::watchFiles(
+    std::function<void(const QString& path)> changed) const {
+    return std::make_unique<SystemFileWatch>(std::move(changed));
 }
 
 }  // namespace pp

@@ -32,6 +32,8 @@ public:
     QStringList drives() const override;
     Result<FolderListing> listFolder(const QString& path,
                                      const QStringList& patterns) const override;
+    std::unique_ptr<FileWatch> watchFiles(
+        std::function<void(const QString& path)> changed) const override;
 
 private:
     QStringList dataFolders_;

@@ -118,19 +118,19 @@ Result<QImage> decodePicture(QIODevice& device, const QString& name, const Pictu
     }
     const bool reducedDecode = format == "jpeg" || format == "jpg";
     // From the header: the toolkit gives no size for pictures it finds too large.
-    const QSize declared = declaredSize(bytes, format);
+    const QSize declared = formats::declaredSize(bytes, format);
     if (!reducedDecode && tooManyPixels(declared)) {
         return pictureError(ErrorCode::PictureTooLarge,
                             QStringLiteral("画像が大きすぎるため読み込めませんでした。"), name,
                             QStringLiteral("%1 x %2").arg(declared.width()).arg(declared.height()));
     }
-    if (const auto cut = findTruncation(bytes, format)) {
+    if (const auto cut = formats::findTruncation(bytes, format)) {
         return pictureError(
             ErrorCode::NotAPicture,
             QStringLiteral("画像ファイルが途中で切れているため読み込めませんでした。"), name, *cut);
     }
     if (format == "bmp") {
-        if (std::optional<QByteArray> expanded = expandRleBmp(bytes)) {
+        if (std::optional<QByteArray> expanded = formats::expandRleBmp(bytes)) {
             bytes = *std::move(expanded);
         }
     }

@@ -11,6 +11,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 namespace pp {
 
 // The size a decoded picture is kept at: the picture area that shows it, in device pixels.
@@ -36,6 +39,19 @@ struct SaveFileRequest {
 struct SaveFileAnswer {
     QString path;    // empty when the user cancelled
     QString filter;  // the filter chosen when the dialog closed
+};
+
+// Watches files for changes: a write to a file, or a file renamed over it or removed, which also
+// ends the watch of that file.
+class FileWatch {
+public:
+    virtual ~FileWatch() = default;
+    // Watches these absolute paths from now on, and no others.
+    virtual void watchOnly(const QStringList& paths) = 0;
+    // Whether the file at `path` is watched now (false once it was replaced or removed).
+    virtual bool isWatching(const QString& path) const = 0;
+    // Watches the file now at `path` again; false when there is none.
+    virtual bool watchAgain(const QString& path) = 0;
 };
 
 // Everything the program takes from its toolkit and operating system that a test must control
@@ -90,6 +106,11 @@ public:
     // Subfolders and the files matching the patterns ("*.bmp"), letter case ignored.
     virtual Result<FolderListing> listFolder(const QString& path,
                                              const QStringList& patterns) const = 0;
+
+    // A watch that calls `changed` with the path of each watched file that changes, on the
+    // thread that made the watch, from its event loop.
+    virtual std::unique_ptr<FileWatch> watchFiles(
+        std::function<void(const QString& path)> changed) const = 0;
 };
 
 }  // namespace pp

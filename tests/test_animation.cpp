@@ -4,9 +4,12 @@
 #include "animationstate.h"
 #include "playback.h"
 
+#include <QMap>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 using namespace pp;
 
@@ -33,6 +36,37 @@ int topVisibleSlot(const AnimationState& state) {
     return -1;
 }
 
+// Every signal of the state, as "name value" in the order they came.
+class SignalLog {
+public:
+    explicit SignalLog(AnimationState& state) {
+        const auto note = [this](const char* name) {
+            return
+                [this, name](int value) { seen << QStringLiteral("%1 %2").arg(name).arg(value); };
+        };
+        QObject::connect(&state, &AnimationState::cellCountChanged, &state, note("count"));
+        QObject::connect(&state, &AnimationState::countMarkChanged, &state, note("countMark"));
+        QObject::connect(&state, &AnimationState::frameRateChanged, &state, note("frameRate"));
+        QObject::connect(&state, &AnimationState::rateMarkChanged, &state, note("rateMark"));
+        QObject::connect(&state, &AnimationState::timerIntervalChanged, &state, note("interval"));
+        QObject::connect(&state, &AnimationState::pickPosChanged, &state, note("pickPos"));
+        QObject::connect(&state, &AnimationState::loadedCountChanged, &state, note("loaded"));
+        QObject::connect(&state, &AnimationState::loadStartedChanged, &state, [this](bool on) {
+            seen << (on ? QStringLiteral("loadStarted true") : QStringLiteral("loadStarted false"));
+        });
+        QObject::connect(&state, &AnimationState::framesChanged, &state, [this](int a, int b) {
+            seen << QStringLiteral("frames %1..%2").arg(a).arg(b);
+        });
+        QObject::connect(&state, &AnimationState::visibilityChanged, &state,
+                         [this, &state](const SlotSet& visible) {
+                             seen << QStringLiteral("visible ") + visibleSlots(state);
+                             // The value carried is the state's.
+                             QCOMPARE(visible, state.data().visible);
+                         });
+    }
+    QStringList seen;
+};
+
 // Ticks n times and records "visible/counter" after each tick.
 QStringList run(AnimationState& state, Playback& playback, int ticks) {
     QStringList seen;
@@ -50,6 +84,9 @@ class TestAnimation : public QObject {
 
 private Q_SLOTS:
     void defaults();
+    void signalsOnChange_data();
+    void signalsOnChange();
+    void restoreSignalsTheDifference();
     void intervalRule_data();
     void intervalRule();
     void presetsAndMarks_data();
@@ -78,8 +115,95 @@ void TestAnimation::defaults() {
     QCOMPARE(d.rateMark, 1);
     QCOMPARE(d.timerInterval, 1000);
     QCOMPARE(visibleSlots(state), QStringLiteral("0"));
-    QCOMPARE(int(d.cellPath.size()), 501);
-    QCOMPARE(int(d.pictures.size()), 500);
+    QCOMPARE(int(d.cellPaths().size()), 501);
+    QCOMPARE(kSlotCount, 500);
+}
+
+// Each writer signals what it changed, with the new value, and nothing when the value it writes
+// is already there: every step below runs twice, and only the first run may signal.
+void TestAnimation::signalsOnChange_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("expected");
+    const auto row = [](const char* step, QStringList expected) {
+        QTest::newRow(step) << QString::fromUtf8(step) << expected;
+    };
+    row("preset count 10", {"count 10", "countMark 10"});
+    row("preset count 5", {});
+    row("custom count 5", {"countMark -1"});
+    row("custom count 7", {"count 7", "countMark -1"});
+    row("count from a list 30", {"count 30", "countMark 30"});
+    row("count from a list 7", {"count 7", "countMark -1"});
+    row("rate 24", {"interval 42", "rateMark 24", "frameRate 24"});
+    row("rate 1", {});
+    row("shown rate 10", {"interval 100", "rateMark 10"});
+    row("pick position 3", {"pickPos 3"});
+    row("pick position 0", {});
+    row("loaded count 5", {"loaded 5"});
+    row("load started", {"loadStarted true"});
+    row("cell 3", {"frames 3..3"});
+    row("cell 500", {"frames 500..500"});
+    row("picture 4", {"frames 4..4"});
+    row("pictures 2 to 4", {"frames 2..4"});
+    row("cells 6 to 8", {"frames 6..8"});
+    row("visible slots 0 and 1", {"visible 0,1"});
+    row("visible slot 0", {});
+}
+
+void TestAnimation::signalsOnChange() {
+    QFETCH(QString, step);
+    QFETCH(QStringList, expected);
+    AnimationState state;
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QList<QImage> pictures{picture, picture, picture};
+    const QStringList texts{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    SlotSet twoSlots;
+    twoSlots.set(0).set(1);
+    const QMap<QString, std::function<void()>> steps{
+        {"preset count 10", [&] { state.choosePresetCount(10); }},
+        {"preset count 5", [&] { state.choosePresetCount(5); }},
+        {"custom count 5", [&] { state.chooseCustomCount(5); }},
+        {"custom count 7", [&] { state.chooseCustomCount(7); }},
+        {"count from a list 30", [&] { state.setCountWithMarks(30); }},
+        {"count from a list 7", [&] { state.setCountWithMarks(7); }},
+        {"rate 24", [&] { state.chooseRate(24); }},
+        {"rate 1", [&] { state.chooseRate(1); }},
+        {"shown rate 10", [&] { state.showRate(10); }},
+        {"pick position 3", [&] { state.setPickPos(3); }},
+        {"pick position 0", [&] { state.setPickPos(0); }},
+        {"loaded count 5", [&] { state.setLoadedCount(5); }},
+        {"load started", [&] { state.setLoadStarted(); }},
+        {"cell 3", [&] { state.setCell(3, QStringLiteral("p"), QStringLiteral("n")); }},
+        {"cell 500", [&] { state.setCell(500, QStringLiteral("p"), QStringLiteral("n")); }},
+        {"picture 4", [&] { state.setPicture(4, picture, QStringLiteral("s")); }},
+        {"pictures 2 to 4", [&] { state.setPictures(2, pictures, texts); }},
+        {"cells 6 to 8", [&] { state.setCells(6, texts, texts); }},
+        {"visible slots 0 and 1", [&] { state.setVisibleSlots(twoSlots); }},
+        {"visible slot 0", [&] { state.setVisibleSlots(SlotSet{1}); }},
+    };
+    QVERIFY(steps.contains(step));
+    SignalLog log(state);
+    steps[step]();
+    steps[step]();
+    QCOMPARE(log.seen, expected);
+}
+
+// Putting a snapshot back signals exactly what differs from it.
+void TestAnimation::restoreSignalsTheDifference() {
+    AnimationState state;
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    state.setPicture(1, picture, QStringLiteral("one"));
+    const AnimationData before = state.snapshot();
+    state.choosePresetCount(30);
+    state.setPicture(2, picture, QStringLiteral("two"));
+    state.setCell(7, QStringLiteral("p"), QStringLiteral("n"));
+    SignalLog log(state);
+    state.restore(before);
+    QCOMPARE(log.seen, (QStringList{"frames 2..7", "count 5", "countMark 5"}));
+    log.seen.clear();
+    state.restore(before);
+    QCOMPARE(log.seen, QStringList());
 }
 
 void TestAnimation::intervalRule_data() {

@@ -27,7 +27,7 @@ void TestCommandLine::initTestCase() {
 }
 
 void TestCommandLine::parse_data() {
-    using Action = CommandLine::Action;
+    using Action = formats::CommandLine::Action;
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<Action>("action");
     QTest::addColumn<QStringList>("inputs");
@@ -64,18 +64,19 @@ void TestCommandLine::parse_data() {
 
 void TestCommandLine::parse() {
     QFETCH(QStringList, arguments);
-    QFETCH(CommandLine::Action, action);
+    QFETCH(formats::CommandLine::Action, action);
     QFETCH(QStringList, inputs);
     QFETCH(QString, textHas);
-    const CommandLine parsed = parseCommandLine(QStringList{"/usr/bin/parapara"} + arguments);
+    const formats::CommandLine parsed =
+        formats::parseCommandLine(QStringList{"/usr/bin/parapara"} + arguments);
     QCOMPARE(parsed.action, action);
     QCOMPARE(parsed.inputs, inputs);
     QVERIFY2(parsed.text.contains(textHas), qPrintable(parsed.text));
-    if (action == CommandLine::Action::UsageError) {
+    if (action == formats::CommandLine::Action::UsageError) {
         // The problem, then how the program is used.
         QVERIFY2(parsed.text.contains(QStringLiteral("Usage: ")), qPrintable(parsed.text));
     }
-    if (action == CommandLine::Action::Run) {
+    if (action == formats::CommandLine::Action::Run) {
         QVERIFY(parsed.text.isEmpty());
     }
 }
@@ -85,11 +86,12 @@ void TestCommandLine::program_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << QStringLiteral("Usage: ") << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << QStringLiteral("Usage: parapara [")
+                            << QString();
     QTest::newRow("--version") << QStringList{"--version"} << 0
                                << QStringLiteral("parapara " PARAPARA_VERSION "\n") << QString();
     QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QString()
-                                    << QStringLiteral("Unknown option 'bogus'.\nUsage: ");
+                                    << QStringLiteral("Unknown option 'bogus'.\nUsage: parapara [");
 }
 
 void TestCommandLine::program() {

@@ -311,7 +311,7 @@ void TestDialogs::sample1() {
     test::chooseMenu(f, "m212");
     test::clickButton(f.app->windows().cellCountDialog.ifExists(),
                       names::countDialog::acceptButton);  // count 2, 「自分で決める」
-    const QImage before5 = f.state().data().pictures[5];
+    const QImage before5 = f.state().data().frames.at(5).picture;
 
     test::chooseMenu(f, "m111");
     SampleDialog* form = f.app->windows().sampleDialog.ifExists();
@@ -328,19 +328,19 @@ void TestDialogs::sample1() {
     for (int i = 0; i < 5; ++i) {
         const QImage expected = bundled(f, QStringLiteral("sample1/kao%1.bmp").arg(i + 1));
         QVERIFY(!expected.isNull());
-        QCOMPARE(d.pictures[std::size_t(i)], expected);
-        QCOMPARE(d.pictureSources[std::size_t(i)],
+        QCOMPARE(d.frames.at(std::size_t(i)).picture, expected);
+        QCOMPARE(d.frames.at(std::size_t(i)).source,
                  f.platform.resolvePath(
                      f.platform.dataFile(QStringLiteral("sample1/kao%1.bmp").arg(i + 1))));
-        QVERIFY(QFileInfo(d.pictureSources[std::size_t(i)]).isAbsolute());
+        QVERIFY(QFileInfo(d.frames.at(std::size_t(i)).source).isAbsolute());
     }
-    QVERIFY(d.pictures[0] != d.pictures[1]);
-    QCOMPARE(d.pictures[5], before5);
+    QVERIFY(d.frames.at(0).picture != d.frames.at(1).picture);
+    QCOMPARE(d.frames.at(5).picture, before5);
     // The rate stays as chosen last.
     QCOMPARE(d.timerInterval, 42);
     QCOMPARE(d.frameRate, 24);
     QVERIFY(test::menuChecked(f, "m221(24)"));
-    QVERIFY(d.cellPath[0].isEmpty());
+    QVERIFY(d.frames.at(0).cellPath.isEmpty());
     QVERIFY(!form->isVisible());
 }
 
@@ -349,7 +349,7 @@ void TestDialogs::sample2() {
     test::chooseMenu(f, "m211(30)");
     f.state().setLoadedCount(7);
     f.state().setCell(0, QStringLiteral("/pictures/a.bmp"), QStringLiteral("a.bmp"));
-    const QImage before17 = f.state().data().pictures[17];
+    const QImage before17 = f.state().data().frames.at(17).picture;
 
     test::chooseMenu(f, "m111");
     SampleDialog* form = f.app->windows().sampleDialog.ifExists();
@@ -373,14 +373,14 @@ void TestDialogs::sample2() {
     for (int i = 0; i < 17; ++i) {
         const QImage expected = bundled(f, QStringLiteral("sample2/bird%1.bmp").arg(birds[i]));
         QVERIFY(!expected.isNull());
-        QCOMPARE(d.pictures[std::size_t(i)], expected);
-        QVERIFY(d.pictureSources[std::size_t(i)].endsWith(
-            QStringLiteral("/sample2/bird%1.bmp").arg(birds[i])));
+        QCOMPARE(d.frames.at(std::size_t(i)).picture, expected);
+        QVERIFY(d.frames.at(std::size_t(i))
+                    .source.endsWith(QStringLiteral("/sample2/bird%1.bmp").arg(birds[i])));
     }
-    QVERIFY(d.pictures[2] != d.pictures[4]);
-    QCOMPARE(d.pictures[17], before17);
+    QVERIFY(d.frames.at(2).picture != d.frames.at(4).picture);
+    QCOMPARE(d.frames.at(17).picture, before17);
     // Neither the cell table nor the load bookkeeping moves.
-    QCOMPARE(d.cellPath[0], QStringLiteral("/pictures/a.bmp"));
+    QCOMPARE(d.frames.at(0).cellPath, QStringLiteral("/pictures/a.bmp"));
     QCOMPARE(d.loadedCount, 7);
     QCOMPARE(d.pickPos, 0);
     QVERIFY(!d.loadStarted);
@@ -438,7 +438,7 @@ void TestDialogs::nothingToLoad() {
     QVERIFY(f.platform.messages.isEmpty());
     QCOMPARE(f.state().cellCount(), 5);
     QVERIFY(test::menuChecked(f, "m211(5)"));
-    QVERIFY(f.state().data().pictures[0].isNull());
+    QVERIFY(f.state().data().frames.at(0).picture.isNull());
 }
 
 void TestDialogs::missingPicture_data() {
@@ -474,8 +474,8 @@ void TestDialogs::missingPicture() {
     QVERIFY(!test::menuChecked(f, "m212"));
     QCOMPARE(d.timerInterval, 200);
     QVERIFY(test::menuChecked(f, "m221(5)"));
-    QCOMPARE(d.pictures[0], picture);
-    QVERIFY(d.pictures[1].isNull());
+    QCOMPARE(d.frames.at(0).picture, picture);
+    QVERIFY(d.frames.at(1).picture.isNull());
     QVERIFY(!f.app->windows().cellCountDialog.exists());
     QVERIFY(form->isVisible());
 }
@@ -494,7 +494,7 @@ void TestDialogs::missingDataFolder() {
     QVERIFY2(platform.messages[0].text.contains(QStringLiteral("kao1.bmp")),
              qPrintable(platform.messages[0].text));
     QCOMPARE(app.state().cellCount(), 5);
-    QVERIFY(app.state().data().pictures[0].isNull());
+    QVERIFY(app.state().data().frames.at(0).picture.isNull());
     QVERIFY(form->isVisible());
 }
 
@@ -527,7 +527,7 @@ void TestDialogs::cancelKeepsChoice() {
     test::clickButton(form, names::sampleDialog::dismissButton);
     QVERIFY(!form->isVisible());
     QCOMPARE(f.state().cellCount(), 5);
-    QVERIFY(f.state().data().pictures[0].isNull());
+    QVERIFY(f.state().data().frames.at(0).picture.isNull());
 
     test::chooseMenu(f, "m111");
     QCOMPARE(f.app->windows().sampleDialog.ifExists(), form);

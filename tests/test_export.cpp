@@ -181,11 +181,12 @@ struct Program : AppFixture {
             return SaveFileAnswer{path, filter};
         };
     }
+    AnimationSaver& saver() { return *mainWindow().findChild<AnimationSaver*>(); }
     // Chooses 「GIFアニメで保存」 and waits until the save has ended.
     bool saveThroughMenu() {
-        QSignalSpy ended(&mainWindow().animationSaver(), &AnimationSaver::finished);
+        QSignalSpy ended(&saver(), &AnimationSaver::finished);
         chooseMenu(*this, QStringLiteral("m34"));
-        return mainWindow().animationSaver().isSaving() ? ended.wait(60000) : false;
+        return saver().isSaving() ? ended.wait(60000) : false;
     }
 };
 
@@ -627,7 +628,7 @@ void TestExport::dialogCancelChangesNothing() {
     const AnimationData before = p.state().snapshot();
     chooseMenu(p, QStringLiteral("m34"));
     QCOMPARE(p.platform.saveRequests.size(), 1);
-    QVERIFY(!p.mainWindow().animationSaver().isSaving());
+    QVERIFY(!p.saver().isSaving());
     QVERIFY(p.platform.messages.isEmpty());
     QCOMPARE(QDir(p.cwd.path()).entryList(QDir::Files), QStringList{});
     verifyAnimationUnchanged(before, p.state().data());
@@ -640,7 +641,7 @@ void TestExport::missingCellRefusedThroughMenu() {
     writeBytes(p.cwd.file(QStringLiteral("anime.gif")), "earlier");
     p.answerWith(p.cwd.file(QStringLiteral("anime.gif")), gifFilter);
     chooseMenu(p, QStringLiteral("m34"));
-    QVERIFY(!p.mainWindow().animationSaver().isSaving());
+    QVERIFY(!p.saver().isSaving());
     QCOMPARE(p.platform.messages.size(), 1);
     QVERIFY2(p.platform.messages.front().text.contains(QDir::toNativeSeparators(cells[1])),
              qPrintable(p.platform.messages.front().text));
@@ -654,9 +655,9 @@ void TestExport::cancelThroughProgressDialog() {
     const QString path = p.cwd.file(QStringLiteral("anime.gif"));
     writeBytes(path, "earlier");
     p.answerWith(path, gifFilter);
-    QSignalSpy ended(&p.mainWindow().animationSaver(), &AnimationSaver::finished);
+    QSignalSpy ended(&p.saver(), &AnimationSaver::finished);
     chooseMenu(p, QStringLiteral("m34"));
-    QVERIFY(p.mainWindow().animationSaver().isSaving());
+    QVERIFY(p.saver().isSaving());
     QProgressDialog* progress = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(
         (progress = p.mainWindow().findChild<QProgressDialog*>(QStringLiteral("exportProgress"))) &&
@@ -678,9 +679,9 @@ void TestExport::startWaitsForTheSave() {
     p.answerWith(p.cwd.file(QStringLiteral("anime.gif")), gifFilter);
     clickButton(&p.mainWindow(), QStringLiteral("Command1"));
     QVERIFY(p.mainWindow().playback().isPlaying());
-    QSignalSpy ended(&p.mainWindow().animationSaver(), &AnimationSaver::finished);
+    QSignalSpy ended(&p.saver(), &AnimationSaver::finished);
     chooseMenu(p, QStringLiteral("m34"));
-    QVERIFY(p.mainWindow().animationSaver().isSaving());
+    QVERIFY(p.saver().isSaving());
     QVERIFY(!p.mainWindow().playback().isPlaying());
 
     // 「開始」 does nothing until the save has ended, then plays again.
@@ -720,13 +721,14 @@ void TestExport::commandLineParse() {
     QFETCH(int, rate);
     QFETCH(bool, loop);
     QFETCH(QStringList, inputs);
-    const CommandLine parsed = parseCommandLine(QStringList{"parapara"} + arguments);
+    const formats::CommandLine parsed =
+        formats::parseCommandLine(QStringList{"parapara"} + arguments);
     if (!exporting) {
-        QCOMPARE(parsed.action, CommandLine::Action::UsageError);
+        QCOMPARE(parsed.action, formats::CommandLine::Action::UsageError);
         QVERIFY(parsed.text.contains(QStringLiteral("--export")));
         return;
     }
-    QCOMPARE(parsed.action, CommandLine::Action::Export);
+    QCOMPARE(parsed.action, formats::CommandLine::Action::Export);
     QCOMPARE(parsed.exportPath, path);
     QCOMPARE(parsed.rate.value_or(-1), rate);
     QCOMPARE(parsed.loop, loop);

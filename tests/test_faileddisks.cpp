@@ -317,7 +317,7 @@ void TestFailedDisks::pictureRemovedBetweenChoosingAndTaking() {
     QVERIFY2(text.contains(QStringLiteral("見つかりません")), qPrintable(text));
     QVERIFY2(text.contains(QDir::toNativeSeparators(second)), qPrintable(text));
     verifyAnimationUnchanged(animation, p.state().data());
-    QCOMPARE(p.state().data().cellPath[0], QDir::toNativeSeparators(first));
+    QCOMPARE(p.state().data().frames.at(0).cellPath, QDir::toNativeSeparators(first));
     QVERIFY(picker->isVisible());
 }
 

@@ -140,22 +140,22 @@ void FavouritesTest::registerThenRead() {
     QCOMPARE(fx.mainWindow().findChild<QLabel*>(names::mainWindow::countLabel)->text(),
              QStringLiteral("3"));
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(d.cellPath[std::size_t(i)], paths[i]);
-        QCOMPARE(d.pictures[std::size_t(i)], registered.pictures[std::size_t(i)]);
+        QCOMPARE(d.frames.at(std::size_t(i)).cellPath, paths[i]);
+        QCOMPARE(d.frames.at(std::size_t(i)).picture, registered.frames.at(std::size_t(i)).picture);
     }
-    QCOMPARE(d.cellName[0], QStringLiteral("red.bmp"));
-    QCOMPARE(d.cellName[1], QStringLiteral("ソ.bmp"));
-    QCOMPARE(d.cellName[2], QStringLiteral("a, b c.gif"));
+    QCOMPARE(d.frames.at(0).cellName, QStringLiteral("red.bmp"));
+    QCOMPARE(d.frames.at(1).cellName, QStringLiteral("ソ.bmp"));
+    QCOMPARE(d.frames.at(2).cellName, QStringLiteral("a, b c.gif"));
     // Each slot knows the file its picture came from, absolute whatever the list wrote.
     const QString here = fx.platform.currentDirectory();
-    QCOMPARE(d.pictureSources[0], absolute);
-    QCOMPARE(d.pictureSources[1], here + QStringLiteral("/pics/ソ.bmp"));
-    QCOMPARE(d.pictureSources[2], here + QStringLiteral("/pics/a, b c.gif"));
-    QCOMPARE(d.pictureSources[3], here + QStringLiteral("/other.bmp"));
-    QCOMPARE(centreColour(d.pictures[1]), QColor(Qt::green));
+    QCOMPARE(d.frames.at(0).source, absolute);
+    QCOMPARE(d.frames.at(1).source, here + QStringLiteral("/pics/ソ.bmp"));
+    QCOMPARE(d.frames.at(2).source, here + QStringLiteral("/pics/a, b c.gif"));
+    QCOMPARE(d.frames.at(3).source, here + QStringLiteral("/other.bmp"));
+    QCOMPARE(centreColour(d.frames.at(1).picture), QColor(Qt::green));
     // Entries and slots beyond the list keep what they had; the rate is not the list's business.
-    QCOMPARE(d.cellPath[3], QStringLiteral("other.bmp"));
-    QCOMPARE(centreColour(d.pictures[3]), QColor(Qt::yellow));
+    QCOMPARE(d.frames.at(3).cellPath, QStringLiteral("other.bmp"));
+    QCOMPARE(centreColour(d.frames.at(3).picture), QColor(Qt::yellow));
     QCOMPARE(d.frameRate, 10);
     QCOMPARE(d.timerInterval, 100);
     QVERIFY(menuChecked(fx, QStringLiteral("m221(10)")));
@@ -190,7 +190,8 @@ void FavouritesTest::countMarksFromList() {
     for (const char* other : {"m211(5)", "m211(10)", "m211(30)", "m211(50)", "m212"}) {
         QCOMPARE(menuChecked(fx, QString::fromLatin1(other)), mark == QLatin1String(other));
     }
-    QCOMPARE(centreColour(fx.state().data().pictures[std::size_t(records - 1)]), QColor(Qt::cyan));
+    QCOMPARE(centreColour(fx.state().data().frames.at(std::size_t(records - 1)).picture),
+             QColor(Qt::cyan));
     // One file named many times is decoded once.
     QCOMPARE(fx.platform.pictureLoads, 1);
 }
@@ -229,13 +230,13 @@ void FavouritesTest::emptyRecordGivesEmptyPicture() {
     QCOMPARE(fx.platform.messages.size(), 1);
     QCOMPARE(fx.platform.messages[0].text, QStringLiteral("読み出しました"));
     QCOMPARE(d.cellCount, 2);
-    QCOMPARE(centreColour(d.pictures[0]), QColor(Qt::red));
+    QCOMPARE(centreColour(d.frames.at(0).picture), QColor(Qt::red));
     // A record without any folder is its own bare name.
-    QCOMPARE(d.cellName[0], QStringLiteral("a.bmp"));
-    QVERIFY(d.pictures[1].isNull());
-    QCOMPARE(d.pictureSources[1], QString());
-    QCOMPARE(d.cellPath[1], QString());
-    QCOMPARE(d.cellName[1], QString());
+    QCOMPARE(d.frames.at(0).cellName, QStringLiteral("a.bmp"));
+    QVERIFY(d.frames.at(1).picture.isNull());
+    QCOMPARE(d.frames.at(1).source, QString());
+    QCOMPARE(d.frames.at(1).cellPath, QString());
+    QCOMPARE(d.frames.at(1).cellName, QString());
 }
 
 void FavouritesTest::registerKeepsOldList_data() {

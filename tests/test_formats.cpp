@@ -408,7 +408,7 @@ void TestFormats::naturalOrder() {
     QFETCH(QString, locale);
     QFETCH(QStringList, names);
     QFETCH(QStringList, sorted);
-    sortNaturally(names, QLocale(locale));
+    formats::sortNaturally(names, QLocale(locale));
     QCOMPARE(names, sorted);
 }
 

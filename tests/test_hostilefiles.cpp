@@ -99,11 +99,11 @@ void TestHostileFiles::pickerShowsEveryVariant() {
     QVERIFY2(previewWrong.isEmpty(), qPrintable(previewWrong));
 
     p.take();
-    const QImage& slot = p.f.state().data().pictures[1];
+    const QImage& slot = p.f.state().data().frames.at(1).picture;
     QCOMPARE(slot.size(), p.f.state().pictureTarget().devicePixels);
     const QString slotWrong = colourMismatch(slot, expected, tolerance);
     QVERIFY2(slotWrong.isEmpty(), qPrintable(slotWrong));
-    QCOMPARE(p.f.state().data().cellName[1], name);
+    QCOMPARE(p.f.state().data().frames.at(1).cellName, name);
 }
 
 void TestHostileFiles::pickerRefusesBadPictures_data() {
@@ -134,8 +134,8 @@ void TestHostileFiles::pickerRefusesBadPictures() {
     QCOMPARE(p.counter(), QStringLiteral("2"));
     const AnimationData& after = p.f.state().data();
     QCOMPARE(after.pickPos, before.pickPos);
-    QCOMPARE(after.cellPath, before.cellPath);
-    QCOMPARE(after.pictures[1].cacheKey(), before.pictures[1].cacheKey());
+    QCOMPARE(after.cellPaths(), before.cellPaths());
+    QCOMPARE(after.frames.at(1).picture.cacheKey(), before.frames.at(1).picture.cacheKey());
 }
 
 QTEST_MAIN(TestHostileFiles)

@@ -62,7 +62,7 @@ struct Program : AppFixture {
         QVERIFY(clickEntry(list, listFile));
         clickButton(&form, names::packageLoad::loadButton);
     }
-    QColor slot(int i) { return centreColour(state().data().pictures[std::size_t(i)]); }
+    QColor slot(int i) { return centreColour(state().data().frames.at(std::size_t(i)).picture); }
 };
 
 // Checks one refusal: one error message naming the problem, nothing changed.
@@ -298,7 +298,7 @@ void TestHostileLists::everyVariantInOnePackage() {
     QVERIFY2(p.platform.messages.isEmpty(), qPrintable(p.platform.messages.value(0).text));
     QCOMPARE(p.state().cellCount(), pictures.size());
     for (int i = 0; i < pictures.size(); ++i) {
-        const QString wrong = colourMismatch(p.state().data().pictures[std::size_t(i)],
+        const QString wrong = colourMismatch(p.state().data().frames.at(std::size_t(i)).picture,
                                              pictures[i].expected, pictures[i].tolerance);
         QVERIFY2(wrong.isEmpty(), qPrintable(pictures[i].name + QStringLiteral(": ") + wrong));
     }

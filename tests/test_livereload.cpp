@@ -42,7 +42,8 @@ bool ticksUntil(AppFixture& f, const QList<int>& cells, QColor colour, int ms) {
         bool all = true;
         for (int slot : cells) {
             all = all &&
-                  nearColour(centreColour(f.state().data().pictures[std::size_t(slot)]), colour);
+                  nearColour(centreColour(f.state().data().frames.at(std::size_t(slot)).picture),
+                             colour);
         }
         if (all) {
             return true;
@@ -74,12 +75,12 @@ void TestLiveReload::followsTheFile() {
     f.state().setPicture(1, f.platform.loadPicture(other, target).take(), other);
     f.state().chooseCustomCount(4);
     f.mainWindow().playback().toggleLoop();
-    f.mainWindow().startPlayback();
+    test::clickButton(&f.mainWindow(), QStringLiteral("Command1"));
 
     // Saved again in place: every slot holding the file follows, the others do not.
     rewrite(drawing, green);
     QVERIFY(ticksUntil(f, {0, 2, 3}, Qt::green, 3000));
-    QVERIFY(nearColour(centreColour(f.state().data().pictures[1]), Qt::gray));
+    QVERIFY(nearColour(centreColour(f.state().data().frames.at(1).picture), Qt::gray));
 
     // Saved as a paint program does: a new file renamed over the old one.
     rewrite(drawing + QStringLiteral(".part"), blue);
@@ -93,14 +94,14 @@ void TestLiveReload::followsTheFile() {
     // Half written: the old picture stays until the file reads whole.
     rewrite(drawing, green.left(green.size() / 2));
     QVERIFY(!ticksUntil(f, {0}, Qt::green, 800));
-    QVERIFY(nearColour(centreColour(f.state().data().pictures[0]), Qt::yellow));
+    QVERIFY(nearColour(centreColour(f.state().data().frames.at(0).picture), Qt::yellow));
     rewrite(drawing, green);
     QVERIFY(ticksUntil(f, {0, 2, 3}, Qt::green, 3000));
 
     // Deleted: the picture stays.
     QVERIFY(QFile::remove(drawing));
     QVERIFY(!ticksUntil(f, {0}, Qt::black, 600));
-    QVERIFY(nearColour(centreColour(f.state().data().pictures[0]), Qt::green));
+    QVERIFY(nearColour(centreColour(f.state().data().frames.at(0).picture), Qt::green));
     QVERIFY(f.platform.messages.isEmpty());
 }
 

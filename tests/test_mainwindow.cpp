@@ -145,7 +145,7 @@ void TestMainWindow::defaultsAfterStart() {
     QVERIFY(!timer->isActive());
     QCOMPARE(timer->interval(), 1000);
     QCOMPARE(f.state().data().visible, SlotSet{1});  // slot 0 alone
-    QVERIFY(f.state().data().pictures[0].isNull());
+    QVERIFY(f.state().data().frames.at(0).picture.isNull());
     // Nothing is read from disk at start.
     QCOMPARE(f.platform.pictureLoads, 0);
 }
@@ -303,7 +303,9 @@ void TestMainWindow::continueItemFollowsItsRule() {
     m1con->trigger();
     QCOMPARE(f.state().data().pickPos, 5);
     QVERIFY(f.app->windows().cellPicker.exists());
-    QCOMPARE(f.app->windows().cellPicker.get().counter(), 6);
+    const auto* counter =
+        f.app->windows().cellPicker.get().findChild<QLabel*>(names::picker::counterLabel);
+    QCOMPARE(counter->text(), QStringLiteral("6"));
 }
 
 void TestMainWindow::presetCountsAndRates_data() {
@@ -495,7 +497,7 @@ void TestMainWindow::failedHandlerChangesNothing() {
     MainWindow& w = f.mainWindow();
     fillSlots(f.state(), 3);
     f.state().setCell(0, QStringLiteral("/pics/a.bmp"), QStringLiteral("a.bmp"));
-    f.state().setPicture(1, f.state().data().pictures[1], QStringLiteral("/pics/b.bmp"));
+    f.state().setPicture(1, f.state().data().frames.at(1).picture, QStringLiteral("/pics/b.bmp"));
     const AnimationData before = f.state().snapshot();
     // A handler that writes the state, then meets a picture that cannot be loaded.
     auto* button = find<QPushButton>(w, names::mainWindow::stopButton);
@@ -514,9 +516,9 @@ void TestMainWindow::failedHandlerChangesNothing() {
     QCOMPARE(after.cellCount, before.cellCount);
     QCOMPARE(after.countMark, before.countMark);
     QCOMPARE(after.loadedCount, before.loadedCount);
-    QCOMPARE(after.cellPath[0], before.cellPath[0]);
-    QCOMPARE(after.pictures[1], before.pictures[1]);
-    QCOMPARE(after.pictureSources[1], QStringLiteral("/pics/b.bmp"));
+    QCOMPARE(after.frames.at(0).cellPath, before.frames.at(0).cellPath);
+    QCOMPARE(after.frames.at(1).picture, before.frames.at(1).picture);
+    QCOMPARE(after.frames.at(1).source, QStringLiteral("/pics/b.bmp"));
     QCOMPARE(find<QLabel>(w, names::mainWindow::countLabel)->text(), QStringLiteral("5"));
     QVERIFY(action(w, QStringLiteral("m211(5)"))->isChecked());
     QVERIFY(!action(w, QStringLiteral("m211(30)"))->isChecked());

@@ -53,8 +53,9 @@ bool drop(AppFixture& f, const QStringList& paths) {
 
 // The program's own command line, then what it does with the names.
 void runCommandLine(AppFixture& f, const QStringList& arguments) {
-    const CommandLine parsed = parseCommandLine(QStringList{"parapara"} + arguments);
-    QCOMPARE(parsed.action, CommandLine::Action::Run);
+    const formats::CommandLine parsed =
+        formats::parseCommandLine(QStringList{"parapara"} + arguments);
+    QCOMPARE(parsed.action, formats::CommandLine::Action::Run);
     (void)f.mainWindow().openFiles(parsed.inputs);
 }
 
@@ -101,7 +102,7 @@ void TestOpenFiles::picturesAndFolder() {
     const QString last = writePicture(f.cwd.file(QStringLiteral("a.gif")), Qt::blue);
     test::chooseMenu(f, QStringLiteral("m211(30)"));
     test::chooseMenu(f, QStringLiteral("m221(10)"));
-    f.mainWindow().startPlayback();
+    test::clickButton(&f.mainWindow(), QStringLiteral("Command1"));
     QVERIFY(f.mainWindow().playback().isPlaying());
 
     // Relative names on the command line are taken from the current directory.
@@ -125,12 +126,12 @@ void TestOpenFiles::picturesAndFolder() {
     QCOMPARE(d.loadedCount, 6);
     QVERIFY(d.loadStarted);
     for (int i = 0; i < 6; ++i) {
-        QVERIFY2(nearColour(centreColour(d.pictures[std::size_t(i)]), colours[i]),
+        QVERIFY2(nearColour(centreColour(d.frames.at(std::size_t(i)).picture), colours[i]),
                  qPrintable(paths[i]));
-        QCOMPARE(QDir::fromNativeSeparators(d.cellPath[std::size_t(i)]),
+        QCOMPARE(QDir::fromNativeSeparators(d.frames.at(std::size_t(i)).cellPath),
                  QDir::fromNativeSeparators(paths[i]));
-        QCOMPARE(d.cellName[std::size_t(i)], paths[i].section(u'/', -1));
-        QCOMPARE(d.pictureSources[std::size_t(i)], paths[i]);
+        QCOMPARE(d.frames.at(std::size_t(i)).cellName, paths[i].section(u'/', -1));
+        QCOMPARE(d.frames.at(std::size_t(i)).source, paths[i]);
     }
     // The rate is not the pictures' business; 「つづきから」 is offered only for a larger count.
     QCOMPARE(d.frameRate, 10);
@@ -159,12 +160,12 @@ void TestOpenFiles::package() {
     QCOMPARE(d.cellCount, 3);
     QCOMPARE(d.frameRate, 24);
     QVERIFY(test::menuChecked(f, QStringLiteral("m221(24)")));
-    QVERIFY(nearColour(centreColour(d.pictures[0]), Qt::red));
-    QVERIFY(nearColour(centreColour(d.pictures[1]), Qt::green));
-    QVERIFY(nearColour(centreColour(d.pictures[2]), Qt::red));
-    QCOMPARE(d.pictureSources[1], f.platform.currentDirectory() + QStringLiteral("/trip/b.bmp"));
+    QVERIFY(nearColour(centreColour(d.frames.at(0).picture), Qt::red));
+    QVERIFY(nearColour(centreColour(d.frames.at(1).picture), Qt::green));
+    QVERIFY(nearColour(centreColour(d.frames.at(2).picture), Qt::red));
+    QCOMPARE(d.frames.at(1).source, f.platform.currentDirectory() + QStringLiteral("/trip/b.bmp"));
     // As the package window loads it: the cell table stays.
-    QCOMPARE(d.cellPath[0], kept);
+    QCOMPARE(d.frames.at(0).cellPath, kept);
 }
 
 void TestOpenFiles::refused_data() {
@@ -212,7 +213,7 @@ void TestOpenFiles::refused() {
     writeBytes(f.cwd.file(QStringLiteral("other.kfm")), "5\r\n" + listRecord("a.bmp"));
     writeBytes(f.cwd.file(QStringLiteral("broken.kfm")), "7\r\n" + listRecord("a.bmp"));
     test::chooseMenu(f, QStringLiteral("m211(10)"));
-    f.mainWindow().startPlayback();
+    test::clickButton(&f.mainWindow(), QStringLiteral("Command1"));
     const AnimationData before = f.state().snapshot();
 
     // Dropped files come with whole paths, as a file manager sends them.

@@ -138,18 +138,18 @@ void PackageLoadTest::importFromAnotherMachine() {
     QVERIFY(d.loadStarted);
     QVERIFY(menuChecked(fx, QStringLiteral("m212")));
     QCOMPARE(countLabel(fx), QStringLiteral("3"));
-    QCOMPARE(centreColour(d.pictures[0]), QColor(Qt::red));
-    QCOMPARE(centreColour(d.pictures[1]), QColor(Qt::green));
-    QVERIFY(qAbs(centreColour(d.pictures[2]).lightness() - 255) < 8);
-    QCOMPARE(d.pictures[0].size(), fx.state().pictureTarget().devicePixels);
+    QCOMPARE(centreColour(d.frames.at(0).picture), QColor(Qt::red));
+    QCOMPARE(centreColour(d.frames.at(1).picture), QColor(Qt::green));
+    QVERIFY(qAbs(centreColour(d.frames.at(2).picture).lightness() - 255) < 8);
+    QCOMPARE(d.frames.at(0).picture.size(), fx.state().pictureTarget().devicePixels);
     // The slots know the package's files; the cell table keeps the picked cells, which
     // registering or converting now use.
     const QString folder = fx.platform.currentDirectory() + QStringLiteral("/旅/");
-    QCOMPARE(d.pictureSources[0], folder + QStringLiteral("顔1.bmp"));
-    QCOMPARE(d.pictureSources[1], folder + QStringLiteral("ソ.gif"));
-    QCOMPARE(d.pictureSources[2], folder + QStringLiteral("c.jpg"));
-    QVERIFY(d.cellPath == before.cellPath);
-    QVERIFY(d.cellName == before.cellName);
+    QCOMPARE(d.frames.at(0).source, folder + QStringLiteral("顔1.bmp"));
+    QCOMPARE(d.frames.at(1).source, folder + QStringLiteral("ソ.gif"));
+    QCOMPARE(d.frames.at(2).source, folder + QStringLiteral("c.jpg"));
+    QVERIFY(d.cellPaths() == before.cellPaths());
+    QVERIFY(d.cellNames() == before.cellNames());
 }
 
 void PackageLoadTest::rateOnly() {
@@ -169,7 +169,7 @@ void PackageLoadTest::rateOnly() {
     QCOMPARE(d.frameRate, 5);
     QVERIFY(menuChecked(fx, QStringLiteral("m221(5)")));
     // Slots beyond the new count keep their pictures.
-    QCOMPARE(centreColour(d.pictures[0]), QColor(Qt::blue));
+    QCOMPARE(centreColour(d.frames.at(0).picture), QColor(Qt::blue));
 }
 
 void PackageLoadTest::sameNameTwice() {
@@ -183,9 +183,9 @@ void PackageLoadTest::sameNameTwice() {
     QVERIFY(fx.platform.messages.isEmpty());
     const AnimationData& d = fx.state().data();
     QCOMPARE(d.cellCount, 3);
-    QCOMPARE(centreColour(d.pictures[0]), QColor(Qt::red));
-    QCOMPARE(centreColour(d.pictures[1]), QColor(Qt::green));
-    QCOMPARE(centreColour(d.pictures[2]), QColor(Qt::red));
+    QCOMPARE(centreColour(d.frames.at(0).picture), QColor(Qt::red));
+    QCOMPARE(centreColour(d.frames.at(1).picture), QColor(Qt::green));
+    QCOMPARE(centreColour(d.frames.at(2).picture), QColor(Qt::red));
     // The one file fills both slots, decoded once.
     QCOMPARE(fx.platform.pictureLoads, 2);
     QCOMPARE(d.frameRate, 10);
@@ -284,7 +284,7 @@ void PackageLoadTest::convertThenImport() {
     QCOMPARE(d.frameRate, 5);
     QCOMPARE(d.timerInterval, 200);
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(d.pictures[std::size_t(i)], converted.pictures[std::size_t(i)]);
+        QCOMPARE(d.frames.at(std::size_t(i)).picture, converted.frames.at(std::size_t(i)).picture);
     }
 }
 

@@ -92,7 +92,7 @@ public:
     void take() { press(names::picker::takeButton); }
     void stepBack() { press(names::picker::backButton); }
 
-    QColor slotColour(int slot) { return centreColour(d().pictures[std::size_t(slot)]); }
+    QColor slotColour(int slot) { return centreColour(d().frames.at(std::size_t(slot)).picture); }
     QColor previewColour() { return centreColour(image1()->picture()); }
 };
 
@@ -245,11 +245,12 @@ void TestPicker::fullLoad() {
         QCOMPARE(p.previewColour(), kCells[i]);
         QVERIFY(!QGuiApplication::overrideCursor());
         p.take();
-        QCOMPARE(p.d().cellPath[std::size_t(i)], p.pics() + u'/' + name);
-        QCOMPARE(p.d().cellName[std::size_t(i)], name);
-        QCOMPARE(p.d().pictureSources[std::size_t(i)], p.pics() + u'/' + name);
+        QCOMPARE(p.d().frames.at(std::size_t(i)).cellPath, p.pics() + u'/' + name);
+        QCOMPARE(p.d().frames.at(std::size_t(i)).cellName, name);
+        QCOMPARE(p.d().frames.at(std::size_t(i)).source, p.pics() + u'/' + name);
         QCOMPARE(p.slotColour(i), kCells[i]);
-        QCOMPARE(p.d().pictures[std::size_t(i)].size(), p.f.state().pictureTarget().devicePixels);
+        QCOMPARE(p.d().frames.at(std::size_t(i)).picture.size(),
+                 p.f.state().pictureTarget().devicePixels);
         if (i < 4) {
             QCOMPARE(p.d().pickPos, i + 1);
             QCOMPARE(p.counter(), QString::number(i + 2));
@@ -288,15 +289,15 @@ void TestPicker::stepBack() {
     QCOMPARE(p.d().pickPos, 1);
     QCOMPARE(p.counter(), QStringLiteral("2"));
     // Stepping back changes no cell and not the preview.
-    QCOMPARE(p.d().cellName[2], QStringLiteral("c3.bmp"));
+    QCOMPARE(p.d().frames.at(2).cellName, QStringLiteral("c3.bmp"));
     QCOMPARE(p.previewColour(), kCells[2]);
 
     QVERIFY(p.choose(QStringLiteral("c4.bmp")));
     p.take();
-    QCOMPARE(p.d().cellName[1], QStringLiteral("c4.bmp"));
+    QCOMPARE(p.d().frames.at(1).cellName, QStringLiteral("c4.bmp"));
     QCOMPARE(p.slotColour(1), kCells[3]);
-    QCOMPARE(p.d().cellName[2], QStringLiteral("c3.bmp"));
-    QCOMPARE(p.d().cellPath[2], p.pics() + QStringLiteral("/c3.bmp"));
+    QCOMPARE(p.d().frames.at(2).cellName, QStringLiteral("c3.bmp"));
+    QCOMPARE(p.d().frames.at(2).cellPath, p.pics() + QStringLiteral("/c3.bmp"));
     QCOMPARE(p.slotColour(2), kCells[2]);
     QCOMPARE(p.d().pickPos, 2);
     QCOMPARE(p.counter(), QStringLiteral("3"));
@@ -313,9 +314,10 @@ void TestPicker::holdPictureForTwoCells() {
     // The previewed picture is handed over, not read again.
     QCOMPARE(p.f.platform.pictureLoads, loads);
     for (int i : {0, 1}) {
-        QCOMPARE(p.d().cellName[std::size_t(i)], QStringLiteral("c2.bmp"));
-        QCOMPARE(p.d().cellPath[std::size_t(i)], p.pics() + QStringLiteral("/c2.bmp"));
-        QCOMPARE(p.d().pictures[std::size_t(i)].cacheKey(), p.image1()->picture().cacheKey());
+        QCOMPARE(p.d().frames.at(std::size_t(i)).cellName, QStringLiteral("c2.bmp"));
+        QCOMPARE(p.d().frames.at(std::size_t(i)).cellPath, p.pics() + QStringLiteral("/c2.bmp"));
+        QCOMPARE(p.d().frames.at(std::size_t(i)).picture.cacheKey(),
+                 p.image1()->picture().cacheKey());
     }
     QCOMPARE(p.d().pickPos, 2);
     QCOMPARE(p.counter(), QStringLiteral("3"));
@@ -325,11 +327,11 @@ void TestPicker::takeBeforeChoosing() {
     Picker p;
     p.openFromStart();
     p.take();
-    QCOMPARE(p.d().cellName[0], QString());
-    QCOMPARE(p.d().cellPath[0], p.base + u'/');
+    QCOMPARE(p.d().frames.at(0).cellName, QString());
+    QCOMPARE(p.d().frames.at(0).cellPath, p.base + u'/');
     QCOMPARE(p.slotColour(0), kOpening);
     // The slot shows the start picture, and that file is where its picture came from.
-    QCOMPARE(p.d().pictureSources[0], p.base + QStringLiteral("/opening.bmp"));
+    QCOMPARE(p.d().frames.at(0).source, p.base + QStringLiteral("/opening.bmp"));
     QCOMPARE(p.d().pickPos, 1);
     QCOMPARE(p.counter(), QStringLiteral("2"));
 }
@@ -349,8 +351,8 @@ void TestPicker::takeAfterOpeningAnotherFolder() {
     QCOMPARE(p.file1()->fileName(), QString());
     QCOMPARE(p.previewColour(), kCells[2]);
     p.take();
-    QCOMPARE(p.d().cellName[0], QString());
-    QCOMPARE(p.d().cellPath[0], p.base + u'/');
+    QCOMPARE(p.d().frames.at(0).cellName, QString());
+    QCOMPARE(p.d().frames.at(0).cellPath, p.base + u'/');
     QCOMPARE(p.slotColour(0), kCells[2]);
 }
 
@@ -384,7 +386,7 @@ void TestPicker::rootFolderNotDoubled() {
     QCOMPARE(p.file1()->path(), QStringLiteral("/"));
     QVERIFY(p.dir1()->findFolder(u'/' + p.base.section(u'/', 1, 1)));
     p.take();
-    QCOMPARE(p.d().cellPath[0], QStringLiteral("/"));
+    QCOMPARE(p.d().frames.at(0).cellPath, QStringLiteral("/"));
     QCOMPARE(p.drive1()->currentData().toString(), QStringLiteral("/"));
 }
 
@@ -402,7 +404,7 @@ void TestPicker::countLoweredMidLoad() {
     p.menu("m211(5)");
     QVERIFY(p.choose(QStringLiteral("c5.bmp")));
     p.take();
-    QCOMPARE(p.d().cellName[7], QStringLiteral("c5.bmp"));
+    QCOMPARE(p.d().frames.at(7).cellName, QStringLiteral("c5.bmp"));
     QCOMPARE(p.slotColour(7), kCells[4]);
     QCOMPARE(p.d().loadedCount, 5);
     QCOMPARE(p.d().pickPos, 0);
@@ -433,9 +435,9 @@ void TestPicker::continueAfterRaisingCount() {
 
     QVERIFY(p.choose(QStringLiteral("c2.bmp")));
     p.take();
-    QCOMPARE(p.d().cellName[5], QStringLiteral("c2.bmp"));
+    QCOMPARE(p.d().frames.at(5).cellName, QStringLiteral("c2.bmp"));
     QCOMPARE(p.slotColour(5), kCells[1]);
-    QCOMPARE(p.d().cellName[4], QStringLiteral("c1.bmp"));
+    QCOMPARE(p.d().frames.at(4).cellName, QStringLiteral("c1.bmp"));
     QCOMPARE(p.counter(), QStringLiteral("7"));
     QCOMPARE(p.d().pickPos, 6);
 }
@@ -455,8 +457,8 @@ void TestPicker::closeBoxResets() {
     QVERIFY(!p.form());
     QCOMPARE(p.d().pickPos, 0);
     QCOMPARE(p.d().loadedCount, 0);
-    QCOMPARE(p.d().cellName[0], QStringLiteral("c1.bmp"));
-    QCOMPARE(p.d().cellName[1], QStringLiteral("c2.bmp"));
+    QCOMPARE(p.d().frames.at(0).cellName, QStringLiteral("c1.bmp"));
+    QCOMPARE(p.d().frames.at(1).cellName, QStringLiteral("c2.bmp"));
     QCOMPARE(p.slotColour(0), kCells[0]);
     QCOMPARE(p.slotColour(1), kCells[1]);
     QVERIFY(p.f.platform.messages.isEmpty());
@@ -470,8 +472,8 @@ void TestPicker::closeBoxResets() {
     QCOMPARE(p.previewColour(), kOpening);
     QVERIFY(p.choose(QStringLiteral("opening.bmp")));
     p.take();
-    QCOMPARE(p.d().cellName[0], QStringLiteral("opening.bmp"));
-    QCOMPARE(p.d().cellName[1], QStringLiteral("c2.bmp"));
+    QCOMPARE(p.d().frames.at(0).cellName, QStringLiteral("opening.bmp"));
+    QCOMPARE(p.d().frames.at(1).cellName, QStringLiteral("c2.bmp"));
 }
 
 void TestPicker::badFile_data() {
@@ -520,12 +522,12 @@ void TestPicker::badFile() {
     // The choice goes back to the file the preview shows.
     QCOMPARE(p.file1()->fileName(), QStringLiteral("c1.bmp"));
     QCOMPARE(p.d().pickPos, before.pickPos);
-    QCOMPARE(p.d().cellPath, before.cellPath);
+    QCOMPARE(p.d().cellPaths(), before.cellPaths());
     QCOMPARE(p.counter(), QStringLiteral("2"));
 
     p.take();
-    QCOMPARE(p.d().cellName[1], QStringLiteral("c1.bmp"));
-    QCOMPARE(p.d().pictureSources[1], p.pics() + QStringLiteral("/c1.bmp"));
+    QCOMPARE(p.d().frames.at(1).cellName, QStringLiteral("c1.bmp"));
+    QCOMPARE(p.d().frames.at(1).source, p.pics() + QStringLiteral("/c1.bmp"));
     QCOMPARE(p.slotColour(1), kCells[0]);
     QCOMPARE(p.f.platform.messages.size(), 1);
 }
@@ -584,14 +586,14 @@ void TestPicker::severalFiles() {
     for (int i = 0; i < count; ++i) {
         const std::size_t cell = std::size_t(takenBefore + i);
         const QString path = p.pics() + u'/' + taken[i];
-        QCOMPARE(p.d().cellName[cell], taken[i]);
-        QCOMPARE(p.d().cellPath[cell], path);
-        QCOMPARE(p.d().pictureSources[cell], path);
+        QCOMPARE(p.d().frames.at(cell).cellName, taken[i]);
+        QCOMPARE(p.d().frames.at(cell).cellPath, path);
+        QCOMPARE(p.d().frames.at(cell).source, path);
         QCOMPARE(p.slotColour(int(cell)), kCells[taken[i].mid(1, 1).toInt() - 1]);
     }
     // The files beyond the count are not taken.
-    QCOMPARE(p.d().cellName[5], QString());
-    QVERIFY(p.d().pictures[5].isNull());
+    QCOMPARE(p.d().frames.at(5).cellName, QString());
+    QVERIFY(p.d().frames.at(5).picture.isNull());
     QVERIFY(p.f.platform.messages.isEmpty());
     QVERIFY(!QGuiApplication::overrideCursor());
     if (takenBefore + count == 5) {
@@ -612,8 +614,8 @@ void TestPicker::severalFiles() {
     QCOMPARE(p.file1()->fileName(), QStringLiteral("c5.bmp"));
     const qint64 shown = p.image1()->picture().cacheKey();
     p.take();
-    QCOMPARE(p.d().pictures[std::size_t(takenBefore + count)].cacheKey(), shown);
-    QCOMPARE(p.d().cellName[std::size_t(takenBefore + count)], QStringLiteral("c5.bmp"));
+    QCOMPARE(p.d().frames.at(std::size_t(takenBefore + count)).picture.cacheKey(), shown);
+    QCOMPARE(p.d().frames.at(std::size_t(takenBefore + count)).cellName, QStringLiteral("c5.bmp"));
     if (takenBefore + count + 1 == 5) {
         QCOMPARE(p.d().loadedCount, 5);
         return;
@@ -676,8 +678,8 @@ void TestPicker::severalFilesOneBad() {
     QCOMPARE(p.file1()->currentRow(), 3);
     QCOMPARE(p.previewColour(), kCells[3]);
     p.take();
-    QCOMPARE(p.d().cellName[1], QStringLiteral("c2.bmp"));
-    QCOMPARE(p.d().cellName[2], QStringLiteral("c4.bmp"));
+    QCOMPARE(p.d().frames.at(1).cellName, QStringLiteral("c2.bmp"));
+    QCOMPARE(p.d().frames.at(2).cellName, QStringLiteral("c4.bmp"));
     QCOMPARE(p.slotColour(2), kCells[3]);
     QCOMPARE(p.counter(), QStringLiteral("4"));
 }
@@ -698,7 +700,7 @@ void TestPicker::letterCaseOfPattern() {
     const QColor shown = p.previewColour();
     QVERIFY(qAbs(shown.green() - kCells[1].green()) < 8 && shown.red() < 0x40);
     p.take();
-    QCOMPARE(p.d().cellPath[0], p.base + QStringLiteral("/camera/IMG_0001.JPG"));
+    QCOMPARE(p.d().frames.at(0).cellPath, p.base + QStringLiteral("/camera/IMG_0001.JPG"));
 }
 
 void TestPicker::naturalOrder() {
@@ -856,7 +858,7 @@ void TestPicker::hourglassWhileDecoding() {
     QVERIFY(!QGuiApplication::overrideCursor());
     cursors.sort();
     QCOMPARE(cursors, (QStringList{"a.bmp:wait", "c.bmp:wait"}));
-    QCOMPARE(app.state().data().cellName[1], QStringLiteral("c.bmp"));
+    QCOMPARE(app.state().data().frames.at(1).cellName, QStringLiteral("c.bmp"));
     QCOMPARE(platform.messages.size(), 1);
 }
 

@@ -8,12 +8,14 @@
 #include "favourites.h"
 #include "packageexport.h"
 #include "packageload.h"
+#include "pickload.h"
 #include "samples.h"
 #include "testenv.h"
 #include "testplatform.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTest>
 
 using namespace pp;
@@ -66,6 +68,8 @@ private Q_SLOTS:
     void samples();
     void sampleThatCannotBeLoaded_data();
     void sampleThatCannotBeLoaded();
+    void pickLoad_data();
+    void pickLoad();
 };
 
 void TransactionsTest::loadCellsAsAFavouritesRead() {
@@ -87,17 +91,17 @@ void TransactionsTest::loadCellsAsAFavouritesRead() {
     const QColor colours[] = {Qt::red, Qt::green, Qt::red, Qt::white, Qt::yellow};
     const QString names[] = {"red.bmp", "green.jpg", "red.bmp", "white.gif", "ten.bmp"};
     for (int i = 0; i < 5; ++i) {
-        QCOMPARE(d.cellPath[std::size_t(i)], paths[i]);
-        QCOMPARE(d.cellName[std::size_t(i)], names[i]);
-        const QColor centre = centreOf(d.pictures[std::size_t(i)]);
+        QCOMPARE(d.frames.at(std::size_t(i)).cellPath, paths[i]);
+        QCOMPARE(d.frames.at(std::size_t(i)).cellName, names[i]);
+        const QColor centre = centreOf(d.frames.at(std::size_t(i)).picture);
         QVERIFY2(qAbs(centre.red() - colours[i].red()) < 8 &&
                      qAbs(centre.green() - colours[i].green()) < 8 &&
                      qAbs(centre.blue() - colours[i].blue()) < 8,
                  qPrintable(centre.name()));
     }
     // Beyond the new count the slots and the cell table keep what the picker left.
-    QCOMPARE(d.cellName[5], QStringLiteral("picked.bmp"));
-    QCOMPARE(centreOf(d.pictures[11]), QColor(Qt::blue));
+    QCOMPARE(d.frames.at(5).cellName, QStringLiteral("picked.bmp"));
+    QCOMPARE(centreOf(d.frames.at(11).picture), QColor(Qt::blue));
     QCOMPARE(d.frameRate, 1);
 }
 
@@ -150,9 +154,9 @@ void TransactionsTest::favouritesRoundTrip() {
     QVERIFY(readFavourites(other.platform, other.state).ok());
     const AnimationData& d = other.state.data();
     QCOMPARE(d.cellCount, 3);
-    QCOMPARE(d.cellPath[1], b.cwd.file("顔.bmp"));
-    QCOMPARE(d.cellName[1], QStringLiteral("顔.bmp"));
-    QCOMPARE(centreOf(d.pictures[1]), QColor(Qt::red));
+    QCOMPARE(d.frames.at(1).cellPath, b.cwd.file("顔.bmp"));
+    QCOMPARE(d.frames.at(1).cellName, QStringLiteral("顔.bmp"));
+    QCOMPARE(centreOf(d.frames.at(1).picture), QColor(Qt::red));
 }
 
 void TransactionsTest::packageFolderBesideTheList_data() {
@@ -191,12 +195,12 @@ void TransactionsTest::packageLeavesTheCellTable() {
     QCOMPARE(d.rateMark, 10);
     QCOMPARE(d.timerInterval, 100);
     QCOMPARE(d.countMark, kCustomCountMark);
-    QCOMPARE(centreOf(d.pictures[0]), QColor(Qt::red));
-    QCOMPARE(centreOf(d.pictures[1]), QColor(Qt::green));
-    QCOMPARE(centreOf(d.pictures[2]), QColor(Qt::red));
-    QCOMPARE(centreOf(d.pictures[3]), QColor(Qt::blue));
-    QCOMPARE(d.cellPath, before.cellPath);
-    QCOMPARE(d.cellName, before.cellName);
+    QCOMPARE(centreOf(d.frames.at(0).picture), QColor(Qt::red));
+    QCOMPARE(centreOf(d.frames.at(1).picture), QColor(Qt::green));
+    QCOMPARE(centreOf(d.frames.at(2).picture), QColor(Qt::red));
+    QCOMPARE(centreOf(d.frames.at(3).picture), QColor(Qt::blue));
+    QCOMPARE(d.cellPaths(), before.cellPaths());
+    QCOMPARE(d.cellNames(), before.cellNames());
 }
 
 void TransactionsTest::packageEntryThroughALink_data() {
@@ -250,7 +254,7 @@ void TransactionsTest::packageEntryThroughALink() {
     if (!refused) {
         QVERIFY2(loaded.ok(), qPrintable(loaded.ok() ? QString() : loaded.error().message));
         QCOMPARE(b.state.data().cellCount, 2);
-        QCOMPARE(centreOf(b.state.data().pictures[1]), QColor(Qt::green));
+        QCOMPARE(centreOf(b.state.data().frames.at(1).picture), QColor(Qt::green));
         return;
     }
     QVERIFY(!loaded.ok());
@@ -371,14 +375,15 @@ void TransactionsTest::samples() {
     QCOMPARE(d.timerInterval, interval);
     QCOMPARE(d.rateMark, rateMark);
     QCOMPARE(d.frameRate, before.frameRate);
-    QCOMPARE(d.cellPath, before.cellPath);
+    QCOMPARE(d.cellPaths(), before.cellPaths());
     QCOMPARE(d.loadedCount, before.loadedCount);
     for (int i = 0; i < files.size(); ++i) {
         const QString source = QStringLiteral(PARAPARA_SOURCE_DATADIR) + u'/' + files[i];
-        QCOMPARE(d.pictureSources[std::size_t(i)], source);
-        QVERIFY(!d.pictures[std::size_t(i)].isNull());
+        QCOMPARE(d.frames.at(std::size_t(i)).source, source);
+        QVERIFY(!d.frames.at(std::size_t(i)).picture.isNull());
     }
-    QCOMPARE(d.pictures[std::size_t(files.size())], before.pictures[std::size_t(files.size())]);
+    QCOMPARE(d.frames.at(std::size_t(files.size())).picture,
+             before.frames.at(std::size_t(files.size())).picture);
 }
 
 void TransactionsTest::sampleThatCannotBeLoaded_data() {
@@ -399,6 +404,129 @@ void TransactionsTest::sampleThatCannotBeLoaded() {
     const AnimationData before = b.state.snapshot();
     QVERIFY(!loadSample(b.platform, b.state, sample).ok());
     compareAnimation(b.state.data(), before);
+}
+
+// The cell picker's load rules, step by step, as its buttons and the main window's menus apply
+// them. Steps: "take x" (the previewed picture x.bmp), "takeAll x,y" (several files at once),
+// "back", "continue", "close", "count n" (from the count dialog), "remove x" (the file goes
+// after its preview).
+void TransactionsTest::pickLoad_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("pos");
+    QTest::addColumn<int>("loaded");
+    QTest::addColumn<QString>("cells");  // the first cells' names, "-" for none
+    QTest::addColumn<QString>("last");   // what the last step did
+
+    QTest::newRow("take") << "take a" << 1 << 0 << "a,-"
+                          << "under way";
+    QTest::newRow("take the same picture twice: a hold") << "take a; take a" << 2 << 0 << "a,a,-"
+                                                         << "under way";
+    QTest::newRow("take up to the count") << "count 2; take a; take b" << 0 << 2 << "a,b,-"
+                                          << "completed";
+    QTest::newRow("take several") << "takeAll a,b,c" << 3 << 0 << "a,b,c,-"
+                                  << "under way";
+    QTest::newRow("take several past the count")
+        << "count 3; take a; takeAll b,c,d" << 0 << 3 << "a,b,c,-"
+        << "completed";
+    QTest::newRow("take several at a count lowered meanwhile")
+        << "count 5; take a; take b; take c; count 2; takeAll d,e" << 0 << 2 << "a,b,c,d,-"
+        << "completed";
+    QTest::newRow("step back at the first cell") << "back" << 0 << 0 << "-"
+                                                 << "under way";
+    QTest::newRow("step back and take again")
+        << "take a; take b; take c; back; back; take d" << 2 << 0 << "a,d,c,-"
+        << "under way";
+    QTest::newRow("step back at a count lowered meanwhile")
+        << "count 5; take a; take b; take c; count 2; back" << 2 << 0 << "a,b,c,-"
+        << "under way";
+    QTest::newRow("continue after raising the count")
+        << "count 2; take a; take b; count 5; continue; take c" << 3 << 2 << "a,b,c,-"
+        << "under way";
+    QTest::newRow("a file removed between preview and take")
+        << "take a; remove b; take b" << 1 << 0 << "a,-"
+        << "refused";
+    QTest::newRow("one file of several unreadable")
+        << "take a; remove c; takeAll b,c,d" << 1 << 0 << "a,-"
+        << "refused";
+    QTest::newRow("closed with cells taken") << "take a; take b; close" << 0 << 0 << "a,b,-"
+                                             << "under way";
+}
+
+void TransactionsTest::pickLoad() {
+    QFETCH(QString, steps);
+    QFETCH(int, pos);
+    QFETCH(int, loaded);
+    QFETCH(QString, cells);
+    QFETCH(QString, last);
+    Bench b;
+    // Every picture previewed before anything is removed, as the picker shows it.
+    QMap<QString, QImage> previews;
+    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
+    for (int i = 0; i < colours.size(); ++i) {
+        const QString name = QString(QChar(u'a' + i));
+        const QString path = writePicture(b.cwd.file(name + QStringLiteral(".bmp")), colours[i]);
+        previews[name] = b.platform.loadPicture(path, b.state.pictureTarget()).take();
+    }
+    const auto outcome = [](const Result<PickStep>& step) {
+        if (!step.ok()) {
+            return QStringLiteral("refused");
+        }
+        return step.value() == PickStep::Completed ? QStringLiteral("completed")
+                                                   : QStringLiteral("under way");
+    };
+
+    QString done = QStringLiteral("under way");
+    for (const QString& step : steps.split(QStringLiteral("; "))) {
+        const QString verb = step.section(u' ', 0, 0);
+        const QString what = step.section(u' ', 1);
+        const AnimationData before = b.state.snapshot();
+        if (verb == u"take") {
+            const QString path = b.cwd.file(what + QStringLiteral(".bmp"));
+            done = outcome(takePreviewedCell(
+                b.platform, b.state,
+                PreviewedCell{path, what + QStringLiteral(".bmp"), previews[what], path}));
+        } else if (verb == u"takeAll") {
+            QStringList paths;
+            QStringList names;
+            for (const QString& name : what.split(u',')) {
+                paths << b.cwd.file(name + QStringLiteral(".bmp"));
+                names << name + QStringLiteral(".bmp");
+            }
+            done = outcome(takeFiles(b.platform, b.state, paths, names));
+        } else if (verb == u"back") {
+            stepBackPick(b.state);
+        } else if (verb == u"continue") {
+            continuePickLoad(b.state);
+        } else if (verb == u"close") {
+            restartPickLoad(b.state);
+        } else if (verb == u"count") {
+            b.state.chooseCustomCount(what.toInt());
+        } else if (verb == u"remove") {
+            QVERIFY(QFile::remove(b.cwd.file(what + QStringLiteral(".bmp"))));
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+        if (done == u"refused") {
+            verifyAnimationUnchanged(before, b.state.data());
+        }
+    }
+
+    const AnimationData& d = b.state.data();
+    QCOMPARE(d.pickPos, pos);
+    QCOMPARE(d.loadedCount, loaded);
+    QCOMPARE(done, last);
+    QStringList names;
+    const qsizetype shown = cells.split(u',').size();
+    for (int i = 0; i < shown; ++i) {
+        const Frame& frame = d.frames.at(i);
+        names << (frame.cellName.isEmpty() ? QStringLiteral("-") : frame.cellName.chopped(4));
+        // The slot holds the picture of the file the cell table names.
+        if (!frame.cellName.isEmpty()) {
+            QCOMPARE(frame.picture, previews[frame.cellName.chopped(4)]);
+            QCOMPARE(frame.source, frame.cellPath);
+        }
+    }
+    QCOMPARE(names.join(u','), cells);
 }
 
 QTEST_GUILESS_MAIN(TransactionsTest)

@@ -5,6 +5,7 @@
 
 #include "animationexport.h"
 #include "animationstate.h"
+#include "exportjob.h"
 #include "openfiles.h"
 
 #include <QFileInfo>
@@ -22,13 +23,11 @@ int fail(QString& problem, const Error& error) {
 
 }  // namespace
 
-int runCommandLineExport(const Platform& platform, const CommandLine& request, QString& problem) {
-    const std::optional<ExportFormat> format = exportFormatForPath(request.exportPath);
-    if (!format) {
-        return fail(problem, Error{ErrorCode::BadName,
-                                   QStringLiteral("保存するファイルの名前は .gif か .webp で"
-                                                  "終わるようにしてください。"),
-                                   request.exportPath});
+int runCommandLineExport(const Platform& platform, const formats::CommandLine& request,
+                         QString& problem) {
+    if (!exportFormatForPath(request.exportPath)) {
+        // Refused before the inputs are read, as the name alone decides it.
+        return fail(problem, exportJobFor({}, request.exportPath, 1, false).error());
     }
     if (request.rate && !isPresetRate(*request.rate)) {
         return fail(problem,
@@ -40,13 +39,17 @@ int runCommandLineExport(const Platform& platform, const CommandLine& request, Q
     if (!inputs.ok()) {
         return fail(problem, inputs.error());
     }
-    ExportJob job;
-    job.outputPath = QFileInfo(request.exportPath).absoluteFilePath();
-    job.format = *format;
-    job.sources = inputs.value().pictures;
-    job.rate = request.rate.value_or(inputs.value().rate.value_or(1));
-    job.loop = request.loop;
-    const Status status = exportAnimation(job);
+    QList<FrameToExport> frames;
+    for (const QString& picture : inputs.value().pictures) {
+        frames.append(FrameToExport{true, picture});
+    }
+    const int rate = request.rate.value_or(inputs.value().rate.value_or(1));
+    const Result<ExportJob> job =
+        exportJobFor(frames, QFileInfo(request.exportPath).absoluteFilePath(), rate, request.loop);
+    if (!job.ok()) {
+        return fail(problem, job.error());
+    }
+    const Status status = exportAnimation(job.value());
     if (!status.ok()) {
         return fail(problem, status.error());
     }

@@ -14,6 +14,7 @@ namespace pp {
 // inputs as the program's own command line does (pictures, folders or one package), writes the
 // file and returns the exit status: 0 and nothing printed when it is written, 1 with one line
 // naming the problem in `problem` when it is not (nothing is written then).
-int runCommandLineExport(const Platform& platform, const CommandLine& request, QString& problem);
+int runCommandLineExport(const Platform& platform, const formats::CommandLine& request,
+                         QString& problem);
 
 }  // namespace pp

@@ -10,7 +10,7 @@
 namespace pp {
 
 Status registerFavourites(Platform& platform, const AnimationData& cells) {
-    const QStringList paths(cells.cellPath.begin(), cells.cellPath.begin() + cells.cellCount);
+    const QStringList paths = cells.cellPaths().first(cells.cellCount);
     const Result<QByteArray> bytes = formats::writeFavourites(paths);
     if (!bytes.ok()) {
         return bytes.error();

@@ -5,6 +5,7 @@
 
 #include "animationstate.h"
 #include "cellsload.h"
+#include "listfiles.h"
 #include "packageload.h"
 
 #include <QDir>
@@ -15,7 +16,8 @@ namespace pp {
 namespace {
 
 bool isPackageList(const Platform& platform, const QString& path) {
-    return path.endsWith(QStringLiteral(".kfm"), Qt::CaseInsensitive) && !platform.isFolder(path);
+    return path.endsWith(formats::kPackageExtension, Qt::CaseInsensitive) &&
+           !platform.isFolder(path);
 }
 
 QString native(const QString& path) {
@@ -42,7 +44,7 @@ Result<OpenedFiles> gatherFiles(const Platform& platform, const QStringList& inp
             }
             const QString folder = platform.resolvePath(input);
             for (const QString& name : listing.value().files) {
-                opened.pictures << (folder.endsWith(u'/') ? folder : folder + u'/') + name;
+                opened.pictures << formats::joinPath(folder, name);
             }
         } else {
             // Missing and unreadable files are named when they are decoded.

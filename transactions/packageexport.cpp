@@ -57,8 +57,8 @@ Status checkName(const QString& name) {
 Result<QByteArray> packageList(const AnimationData& cells) {
     QStringList names;
     for (int i = 0; i < cells.cellCount; ++i) {
-        const QString& path = cells.cellPath.at(std::size_t(i));
-        const QString& cellName = cells.cellName.at(std::size_t(i));
+        const QString& path = cells.frames.at(i).cellPath;
+        const QString& cellName = cells.frames.at(i).cellName;
         if (path.isEmpty()) {
             return Error{ErrorCode::FileMissing,
                          QStringLiteral("%1番目のセルに絵が読み込まれていません。").arg(i + 1),
@@ -89,12 +89,13 @@ Status fillPackage(Platform& platform, const AnimationData& cells, const QString
     // Cells with the same name share one file; copying the same picture twice gains nothing.
     QSet<std::pair<QString, QString>> copied;
     for (int i = 0; i < cells.cellCount; ++i) {
-        const QString& source = cells.cellPath.at(std::size_t(i));
-        const QString& name = cells.cellName.at(std::size_t(i));
+        const QString& source = cells.frames.at(i).cellPath;
+        const QString& name = cells.frames.at(i).cellName;
         if (copied.contains({source, name})) {
             continue;
         }
-        const Status status = platform.copyFile(source, folder + QDir::separator() + name);
+        const Status status =
+            platform.copyFile(source, QDir::toNativeSeparators(formats::joinPath(folder, name)));
         if (!status) {
             return abandon(
                 status.error(),
@@ -116,9 +117,8 @@ Result<PackageExport> exportPackage(Platform& platform, const AnimationData& cel
     if (const Status named = checkName(name); !named) {
         return named.error();
     }
-    const QString here = QDir::toNativeSeparators(platform.currentDirectory());
     const QString folder =
-        here.endsWith(QDir::separator()) ? here + name : here + QDir::separator() + name;
+        QDir::toNativeSeparators(formats::joinPath(platform.currentDirectory(), name));
     if (folder == lastFolder || platform.exists(folder)) {
         return PackageExport{folder, true};
     }
@@ -132,7 +132,7 @@ Result<PackageExport> exportPackage(Platform& platform, const AnimationData& cel
         return made.error();
     }
     if (const Status filled =
-            fillPackage(platform, cells, folder, name + QStringLiteral(".kfm"), list.value());
+            fillPackage(platform, cells, folder, name + formats::kPackageExtension, list.value());
         !filled) {
         return filled.error();
     }

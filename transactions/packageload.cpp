@@ -14,8 +14,9 @@
 namespace pp {
 
 QString packageFolderOf(const Platform& platform, const QString& listFile) {
-    const QString base = listFile.chopped(std::min<qsizetype>(4, listFile.size()));
-    return QDir::isAbsolutePath(base) ? base : platform.currentDirectory() + u'/' + base;
+    const QString base =
+        listFile.chopped(std::min(formats::kPackageExtension.size(), listFile.size()));
+    return QDir::isAbsolutePath(base) ? base : formats::joinPath(platform.currentDirectory(), base);
 }
 
 Result<PackageContents> readPackage(const Platform& platform, const QString& listFile,
@@ -42,7 +43,7 @@ Result<PackageContents> readPackage(const Platform& platform, const QString& lis
     contents.rate = list.rate;
     contents.pictures.reserve(list.names.size());
     for (const QString& name : list.names) {
-        const QString path = folder + u'/' + name;
+        const QString path = formats::joinPath(folder, name);
         if (!formats::isBareName(name) || !platform.staysInFolder(path, folder)) {
             return listFileError(
                 platform, listFile,

@@ -4,6 +4,7 @@
 #include "animationsaver.h"
 
 #include "animationstate.h"
+#include "exportjob.h"
 #include "handlerguard.h"
 #include "platform.h"
 #include "playback.h"
@@ -31,36 +32,11 @@ QString withExtension(const QString& path, const QString& filter) {
     return path + (filter == kWebpFilter ? QStringLiteral(".webp") : QStringLiteral(".gif"));
 }
 
-// The export of the animation to `path` at its own rate. A slot without a picture shows the
-// empty area; one with a picture is read again from the file it came from, so a picture whose
-// file is not known is refused.
-Result<ExportJob> exportJobFor(const AnimationData& animation, const QString& path, bool loop,
-                               const QColor& background) {
-    ExportJob job;
-    job.outputPath = path;
-    job.format = exportFormatForPath(path).value_or(ExportFormat::Gif);
-    job.rate = animation.frameRate;
-    job.loop = loop;
-    job.background = background;
-    for (int i = 0; i < animation.cellCount; ++i) {
-        const std::size_t slot = std::size_t(i);
-        if (animation.pictures[slot].isNull()) {
-            job.sources.append(QString());
-        } else if (animation.pictureSources[slot].isEmpty()) {
-            return Error{ErrorCode::FileMissing,
-                         QStringLiteral("画像ファイルのわからないセルがあります。"),
-                         QStringLiteral("%1 枚目").arg(i + 1)};
-        } else {
-            job.sources.append(animation.pictureSources[slot]);
-        }
-    }
-    return job;
-}
-
 }  // namespace
 
-AnimationSaver::AnimationSaver(AppContext& context, QWidget& pictureArea, QAction& item)
-    : context_(context), pictureArea_(pictureArea), item_(item) {
+AnimationSaver::AnimationSaver(AppContext& context, QWidget& pictureArea, QAction& item,
+                               QObject* parent)
+    : QObject(parent), context_(context), pictureArea_(pictureArea), item_(item) {
     connect(&watcher_, &QFutureWatcher<Status>::finished, this, &AnimationSaver::finish);
 }
 
@@ -86,12 +62,9 @@ void AnimationSaver::chooseFileAndSave() {
     lastFolder_ = QFileInfo(path).absolutePath();
 
     const bool loop = context_.playback != nullptr && context_.playback->loopOn();
-    Result<ExportJob> made = exportJobFor(context_.state.data(), path, loop,
-                                          pictureArea_.palette().color(QPalette::Window));
-    if (!made.ok()) {
-        throw Failure(made.error());
-    }
-    ExportJob job = std::move(made).value();
+    const AnimationData& animation = context_.state.data();
+    ExportJob job = exportJobFor(framesToExport(animation), path, animation.frameRate, loop).take();
+    job.background = pictureArea_.palette().color(QPalette::Window);
     // Refusals come before anything is written or the playback is touched.
     if (Result<QSize> ready = prepareExport(job); !ready.ok()) {
         throw Failure(ready.error());
@@ -147,8 +120,7 @@ void AnimationSaver::finish() {
     if (status.ok()) {
         context_.platform.showMessage(QStringLiteral("保存しました"), QStringLiteral("確認"));
     } else if (!isCancellation(status.error())) {
-        context_.platform.showMessage(HandlerGuard::messageText(status.error()),
-                                      HandlerGuard::messageTitle());
+        context_.guard.showError(status.error());
     }
     Q_EMIT finished();
 }

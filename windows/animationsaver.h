@@ -27,7 +27,7 @@ class AnimationSaver : public QObject {
 public:
     // `pictureArea` gives the colour of the empty picture area; `item` is disabled while a
     // save runs.
-    AnimationSaver(AppContext& context, QWidget& pictureArea, QAction& item);
+    AnimationSaver(AppContext& context, QWidget& pictureArea, QAction& item, QObject* parent);
     ~AnimationSaver() override;
 
     // Runs under the handler guard: a refusal throws.

@@ -26,9 +26,6 @@ const QString numberLabel = QStringLiteral("Label1");
 const QString question = QStringLiteral("Label2");
 }  // namespace names
 
-constexpr int kMinCount = 2;
-constexpr int kMaxCount = 500;
-
 }  // namespace
 
 CellCountDialog::CellCountDialog(AppContext& context)
@@ -98,12 +95,12 @@ void CellCountDialog::stepBy(int amount) {
 
 void CellCountDialog::applyCount() {
     const int n = number();
-    if (n > kMaxCount) {
+    if (n > kMaxCellCount) {
         context_.platform.showMessage(QStringLiteral("セル枚数は５００枚以下にしてください"),
                                       QStringLiteral("ちょっと多いですね(^^l"));
         return;
     }
-    if (n < kMinCount) {
+    if (n < kMinCellCount) {
         context_.platform.showMessage(QStringLiteral("セル枚数は２枚以上にしてください"),
                                       QStringLiteral("枚数エラー"));
         return;

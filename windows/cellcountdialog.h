@@ -21,17 +21,16 @@ class CellCountDialog : public SecondaryWindow {
 public:
     explicit CellCountDialog(AppContext& context);
 
-    // The number shown. Sample 2 writes it.
-    int number() const;
+    // Sample 2 writes the number shown.
     void setNumber(int number);
 
+private:
+    int number() const;
     void applyCount();
     void dismiss();
-
     // Adds a step button's amount to the number.
     void stepBy(int amount);
 
-private:
     QLabel* numberLabel_;
 };
 

@@ -3,10 +3,8 @@
 
 #include "cellpicker.h"
 
-#include "busycursor.h"
-
 #include "animationstate.h"
-#include "cellloader.h"
+#include "busycursor.h"
 #include "dialogcontrols.h"
 #include "folderlists.h"
 #include "openfiles.h"
@@ -14,12 +12,10 @@
 #include "platform.h"
 #include "twips.h"
 
-#include <QDir>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 
-#include <algorithm>
+#include <utility>
 
 namespace pp {
 
@@ -57,12 +53,14 @@ QLabel* makeCaption(const QString& name, const QString& text, QRect geometry, QW
 CellPicker::CellPicker(AppContext& context)
     : SecondaryWindow(context, names::window, QStringLiteral("アニメセルのロード"),
                       twipsSize(5160, 4635)),
-      counterLabel_(new QLabel(QStringLiteral("1"), this)) {
+      counterLabel_(new QLabel(this)) {
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint) & ~Qt::WindowMaximizeButtonHint);
     counterLabel_->setObjectName(names::counterLabel);
     counterLabel_->setGeometry(twipsRect(2640, 3240, 495, 255));
     counterLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    showCounter();
     buildControls();
+    connect(&context_.state, &AnimationState::pickPosChanged, this, &CellPicker::showCounter);
 }
 
 void CellPicker::buildControls() {
@@ -112,12 +110,8 @@ void CellPicker::buildControls() {
     on(backButton_, &QPushButton::clicked, &CellPicker::stepBack);
 }
 
-void CellPicker::setCounter(int number) {
-    counterLabel_->setText(QString::number(number));
-}
-
-int CellPicker::counter() const {
-    return counterLabel_->text().toInt();
+void CellPicker::showCounter() {
+    counterLabel_->setText(QString::number(pickCounter(context_.state.data())));
 }
 
 void CellPicker::initialise() {
@@ -138,8 +132,7 @@ void CellPicker::initialise() {
     } else {
         folderList_->setFolder(here, {});
         fileList_->setFolder(here, {});
-        platform.showMessage(HandlerGuard::messageText(listing.error()),
-                             HandlerGuard::messageTitle());
+        context_.guard.showError(listing.error());
     }
     previewedRow_ = -1;
 }
@@ -232,70 +225,39 @@ void CellPicker::takeCell() {
         takeCells(rows);
         return;
     }
-    AnimationState& state = context_.state;
-    const int pos = state.data().pickPos;
-    // The cell records the file's path, which registering and converting use later: a file
-    // removed since its preview is refused rather than recorded.
-    if (!fileList_->fileName().isEmpty() && !context_.platform.exists(chosenPath())) {
-        throw Failure(Error{ErrorCode::FileMissing,
-                            QStringLiteral("選んだ画像ファイルが見つかりません。削除されたか、"
-                                           "移動されたようです。"),
-                            QDir::toNativeSeparators(chosenPath())});
-    }
-    // The slot gets the picture the preview shows, shared, not read again.
-    state.setCell(pos, chosenPath(), fileList_->fileName());
-    state.setPicture(pos, preview_->picture(), previewSource_);
-    advance(pos, 1);
+    // The cell gets the picture the preview shows, whatever the list has chosen now.
+    const PreviewedCell cell{chosenPath(), fileList_->fileName(), preview_->picture(),
+                             previewSource_};
+    afterTake(takePreviewedCell(context_.platform, context_.state, cell).take());
 }
 
 void CellPicker::takeCells(const QList<int>& rows) {
-    AnimationState& state = context_.state;
-    const int pos = state.data().pickPos;
-    // As many as the count has room for; a load already at or past the count (lowered
-    // meanwhile) takes one and completes, as taking a single file does.
-    const int taken = std::min(int(rows.size()), std::max(1, state.cellCount() - pos));
     QStringList paths;
     QStringList names;
-    for (int i = 0; i < taken; ++i) {
-        names.append(fileList_->item(rows[i])->text());
-        paths.append(pathOfRow(rows[i]));
+    for (int row : rows) {
+        names.append(fileList_->item(row)->text());
+        paths.append(pathOfRow(row));
     }
-    Result<QList<QImage>> decoded = [&] {
+    Result<PickStep> step = [&] {
         const BusyCursor hourglass;
-        return decodePictures(context_.platform, paths, state.pictureTarget());
+        return takeFiles(context_.platform, context_.state, paths, names);
     }();
-    // One file that cannot be read takes none of them, and the message names it.
-    const QList<QImage> pictures = std::move(decoded).take();
-    state.setCells(pos, paths, names);
-    state.setPictures(pos, pictures, resolvePaths(context_.platform, paths));
-    advance(pos, taken);
+    afterTake(std::move(step).take());
 }
 
-void CellPicker::advance(int pos, int taken) {
-    AnimationState& state = context_.state;
-    setCounter(counter() + taken);
-    state.setPickPos(pos + taken);
-    if (pos + taken > state.cellCount() - 1) {
-        state.setLoadedCount(state.cellCount());
+void CellPicker::afterTake(PickStep step) {
+    if (step == PickStep::Completed) {
         hide();
-        state.setPickPos(0);
-        setCounter(1);
         showOpeningPicture();
     }
 }
 
 void CellPicker::stepBack() {
-    AnimationState& state = context_.state;
-    const int pos = state.data().pickPos;
-    if (pos > 0) {
-        state.setPickPos(pos - 1);
-        setCounter(counter() - 1);
-    }
+    stepBackPick(context_.state);
 }
 
 void CellPicker::resetOnClose() {
-    context_.state.setPickPos(0);
-    setCounter(1);
+    restartPickLoad(context_.state);
     showOpeningPicture();
 }
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "pickload.h"
 #include "secondarywindow.h"
 
 #include <QImage>
@@ -24,22 +25,20 @@ class CellPicker : public SecondaryWindow {
 public:
     explicit CellPicker(AppContext& context);
 
-    // The counter: the 1-based number of the cell 「決定！」 fills next.
-    void setCounter(int number);
-    int counter() const;
-
     void initialise() override;
-    void openChosenDrive();
-    void openChosenFolder();
-    void previewChosenFile();
-    void takeCell();
-    void stepBack();
 
 protected:
     void resetOnClose() override;
 
 private:
+    void openChosenDrive();
+    void openChosenFolder();
+    void previewChosenFile();
+    void takeCell();
+    void stepBack();
     void buildControls();
+    // The counter: the 1-based number of the cell 「決定！」 fills next.
+    void showCounter();
     // Lists a folder and shows it in the folder and file lists, no file chosen. Nothing changes
     // when the folder cannot be read.
     void openFolder(const QString& path);
@@ -51,8 +50,8 @@ private:
     QString pathOfRow(int row) const;
     // Takes several chosen files, in list order, as the next cells: all of them or none.
     void takeCells(const QList<int>& rows);
-    // Moves the counter on by the cells just taken at pos, completing the load at the count.
-    void advance(int pos, int taken);
+    // After a take: a completed load hides the picker and puts the start picture back.
+    void afterTake(PickStep step);
 
     QLabel* counterLabel_;
     DriveList* driveList_ = nullptr;

@@ -20,11 +20,11 @@ public:
 
     void initialise() override;
 
+private:
     void registerCells();   // 「登録する」
     void dismiss();         // 「やめる」
     void readFavourites();  // 「読み出し」
 
-private:
     QPushButton* registerButton_;
     QPushButton* dismissButton_;
     QLabel* explanation_;

@@ -3,6 +3,8 @@
 
 #include "folderlists.h"
 
+#include "listfiles.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -43,8 +45,7 @@ constexpr int kPathRole = Qt::UserRole;
 }  // namespace
 
 QString joinFolderAndName(const QString& folder, const QString& name) {
-    const QString joined = folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
-    return QDir::toNativeSeparators(joined);
+    return QDir::toNativeSeparators(formats::joinPath(folder, name));
 }
 
 DriveList::DriveList(QWidget* parent) : QComboBox(parent) {}
@@ -122,7 +123,7 @@ void FolderList::setFolder(const QString& path, const QStringList& subfolders) {
     }
     for (const QString& name : subfolders) {
         auto* item = new QListWidgetItem(closed, QString(depth * 2, u' ') + name, this);
-        item->setData(kPathRole, path.endsWith(u'/') ? path + name : path + u'/' + name);
+        item->setData(kPathRole, formats::joinPath(path, name));
     }
     setCurrentItem(current);
     scrollToItem(current);

@@ -58,7 +58,8 @@ private:
     QString path_;
 };
 
-// The file list: the matching files of one folder; at most one chosen.
+// The file list: the matching files of one folder; any number chosen, with Shift- and
+// Ctrl-click, Shift+arrows or Ctrl+A.
 class FileList : public QListWidget {
     Q_OBJECT
 

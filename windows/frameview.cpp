@@ -37,6 +37,16 @@ void FrameView::showNewFrame() {
     update(wholePixels() ? inner_ : whole_);
 }
 
+void FrameView::showFrames(int first, int last) {
+    const SlotSet& visible = state_.data().visible;
+    for (int i = std::max(first, 0); i <= std::min(last, kSlotCount - 1); ++i) {
+        if (visible[std::size_t(i)]) {
+            update();
+            return;
+        }
+    }
+}
+
 void FrameView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     whole_ = QRegion(rect());
@@ -51,7 +61,7 @@ void FrameView::paintEvent(QPaintEvent* event) {
     // Everything under the highest visible opaque picture is covered by it: start there.
     int first = -1;
     for (int i = kSlotCount - 1; i >= 0; --i) {
-        const QImage& picture = d.pictures[std::size_t(i)];
+        const QImage& picture = d.frames.at(i).picture;
         if (d.visible[std::size_t(i)] && !picture.isNull() && !picture.hasAlphaChannel()) {
             first = i;
             break;
@@ -67,7 +77,7 @@ void FrameView::paintEvent(QPaintEvent* event) {
     }
     first = std::max(first, 0);
     for (int i = first; i < kSlotCount; ++i) {
-        const QImage& picture = d.pictures[std::size_t(i)];
+        const QImage& picture = d.frames.at(i).picture;
         if (d.visible[std::size_t(i)] && !picture.isNull()) {
             painter.drawImage(inner, picture);
         }

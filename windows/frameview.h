@@ -10,7 +10,7 @@ namespace pp {
 
 class AnimationState;
 
-// The picture area: all 500 frame slots in one view. It draws the visible slots in slot order,
+// The picture area: all the frame slots in one view. It draws the visible slots in slot order,
 // a later slot over an earlier one, each stretched to the area inside the single-line border.
 class FrameView : public QWidget {
     Q_OBJECT
@@ -23,6 +23,8 @@ public:
     // Asks for a repaint of the pictures; called on every playback tick, so it makes no
     // region of its own.
     void showNewFrame();
+    // Repaints when one of the frames first..last that changed is on screen.
+    void showFrames(int first, int last);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

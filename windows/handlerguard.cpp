@@ -9,9 +9,13 @@ QString HandlerGuard::messageText(const Error& error) {
     return error.detail.isEmpty() ? error.message : error.message + u'\n' + error.detail;
 }
 
+void HandlerGuard::showError(const Error& error) {
+    platform_.showMessage(messageText(error), messageTitle());
+}
+
 void HandlerGuard::fail(const AnimationData& before, const Error& error) {
     state_.restore(before);
-    platform_.showMessage(messageText(error), messageTitle());
+    showError(error);
 }
 
 }  // namespace pp

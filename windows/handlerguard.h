@@ -43,6 +43,8 @@ public:
         }
     }
 
+    // The message box for an error: how every window shows one.
+    void showError(const Error& error);
     // The text of the message box for an error.
     static QString messageText(const Error& error);
     static QString messageTitle() { return QStringLiteral("エラー"); }

@@ -102,10 +102,10 @@ void HowToWindow::startPaintProgram() {
         }
         reasons += u'\n' + program + QStringLiteral(": ") + started.error().message;
     }
-    context_.platform.showMessage(QStringLiteral("お絵描きソフトを起動できませんでした。\n"
-                                                 "次のソフトを探しました: ") +
-                                      programs.join(QStringLiteral(", ")) + reasons,
-                                  HandlerGuard::messageTitle());
+    context_.guard.showError(Error{ErrorCode::LaunchFailed,
+                                   QStringLiteral("お絵描きソフトを起動できませんでした。"),
+                                   QStringLiteral("次のソフトを探しました: ") +
+                                       programs.join(QStringLiteral(", ")) + reasons});
 }
 
 }  // namespace pp

@@ -22,6 +22,8 @@ public:
 
     // Opens at 1800, 1800 twips rather than centred.
     void initialise() override;
+
+private:
     void dismiss();
     void startPaintProgram();
 };

@@ -12,10 +12,12 @@
 #include "handlerguard.h"
 #include "numberlabel.h"
 #include "openfiles.h"
+#include "pickload.h"
 #include "platform.h"
 #include "secondarywindows.h"
 #include "twips.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -110,11 +112,16 @@ MainWindow::MainWindow(AppContext& context) : context_(context), playback_(conte
     buildControls();
     buildMenus();
 
-    connect(&context_.state, &AnimationState::changed, this, &MainWindow::refresh);
-    connect(&context_.state, &AnimationState::visibilityChanged, frameView_,
-            &FrameView::showNewFrame);
+    const AnimationState& state = context_.state;
+    connect(&state, &AnimationState::cellCountChanged, this, &MainWindow::showCount);
+    connect(&state, &AnimationState::countMarkChanged, this, &MainWindow::showCountMark);
+    connect(&state, &AnimationState::rateMarkChanged, this, &MainWindow::showRateMark);
+    connect(&state, &AnimationState::framesChanged, frameView_, &FrameView::showFrames);
+    connect(&state, &AnimationState::visibilityChanged, frameView_, &FrameView::showNewFrame);
     connect(&playback_, &Playback::counterChanged, this, &MainWindow::showCounter);
-    connect(&playback_, &Playback::modeChanged, this, &MainWindow::refresh);
+    connect(&playback_, &Playback::playingChanged, this, &MainWindow::enableStart);
+    connect(&playback_, &Playback::loopChanged, loopItem_, &QAction::setChecked);
+    connect(saver_, &AnimationSaver::finished, this, &MainWindow::enableStart);
 }
 
 MainWindow::~MainWindow() {
@@ -150,6 +157,22 @@ QAction* MainWindow::addItem(QMenu* menu, const QString& name, const QString& ca
     return action;
 }
 
+QAction* MainWindow::addValueItem(QMenu* menu, QActionGroup* group, const QString& name,
+                                  const QString& caption, int value,
+                                  void (MainWindow::*handler)(int)) {
+    QAction* item = addItem(menu, name, caption);
+    item->setCheckable(true);
+    item->setData(value);
+    if (handler) {
+        connectHandler(context_.guard, item, &QAction::triggered, this,
+                       [this, handler, value] { (this->*handler)(value); });
+    }
+    // Added to the group after its handler is connected, so that the group's own reaction to
+    // the click (below) comes after the handler's.
+    group->addAction(item);
+    return item;
+}
+
 QMenu* MainWindow::addMenu(QWidget* parent, const QString& name, const QString& caption) {
     QMenu* menu = nullptr;
     if (auto* bar = qobject_cast<QMenuBar*>(parent)) {
@@ -165,7 +188,6 @@ QMenu* MainWindow::addMenu(QWidget* parent, const QString& name, const QString& 
 void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
-    SecondaryWindows& windows = *context_.windows;
 
     // The menu tree with each menu's and item's object name (the names automation and the
     // tests find them by) and caption.
@@ -181,27 +203,24 @@ void MainWindow::buildMenus() {
 
     QMenu* settingsMenu = addMenu(bar, names::settingsMenu, QStringLiteral("設定"));
     QMenu* countMenu = addMenu(settingsMenu, names::countMenu, QStringLiteral("セル枚数"));
+    countItems_ = new QActionGroup(this);
     const std::pair<int, const char16_t*> counts[] = {
         {5, u"5枚"}, {10, u"10枚"}, {30, u"３０枚"}, {50, u"５０枚"}};
     for (const auto& [count, caption] : counts) {
-        QAction* item =
-            addItem(countMenu, names::countItem.arg(count), QString::fromUtf16(caption));
-        item->setCheckable(true);
-        countItems_.insert(count, item);
-        on(item, &QAction::triggered, [this, n = count] { chooseCountPreset(n); });
+        addValueItem(countMenu, countItems_, names::countItem.arg(count),
+                     QString::fromUtf16(caption), count, &MainWindow::chooseCountPreset);
     }
-    customCountItem_ = addItem(countMenu, names::customCountItem, QStringLiteral("自分で決める"));
-    customCountItem_->setCheckable(true);
+    QAction* customCount = addValueItem(countMenu, countItems_, names::customCountItem,
+                                        QStringLiteral("自分で決める"), kCustomCountMark, nullptr);
     QMenu* rateMenu = addMenu(settingsMenu, names::rateMenu, QStringLiteral("コマ間隔"));
+    rateItems_ = new QActionGroup(this);
     const std::pair<int, const char16_t*> rates[] = {{1, u"1秒間に１コマ"},
                                                      {5, u"１秒間に５コマ"},
                                                      {10, u"１秒間に１０コマ"},
                                                      {24, u"１秒間に２４コマ"}};
     for (const auto& [rate, caption] : rates) {
-        QAction* item = addItem(rateMenu, names::rateItem.arg(rate), QString::fromUtf16(caption));
-        item->setCheckable(true);
-        rateItems_.insert(rate, item);
-        on(item, &QAction::triggered, [this, r = rate] { chooseRate(r); });
+        addValueItem(rateMenu, rateItems_, names::rateItem.arg(rate), QString::fromUtf16(caption),
+                     rate, &MainWindow::chooseRate);
     }
     settingsMenu->addSeparator()->setObjectName(names::separator3);
     loopItem_ = addItem(settingsMenu, names::loopItem, QStringLiteral("ループさせる"));
@@ -214,59 +233,67 @@ void MainWindow::buildMenus() {
         addItem(extrasMenu, names::packageExport, QStringLiteral("コンバート"));
     QAction* packageLoad =
         addItem(extrasMenu, names::packageLoad, QStringLiteral("コンバートファイルのロード"));
-    QAction* saveAnimation =
-        addItem(extrasMenu, names::saveAnimation, QStringLiteral("GIFアニメで保存"));
-    saver_ = std::make_unique<AnimationSaver>(context_, *frameView_, *saveAnimation);
+    QAction* save = addItem(extrasMenu, names::saveAnimation, QStringLiteral("GIFアニメで保存"));
+    saver_ = new AnimationSaver(context_, *frameView_, *save, this);
 
     on(mainMenu_, &QMenu::aboutToShow, &MainWindow::updateContinueItem);
-    on(fromStart, &QAction::triggered, [this] { loadCellsFromStart(); });
-    on(continueItem_, &QAction::triggered, [this] { continueLoadingCells(); });
-    on(quit, &QAction::triggered, [this] { quitProgram(); });
-    on(loopItem_, &QAction::triggered, [this] { toggleLoop(); });
-    on(samples, &QAction::triggered, [&windows] { windows.sampleDialog.show(); });
-    on(howTo, &QAction::triggered, [&windows] { windows.howTo.show(); });
-    on(customCountItem_, &QAction::triggered, [&windows] { windows.cellCountDialog.show(); });
-    on(favourites, &QAction::triggered, [&windows] { windows.favourites.show(); });
-    on(packageExport, &QAction::triggered, [&windows] { windows.packageExport.show(); });
-    on(packageLoad, &QAction::triggered, [&windows] { windows.packageLoad.show(); });
-    on(saveAnimation, &QAction::triggered, [this] { saver_->chooseFileAndSave(); });
-    connect(saver_.get(), &AnimationSaver::finished, this, &MainWindow::refresh);
+    on(fromStart, &QAction::triggered, &MainWindow::loadCellsFromStart);
+    on(continueItem_, &QAction::triggered, &MainWindow::continueLoadingCells);
+    on(quit, &QAction::triggered, &MainWindow::quitProgram);
+    on(loopItem_, &QAction::triggered, &MainWindow::toggleLoop);
+    on(samples, &QAction::triggered, &MainWindow::showSampleDialog);
+    on(howTo, &QAction::triggered, &MainWindow::showHowTo);
+    on(customCount, &QAction::triggered, &MainWindow::showCountDialog);
+    on(favourites, &QAction::triggered, &MainWindow::showFavourites);
+    on(packageExport, &QAction::triggered, &MainWindow::showPackageExport);
+    on(packageLoad, &QAction::triggered, &MainWindow::showPackageLoad);
+    on(save, &QAction::triggered, &MainWindow::saveAnimation);
 
-    // Qt flips a checkable item's mark on its own; once the handler has run, the marks show the
-    // state's again.
-    for (QAction* item : bar->findChildren<QAction*>()) {
-        if (!item->menu() && !item->isSeparator()) {
-            connect(item, &QAction::triggered, this, &MainWindow::refresh);
-        }
-    }
+    // Qt checks a clicked item of a group before its handler runs; a handler that changed
+    // nothing (「自分で決める」 only opens the dialog) or failed leaves the state's mark, shown
+    // again here.
+    connect(countItems_, &QActionGroup::triggered, this,
+            [this] { showCountMark(context_.state.data().countMark); });
+    connect(rateItems_, &QActionGroup::triggered, this,
+            [this] { showRateMark(context_.state.data().rateMark); });
 }
 
 void MainWindow::initialise() {
-    // The frame slots are the state's 500 pictures, all made with the state; the view draws
-    // them. Pictures are kept at the view's size in device pixels.
+    // The frame slots are the state's pictures, all made with the state; the view draws them.
+    // Pictures are kept at the view's size in device pixels.
     const qreal dpr = devicePixelRatioF();
     context_.state.setPictureTarget(
         PictureTarget{(QSizeF(frameView_->pictureArea()) * dpr).toSize(), dpr});
     adjustSize();
     continueItem_->setEnabled(false);
-    refresh();
+    const AnimationData& d = context_.state.data();
+    showCount(d.cellCount);
+    showCountMark(d.countMark);
+    showRateMark(d.rateMark);
+    loopItem_->setChecked(playback_.loopOn());
+    enableStart();
     showCounter(playback_.counter());
 }
 
-void MainWindow::refresh() {
-    const AnimationData& d = context_.state.data();
-    countLabel_->setText(QString::number(d.cellCount));
-    for (auto it = countItems_.cbegin(); it != countItems_.cend(); ++it) {
-        it.value()->setChecked(d.countMark == it.key());
+void MainWindow::showCount(int count) {
+    countLabel_->setText(QString::number(count));
+}
+
+void MainWindow::showCountMark(int mark) {
+    for (QAction* item : countItems_->actions()) {
+        item->setChecked(item->data().toInt() == mark);
     }
-    customCountItem_->setChecked(d.countMark == kCustomCountMark);
-    for (auto it = rateItems_.cbegin(); it != rateItems_.cend(); ++it) {
-        it.value()->setChecked(d.rateMark == it.key());
+}
+
+void MainWindow::showRateMark(int rate) {
+    for (QAction* item : rateItems_->actions()) {
+        item->setChecked(item->data().toInt() == rate);
     }
-    loopItem_->setChecked(playback_.loopOn());
+}
+
+void MainWindow::enableStart() {
     // A start during a save would play what is being written, under its progress dialog.
-    startButton_->setEnabled(!playback_.isPlaying() && !(saver_ && saver_->isSaving()));
-    frameView_->update();
+    startButton_->setEnabled(!playback_.isPlaying() && !saver_->isSaving());
 }
 
 void MainWindow::showCounter(int counter) {
@@ -288,15 +315,13 @@ void MainWindow::updateContinueItem() {
 }
 
 void MainWindow::loadCellsFromStart() {
-    context_.state.setLoadStarted();
+    startPickLoad(context_.state);
     continueItem_->setEnabled(true);
     context_.windows->cellPicker.show();
 }
 
 void MainWindow::continueLoadingCells() {
-    const int loaded = context_.state.data().loadedCount;
-    context_.windows->cellPicker.get().setCounter(loaded + 1);
-    context_.state.setPickPos(loaded);
+    continuePickLoad(context_.state);
     context_.windows->cellPicker.show();
 }
 
@@ -322,6 +347,35 @@ void MainWindow::stopPlayback() {
 
 void MainWindow::toggleLoop() {
     playback_.toggleLoop();
+}
+
+void MainWindow::showSampleDialog() {
+    context_.windows->sampleDialog.show();
+}
+
+void MainWindow::showHowTo() {
+    context_.windows->howTo.show();
+}
+
+void MainWindow::showCountDialog() {
+    context_.windows->cellCountDialog.show();
+}
+
+void MainWindow::showFavourites() {
+    context_.windows->favourites.show();
+}
+
+void MainWindow::showPackageExport() {
+    context_.windows->packageExport.show();
+}
+
+void MainWindow::showPackageLoad() {
+    context_.windows->packageLoad.show();
+}
+
+void MainWindow::saveAnimation() {
+    saver_->chooseFileAndSave();
+    enableStart();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -360,11 +414,10 @@ Status MainWindow::openFiles(const QStringList& inputs,
         }
         if (!result.ok()) {
             // Nothing has changed; the message is the guard's own.
-            const QString text = HandlerGuard::messageText(result.error());
             if (echo) {
-                echo(text);
+                echo(HandlerGuard::messageText(result.error()));
             }
-            context_.platform.showMessage(text, HandlerGuard::messageTitle());
+            context_.guard.showError(result.error());
         }
     });
     return result;

@@ -9,14 +9,13 @@
 #include "playback.h"
 
 #include <QMainWindow>
-#include <QMap>
 #include <QRegion>
 
 #include <array>
 #include <functional>
-#include <memory>
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -37,15 +36,6 @@ public:
     ~MainWindow() override;
 
     void initialise();
-    void updateContinueItem();
-    void loadCellsFromStart();
-    void continueLoadingCells();
-    void chooseCountPreset(int count);
-    void chooseRate(int rate);
-    void quitProgram();
-    void startPlayback();
-    void stopPlayback();
-    void toggleLoop();
     // Makes files and folders the animation (pictures, or one package), whole or not at all;
     // playback stops first. A failure is shown in the program's message box, and handed to
     // `echo` first when one is given.
@@ -54,7 +44,6 @@ public:
 
     Playback& playback() { return playback_; }
     FrameView& frameView() { return *frameView_; }
-    AnimationSaver& animationSaver() { return *saver_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -66,15 +55,40 @@ private:
     void buildMenus();
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption);
     QMenu* addMenu(QWidget* parent, const QString& name, const QString& caption);
-    // Connects a signal to a handler of this window (a member function or any callable taking
-    // no arguments), run under the handler guard.
-    template <class Sender, class Signal, class Handler>
-    void on(Sender* sender, Signal signal, Handler handler) {
+    // Connects a signal to a handler of this window (a member function taking no arguments),
+    // run under the handler guard.
+    template <class Sender, class Signal>
+    void on(Sender* sender, Signal signal, void (MainWindow::*handler)()) {
         connectHandler(context_.guard, sender, signal, this, handler);
     }
-    // Brings displays, marks and buttons in line with the state.
-    void refresh();
+    // An item of a group of values (counts, rates): its handler gets the item's value.
+    QAction* addValueItem(QMenu* menu, QActionGroup* group, const QString& name,
+                          const QString& caption, int value, void (MainWindow::*handler)(int));
+
+    // The handlers of the menus and buttons.
+    void updateContinueItem();
+    void loadCellsFromStart();
+    void continueLoadingCells();
+    void chooseCountPreset(int count);
+    void chooseRate(int rate);
+    void quitProgram();
+    void startPlayback();
+    void stopPlayback();
+    void toggleLoop();
+    void showSampleDialog();
+    void showHowTo();
+    void showCountDialog();
+    void showFavourites();
+    void showPackageExport();
+    void showPackageLoad();
+    void saveAnimation();
+
+    // Displays and marks that follow the state and playback.
+    void showCount(int count);
+    void showCountMark(int mark);
+    void showRateMark(int rate);
     void showCounter(int counter);
+    void enableStart();
 
     AppContext& context_;
     Playback playback_;
@@ -85,14 +99,15 @@ private:
     QLabel* countLabel_ = nullptr;
     QMenu* mainMenu_ = nullptr;
     QAction* continueItem_ = nullptr;
-    QAction* customCountItem_ = nullptr;
     QAction* loopItem_ = nullptr;
-    QMap<int, QAction*> countItems_;
-    QMap<int, QAction*> rateItems_;
+    // The count items (5, 10, 30, 50 and 「自分で決める」) and the rate items, each group with
+    // one item checked: the state's mark.
+    QActionGroup* countItems_ = nullptr;
+    QActionGroup* rateItems_ = nullptr;
     // Counter texts made once, so that a tick only hands a shared string to the label.
     std::array<QString, kSlotCount + 3> counterTexts_;
     QRegion counterRegion_;
-    std::unique_ptr<AnimationSaver> saver_;
+    AnimationSaver* saver_ = nullptr;
 };
 
 }  // namespace pp

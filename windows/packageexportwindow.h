@@ -21,10 +21,9 @@ public:
 
     void initialise() override;
 
+private:
     // 「コンバート開始」
     void exportPackage();
-
-private:
     void showAlreadyMade();
 
     QLabel* explanation_ = nullptr;

@@ -7,6 +7,7 @@
 #include "busycursor.h"
 #include "dialogcontrols.h"
 #include "handlerguard.h"
+#include "listfiles.h"
 #include "packageload.h"
 #include "platform.h"
 #include "twips.h"
@@ -48,13 +49,12 @@ void PackageLoadWindow::initialise() {
     // after the window was closed and opened again.
     const Platform& platform = context_.platform;
     Result<FolderListing> listing =
-        platform.listFolder(platform.currentDirectory(), {QStringLiteral("*.kfm")});
+        platform.listFolder(platform.currentDirectory(), {u'*' + formats::kPackageExtension});
     if (listing.ok()) {
         packageList_->addItems(listing.value().files);
     } else {
         // The window still opens, with an empty list, and says why it is empty.
-        context_.platform.showMessage(HandlerGuard::messageText(listing.error()),
-                                      HandlerGuard::messageTitle());
+        context_.guard.showError(listing.error());
     }
     loadButton_->setFocus();
 }

@@ -20,9 +20,9 @@ public:
 
     void initialise() override;
 
+private:
     void loadChosenPackage();  // 「読み出し」
 
-private:
     QPushButton* loadButton_;
     QListWidget* packageList_;
 };

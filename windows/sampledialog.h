@@ -22,11 +22,11 @@ class SampleDialog : public SecondaryWindow {
 public:
     explicit SampleDialog(AppContext& context);
 
+private:
     void chooseSample(int index);
     void loadChosenSample();
     void dismiss();
 
-private:
     std::array<QRadioButton*, 3> options_{};
 };
 

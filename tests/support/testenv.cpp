@@ -129,11 +129,11 @@ QString animationDifference(const AnimationData& a, const AnimationData& b) {
         a.timerInterval != b.timerInterval || a.loadStarted != b.loadStarted) {
         return QStringLiteral("counts, rate or marks changed");
     }
-    if (a.cellPath != b.cellPath || a.cellName != b.cellName) {
+    if (a.cellPaths() != b.cellPaths() || a.cellNames() != b.cellNames()) {
         return QStringLiteral("the cell table changed");
     }
-    for (std::size_t i = 0; i < a.pictures.size(); ++i) {
-        if (a.pictures[i].cacheKey() != b.pictures[i].cacheKey()) {
+    for (int i = 0; i < kSlotCount; ++i) {
+        if (a.frames.at(i).picture.cacheKey() != b.frames.at(i).picture.cacheKey()) {
             return QStringLiteral("frame slot %1 changed").arg(i);
         }
     }
@@ -154,12 +154,14 @@ void compareAnimation(const AnimationData& actual, const AnimationData& expected
     QCOMPARE(actual.rateMark, expected.rateMark);
     QCOMPARE(actual.timerInterval, expected.timerInterval);
     QCOMPARE(actual.pickPos, expected.pickPos);
-    QVERIFY(actual.cellPath == expected.cellPath);
-    QVERIFY(actual.cellName == expected.cellName);
-    QVERIFY(actual.pictureSources == expected.pictureSources);
+    QVERIFY(actual.cellPaths() == expected.cellPaths());
+    QVERIFY(actual.cellNames() == expected.cellNames());
     for (int i = 0; i < kSlotCount; ++i) {
-        QVERIFY2(actual.pictures[std::size_t(i)] == expected.pictures[std::size_t(i)],
-                 qPrintable(QStringLiteral("slot %1").arg(i)));
+        QVERIFY2(actual.frames.at(i).source == expected.frames.at(i).source,
+                 qPrintable(QStringLiteral("slot %1's file").arg(i)));
+        QVERIFY2(
+            actual.frames.at(std::size_t(i)).picture == expected.frames.at(std::size_t(i)).picture,
+            qPrintable(QStringLiteral("slot %1").arg(i)));
     }
 }
 

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "exportjob.h"
+
+#include "animationstate.h"
+
+namespace pp {
+
+QList<FrameToExport> framesToExport(const AnimationData& animation) {
+    QList<FrameToExport> frames;
+    frames.reserve(animation.cellCount);
+    for (int i = 0; i < animation.cellCount; ++i) {
+        const Frame& frame = animation.frames.at(i);
+        frames.append(FrameToExport{!frame.picture.isNull(), frame.source});
+    }
+    return frames;
+}
+
+Result<ExportJob> exportJobFor(const QList<FrameToExport>& frames, const QString& outputPath,
+                               int rate, bool loop) {
+    const std::optional<ExportFormat> format = exportFormatForPath(outputPath);
+    if (!format) {
+        return Error{ErrorCode::BadName,
+                     QStringLiteral("保存するファイルの名前は .gif か .webp で"
+                                    "終わるようにしてください。"),
+                     outputPath};
+    }
+    ExportJob job;
+    job.outputPath = outputPath;
+    job.format = *format;
+    job.rate = rate;
+    job.loop = loop;
+    job.sources.reserve(frames.size());
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        if (!frames[i].hasPicture) {
+            job.sources.append(QString());
+        } else if (frames[i].source.isEmpty()) {
+            return Error{ErrorCode::FileMissing,
+                         QStringLiteral("画像ファイルのわからないセルがあります。"),
+                         QStringLiteral("%1 枚目").arg(i + 1)};
+        } else {
+            job.sources.append(frames[i].source);
+        }
+    }
+    return job;
+}
+
+}  // namespace pp
