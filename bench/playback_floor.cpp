@@ -5,7 +5,15 @@
 // picture-sized child shows another ready-made picture on every tick of a 42 ms precise timer.
 // No animation code, no counter, no decoding: only the timer, the repaint and the flush to X11.
 // Usage: bench_playback_floor [seconds]
+//
+// Built a second time as bench_tick_alloc_floor, it counts the allocations of the same loop
+// instead, as bench_tick_alloc counts the program's: in the timer's handler (the tick) and from
+// one timer event to the next (the whole frame).
+// Usage: bench_tick_alloc_floor [ticks]
 #include "benchsupport.h"
+#ifdef PARAPARA_COUNT_ALLOCATIONS
+#include "alloccount.h"
+#endif
 
 #include <QApplication>
 #include <QPainter>
@@ -31,11 +39,31 @@ protected:
     }
 };
 
+#ifdef PARAPARA_COUNT_ALLOCATIONS
+// Counts from one timer event to the next once counting has started.
+class FrameCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Timer && counting) {
+            if (frameStart >= 0) {
+                frameAllocations += pp::bench::allocationCount() - frameStart;
+                ++frames;
+            }
+            frameStart = pp::bench::allocationCount();
+        }
+        return false;
+    }
+    bool counting = false;
+    std::int64_t frameStart = -1;
+    std::int64_t frameAllocations = 0;
+    int frames = 0;
+};
+#endif
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const double seconds = app.arguments().value(1, QStringLiteral("10")).toDouble();
 
     // The main window's client area and picture area, in pixels at 96 dpi.
     QWidget window;
@@ -54,6 +82,38 @@ int main(int argc, char* argv[]) {
     timer.setTimerType(Qt::PreciseTimer);
     timer.setInterval(42);
     int ticks = 0;
+#ifdef PARAPARA_COUNT_ALLOCATIONS
+    const int measured = app.arguments().value(1, QStringLiteral("96")).toInt();
+    FrameCounter frames;
+    timer.installEventFilter(&frames);
+    std::int64_t tickAllocations = 0;
+    QObject::connect(&timer, &QTimer::timeout, &area, [&] {
+        if (frames.frames >= measured) {
+            pp::bench::stopCountingAllocations();
+            frames.counting = false;
+            timer.stop();
+            pp::bench::printResult("floor_tick_allocations_per_tick",
+                                   double(tickAllocations) / frames.frames);
+            pp::bench::printResult("floor_frame_allocations_per_tick",
+                                   double(frames.frameAllocations) / frames.frames);
+            app.quit();
+            return;
+        }
+        const std::int64_t before = pp::bench::allocationCount();
+        area.picture = &pictures[std::size_t(ticks++ % 500)];
+        area.update();
+        if (frames.counting) {
+            tickAllocations += pp::bench::allocationCount() - before;
+        } else if (ticks == 48) {
+            // After the same warm-up as the program's count.
+            pp::bench::startCountingAllocations();
+            frames.counting = true;
+        }
+    });
+    QTimer::singleShot(1000, &app, [&] { timer.start(); });
+    return app.exec();
+#else
+    const double seconds = app.arguments().value(1, QStringLiteral("10")).toDouble();
     QObject::connect(&timer, &QTimer::timeout, &area, [&] {
         area.picture = &pictures[std::size_t(ticks++ % 500)];
         area.update();
@@ -75,4 +135,5 @@ int main(int argc, char* argv[]) {
         app.quit();
     });
     return app.exec();
+#endif
 }
