@@ -34,22 +34,26 @@ bool isPresetRate(int rate) {
     return rate == 1 || rate == 5 || rate == 10 || rate == 24;
 }
 
-QStringList AnimationData::cellPaths() const {
-    QStringList paths;
-    paths.reserve(frames.size());
+namespace {
+
+// One column of the cell table, entry by entry.
+QStringList column(const FrameList& frames, QString Frame::*entry) {
+    QStringList texts;
+    texts.reserve(frames.size());
     for (const Frame& frame : frames) {
-        paths.append(frame.cellPath);
+        texts.append(frame.*entry);
     }
-    return paths;
+    return texts;
+}
+
+}  // namespace
+
+QStringList AnimationData::cellPaths() const {
+    return column(frames, &Frame::cellPath);
 }
 
 QStringList AnimationData::cellNames() const {
-    QStringList names;
-    names.reserve(frames.size());
-    for (const Frame& frame : frames) {
-        names.append(frame.cellName);
-    }
-    return names;
+    return column(frames, &Frame::cellName);
 }
 
 AnimationState::AnimationState(QObject* parent) : QObject(parent) {}

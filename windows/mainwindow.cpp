@@ -185,6 +185,11 @@ QMenu* MainWindow::addMenu(QWidget* parent, const QString& name, const QString& 
     return menu;
 }
 
+template <auto window>
+void MainWindow::showWindow() {
+    (context_.windows->*window).show();
+}
+
 void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
@@ -241,12 +246,14 @@ void MainWindow::buildMenus() {
     on(continueItem_, &QAction::triggered, &MainWindow::continueLoadingCells);
     on(quit, &QAction::triggered, &MainWindow::quitProgram);
     on(loopItem_, &QAction::triggered, &MainWindow::toggleLoop);
-    on(samples, &QAction::triggered, &MainWindow::showSampleDialog);
-    on(howTo, &QAction::triggered, &MainWindow::showHowTo);
-    on(customCount, &QAction::triggered, &MainWindow::showCountDialog);
-    on(favourites, &QAction::triggered, &MainWindow::showFavourites);
-    on(packageExport, &QAction::triggered, &MainWindow::showPackageExport);
-    on(packageLoad, &QAction::triggered, &MainWindow::showPackageLoad);
+    on(samples, &QAction::triggered, &MainWindow::showWindow<&SecondaryWindows::sampleDialog>);
+    on(howTo, &QAction::triggered, &MainWindow::showWindow<&SecondaryWindows::howTo>);
+    on(customCount, &QAction::triggered,
+       &MainWindow::showWindow<&SecondaryWindows::cellCountDialog>);
+    on(favourites, &QAction::triggered, &MainWindow::showWindow<&SecondaryWindows::favourites>);
+    on(packageExport, &QAction::triggered,
+       &MainWindow::showWindow<&SecondaryWindows::packageExport>);
+    on(packageLoad, &QAction::triggered, &MainWindow::showWindow<&SecondaryWindows::packageLoad>);
     on(save, &QAction::triggered, &MainWindow::saveAnimation);
 
     // Qt checks a clicked item of a group before its handler runs; a handler that changed
@@ -347,30 +354,6 @@ void MainWindow::stopPlayback() {
 
 void MainWindow::toggleLoop() {
     playback_.toggleLoop();
-}
-
-void MainWindow::showSampleDialog() {
-    context_.windows->sampleDialog.show();
-}
-
-void MainWindow::showHowTo() {
-    context_.windows->howTo.show();
-}
-
-void MainWindow::showCountDialog() {
-    context_.windows->cellCountDialog.show();
-}
-
-void MainWindow::showFavourites() {
-    context_.windows->favourites.show();
-}
-
-void MainWindow::showPackageExport() {
-    context_.windows->packageExport.show();
-}
-
-void MainWindow::showPackageLoad() {
-    context_.windows->packageLoad.show();
 }
 
 void MainWindow::saveAnimation() {

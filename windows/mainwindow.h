@@ -75,12 +75,9 @@ private:
     void startPlayback();
     void stopPlayback();
     void toggleLoop();
-    void showSampleDialog();
-    void showHowTo();
-    void showCountDialog();
-    void showFavourites();
-    void showPackageExport();
-    void showPackageLoad();
+    // Shows one of the secondary windows, made at its first use.
+    template <auto window>
+    void showWindow();
     void saveAnimation();
 
     // Displays and marks that follow the state and playback.
