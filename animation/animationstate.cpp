@@ -84,22 +84,27 @@ void AnimationState::writeFrames(int first, int count, Write write) {
     }
 }
 
-void AnimationState::restore(const AnimationData& snapshot) {
-    // The frame list first, so that a view redrawn for a count or mark sees the frames too.
-    if (!d_.frames.isSharedWith(snapshot.frames)) {
-        int first = -1;
-        int last = -1;
-        for (int i = 0; i < kCellTableSize; ++i) {
-            if (!d_.frames.at(i).sameAs(snapshot.frames.at(i))) {
-                first = first < 0 ? i : first;
-                last = i;
-            }
-        }
-        d_.frames = snapshot.frames;
-        if (first >= 0) {
-            Q_EMIT framesChanged(first, last);
+void AnimationState::replaceFrames(FrameList frames) {
+    if (d_.frames.isSharedWith(frames)) {
+        return;
+    }
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < kCellTableSize; ++i) {
+        if (!d_.frames.at(i).sameAs(frames.at(i))) {
+            first = first < 0 ? i : first;
+            last = i;
         }
     }
+    d_.frames = std::move(frames);
+    if (first >= 0) {
+        Q_EMIT framesChanged(first, last);
+    }
+}
+
+void AnimationState::restore(const AnimationData& snapshot) {
+    // The frame list first, so that a view redrawn for a count or mark sees the frames too.
+    replaceFrames(snapshot.frames);
     assign(d_.cellCount, snapshot.cellCount, &AnimationState::cellCountChanged);
     assign(d_.countMark, snapshot.countMark, &AnimationState::countMarkChanged);
     assign(d_.frameRate, snapshot.frameRate, &AnimationState::frameRateChanged);
@@ -212,6 +217,28 @@ void AnimationState::setCells(int first, const QStringList& paths, const QString
         frame.cellPath = paths[i];
         frame.cellName = names[i];
     });
+}
+
+void AnimationState::setSequence(const QList<Frame>& sequence) {
+    const int count = int(sequence.size());
+    if (count < kMinCellCount || count > kMaxCellCount) {
+        throw outOfRange(QStringLiteral("セル枚数"), count);
+    }
+    FrameList frames = sequence;
+    frames.reserve(kCellTableSize);
+    for (int i = d_.cellCount; i < kCellTableSize && frames.size() < kCellTableSize; ++i) {
+        frames.append(d_.frames.at(i));
+    }
+    frames.resize(kCellTableSize);
+    // The cell table's last entry has no slot, so no picture.
+    if (!frames.last().picture.isNull() || !frames.last().source.isEmpty()) {
+        frames.last().picture = QImage();
+        frames.last().source.clear();
+    }
+    replaceFrames(std::move(frames));
+    setCountWithMarks(count);
+    setLoadStarted();
+    setLoadedCount(count);
 }
 
 bool AnimationState::canContinueLoad() const {

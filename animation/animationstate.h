@@ -119,6 +119,10 @@ public:
     // the cell table entries from `first` on. Nothing changes when they would not fit.
     void setPictures(int first, const QList<QImage>& pictures, const QStringList& sources);
     void setCells(int first, const QStringList& paths, const QStringList& names);
+    // The animation becomes `sequence` (kMinCellCount to kMaxCellCount frames): the frames, the
+    // count with its marks, and a load counted as complete, so that 「つづきから」 goes on after
+    // the last frame. The frames that stood beyond the count follow the new last frame.
+    void setSequence(const QList<Frame>& sequence);
     // Whether 「つづきから」 is offered: a load was started and the count exceeds what the last
     // completed load reached.
     bool canContinueLoad() const;
@@ -146,6 +150,8 @@ private:
     void requireCellIndex(int index) const;
     void requireSlot(int slot) const;
     void setCount(int count, int mark);
+    // Makes `frames` the frame list, signalling the range that really changed.
+    void replaceFrames(FrameList frames);
     // Writes one field and signals its new value when it changed.
     template <class T, class Signal>
     void assign(T& field, const T& value, Signal signal);

@@ -5,6 +5,8 @@
 
 #include "animationstate.h"
 
+#include <algorithm>
+
 namespace pp {
 
 namespace {
@@ -43,6 +45,10 @@ void Playback::showCounter(int counter) {
 }
 
 void Playback::start() {
+    if (stepped_ && !timer_.isActive()) {
+        // Back to the first frame, as after a stop, so the pass starts there.
+        stop();
+    }
     frameNo_ = 1;
     const bool wasPlaying = timer_.isActive();
     timer_.start();
@@ -55,6 +61,11 @@ void Playback::stop() {
     const bool wasPlaying = timer_.isActive();
     timer_.stop();
     SlotSet visible = state_.data().visible;
+    if (stepped_) {
+        // The frame stepped to may lie beyond a count lowered since.
+        visible.reset();
+        stepped_ = false;
+    }
     const int count = state_.cellCount();
     for (int i = 0; i < count; ++i) {
         show(visible, i, false);
@@ -65,6 +76,19 @@ void Playback::stop() {
     if (wasPlaying) {
         Q_EMIT playingChanged(false);
     }
+}
+
+void Playback::showFrame(int index) {
+    if (timer_.isActive()) {
+        return;
+    }
+    const int count = state_.cellCount();
+    index = std::clamp(index, 0, std::min(count, kSlotCount) - 1);
+    SlotSet visible;
+    visible.set(std::size_t(index));
+    state_.setVisibleSlots(visible);
+    showCounter(index + 1);
+    stepped_ = true;
 }
 
 void Playback::halt() {

@@ -25,6 +25,11 @@ public:
     void toggleLoop();  // 「ループさせる」
     // Stops the timer and nothing else, for the end of the program: the frame on screen stays.
     void halt();
+    // While stopped: shows frame `index` (kept within the count) alone, with its number in the
+    // counter. 「開始」 still plays from the first frame, and 「ストップ！」 shows it again.
+    void showFrame(int index);
+    // The frame on screen while stopped, or the one shown last while playing.
+    int frameOnScreen() const { return counter_ - 1; }
 
     bool isPlaying() const { return timer_.isActive(); }
     bool loopOn() const { return loopOn_; }
@@ -47,6 +52,8 @@ private:
     int frameNo_ = 1;
     int counter_ = 1;
     bool loopOn_ = false;
+    // A frame other than the first was shown by showFrame since the last stop.
+    bool stepped_ = false;
 };
 
 }  // namespace pp

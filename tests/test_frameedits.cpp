@@ -1,0 +1,262 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The cell strip's edits without a window: what each makes of the frames, the count and its
+// marks, and undo and redo giving back exactly the animation before and after.
+#include "animationstate.h"
+#include "frameedits.h"
+#include "history.h"
+
+#include <QMap>
+#include <QTest>
+
+using namespace pp;
+
+namespace {
+
+// Frames written as letters: each letter a picture of its own file ("b" is /p/b.bmp), and a
+// repeated letter a hold. "X" is a picture made without a file.
+class Letters {
+public:
+    FrameSequence frames(const QString& letters) {
+        FrameSequence frames;
+        for (const QChar letter : letters) {
+            frames.append(frame(letter));
+        }
+        return frames;
+    }
+    QString letters(const FrameSequence& frames) const {
+        QString text;
+        for (const Frame& frame : frames) {
+            text += frame.source.isEmpty() ? QStringLiteral("X") : frame.source.mid(3, 1);
+        }
+        return text;
+    }
+
+private:
+    Frame frame(QChar letter) {
+        if (!made_.contains(letter)) {
+            QImage picture(4, 3, QImage::Format_RGB32);
+            picture.fill(QColor::fromHsv(letter.unicode() * 37 % 360, 200, 200));
+            const QString file = letter == u'X'
+                                     ? QString()
+                                     : QStringLiteral("/p/") + letter + QStringLiteral(".bmp");
+            made_.insert(letter, Frame{picture, file, file, file.mid(3)});
+        }
+        return made_.value(letter);
+    }
+    QMap<QChar, Frame> made_;
+};
+
+// The same animation, frame for frame: the same images (not merely equal pixels), files, cell
+// table entries, numbers and marks.
+void verifySame(const AnimationData& a, const AnimationData& b) {
+    QCOMPARE(a.cellCount, b.cellCount);
+    QCOMPARE(a.countMark, b.countMark);
+    QCOMPARE(a.loadedCount, b.loadedCount);
+    QCOMPARE(a.loadStarted, b.loadStarted);
+    QCOMPARE(a.frameRate, b.frameRate);
+    QCOMPARE(a.rateMark, b.rateMark);
+    for (int i = 0; i < kCellTableSize; ++i) {
+        QVERIFY2(a.frames.at(i).sameAs(b.frames.at(i)), qPrintable(QString::number(i)));
+    }
+}
+
+}  // namespace
+
+class TestFrameEdits : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void runs_data();
+    void runs();
+    void edits_data();
+    void edits();
+    void framesBeyondTheCountFollow();
+    void historyKeepsItsPicturesWithinBounds();
+};
+
+void TestFrameEdits::runs_data() {
+    QTest::addColumn<QString>("frames");
+    QTest::addColumn<QString>("runs");  // first+length of each
+    QTest::newRow("no holds") << "abc"
+                              << "0+1 1+1 2+1";
+    QTest::newRow("holds") << "aabccc"
+                           << "0+2 2+1 3+3";
+    QTest::newRow("a picture again later is not a hold") << "aba"
+                                                         << "0+1 1+1 2+1";
+    QTest::newRow("the same picture without a file holds") << "XXa"
+                                                           << "0+2 2+1";
+}
+
+void TestFrameEdits::runs() {
+    QFETCH(QString, frames);
+    QFETCH(QString, runs);
+    Letters l;
+    QStringList shown;
+    for (const FrameRun& run : frameRuns(l.frames(frames))) {
+        shown << QStringLiteral("%1+%2").arg(run.first).arg(run.length);
+    }
+    QCOMPARE(shown.join(u' '), runs);
+}
+
+void TestFrameEdits::edits_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QList<int>>("chosen");  // runs
+    QTest::addColumn<int>("at");             // the run a paste, insert or move goes to
+    QTest::addColumn<QString>("after");      // empty: refused
+    QTest::addColumn<int>("mark");
+
+    const QString many = QStringLiteral("ab").repeated(250);
+    QTest::newRow("move a scattered selection to the front")
+        << "abcde"
+        << "move" << QList<int>{3, 1} << 0 << "bdace" << 5;
+    QTest::newRow("move to the end") << "abcde"
+                                     << "move" << QList<int>{0, 2} << 5 << "bdeac" << 5;
+    QTest::newRow("move a hold") << "aabcd"
+                                 << "move" << QList<int>{0} << 3 << "bcaad" << 5;
+    QTest::newRow("delete") << "abbcd"
+                            << "remove" << QList<int>{1} << 0 << "acd" << -1;
+    QTest::newRow("delete joins a hold") << "abac"
+                                         << "remove" << QList<int>{1} << 0 << "aac" << -1;
+    QTest::newRow("duplicate") << "abcd"
+                               << "duplicate" << QList<int>{0, 2} << 0 << "aabccd" << -1;
+    QTest::newRow("duplicate a hold") << "aab"
+                                      << "duplicate" << QList<int>{0} << 0 << "aaaab" << 5;
+    QTest::newRow("hold longer") << "abc"
+                                 << "lengthen" << QList<int>{0, 2} << 0 << "aabcc" << 5;
+    QTest::newRow("hold shorter") << "aabbbc"
+                                  << "shorten" << QList<int>{0, 1} << 0 << "abbc" << -1;
+    QTest::newRow("shorter stops at one frame") << "abcd"
+                                                << "shorten" << QList<int>{1} << 0 << "abcd" << -1;
+    QTest::newRow("reverse") << "abcde"
+                             << "reverse" << QList<int>{1, 2, 3} << 0 << "adcbe" << 5;
+    QTest::newRow("reverse scattered frames")
+        << "abbcde"
+        << "reverse" << QList<int>{0, 1, 4} << 0 << "ebbcda" << -1;
+    QTest::newRow("cut and paste after a later run")
+        << "abcde"
+        << "cutpaste" << QList<int>{0} << 3 << "bcdae" << 5;
+    QTest::newRow("insert after a run") << "abc"
+                                        << "insert" << QList<int>{} << 0 << "axyXbc" << -1;
+    QTest::newRow("insert with no item chosen goes at the end")
+        << "abc"
+        << "insert" << QList<int>{} << -1 << "abcxyX" << -1;
+    QTest::newRow("500 frames, one more refused")
+        << many << "duplicate" << QList<int>{0} << 0 << QString() << -1;
+    QTest::newRow("the last two frames, one less refused")
+        << "ab"
+        << "remove" << QList<int>{1} << 0 << QString() << -1;
+    QTest::newRow("10 frames marks the preset")
+        << "abcdefghi"
+        << "lengthen" << QList<int>{8} << 0 << "abcdefghii" << 10;
+}
+
+void TestFrameEdits::edits() {
+    QFETCH(QString, before);
+    QFETCH(QString, edit);
+    QFETCH(QList<int>, chosen);
+    QFETCH(int, at);
+    QFETCH(QString, after);
+    QFETCH(int, mark);
+    Letters l;
+    AnimationState state;
+    History history(state);
+    state.setSequence(l.frames(before));
+    const AnimationData start = state.snapshot();
+
+    const FrameSequence frames = l.frames(before);
+    FrameSequence edited;
+    if (edit == u"move") {
+        edited = edits::move(frames, chosen, at);
+    } else if (edit == u"remove") {
+        edited = edits::remove(frames, chosen);
+    } else if (edit == u"duplicate") {
+        edited = edits::duplicate(frames, chosen);
+    } else if (edit == u"lengthen") {
+        edited = edits::lengthen(frames, chosen);
+    } else if (edit == u"shorten") {
+        edited = edits::shorten(frames, chosen);
+    } else if (edit == u"reverse") {
+        edited = edits::reverse(frames, chosen);
+    } else if (edit == u"cutpaste") {
+        const FrameSequence cut = edits::taken(frames, chosen);
+        const FrameSequence rest = edits::remove(frames, chosen);
+        // The paste goes after the run that was `at` before the cut.
+        edited = edits::insert(rest, frameAfterRun(rest, at - int(chosen.size())), cut);
+    } else if (edit == u"insert") {
+        edited = edits::insert(frames, frameAfterRun(frames, at), l.frames(QStringLiteral("xyX")));
+    }
+
+    if (after.isEmpty()) {
+        QVERIFY_THROWS_EXCEPTION(Failure, state.setSequence(edited));
+        verifySame(state.data(), start);
+        return;
+    }
+    state.setSequence(edited);
+    history.record(QStringLiteral("編集"), start);
+    const AnimationData& d = state.data();
+    QCOMPARE(l.letters(d.frames.first(d.cellCount)), after);
+    QCOMPARE(d.cellCount, int(after.size()));
+    QCOMPARE(d.countMark, mark == -1 ? kCustomCountMark : mark);
+    // An edited animation counts as loaded whole: 「つづきから」 goes on after its last frame.
+    QCOMPARE(d.loadedCount, d.cellCount);
+    QVERIFY(d.loadStarted);
+    const AnimationData end = state.snapshot();
+
+    QCOMPARE(history.canUndo(), after != before);
+    if (!history.canUndo()) {
+        return;
+    }
+    history.undo();
+    verifySame(state.data(), start);
+    history.redo();
+    verifySame(state.data(), end);
+}
+
+// Frames beyond the count keep what they hold and move with the end of the animation, so that
+// raising the count brings them back.
+void TestFrameEdits::framesBeyondTheCountFollow() {
+    Letters l;
+    AnimationState state;
+    state.setSequence(l.frames(QStringLiteral("abcdefgh")));
+    state.choosePresetCount(5);  // f, g, h stay behind the count
+    state.setSequence(edits::remove(l.frames(QStringLiteral("abcde")), {0}));
+    state.choosePresetCount(10);
+    QCOMPARE(l.letters(state.data().frames.first(7)), QStringLiteral("bcdefgh"));
+}
+
+// The pictures only the history keeps stay within its budget: the oldest steps go first, the
+// newest stays.
+void TestFrameEdits::historyKeepsItsPicturesWithinBounds() {
+    AnimationState state;
+    History history(state);
+    // Each step replaces both frames with new pictures of 4 MB: a step keeps 8 MB for its undo.
+    const auto animation = [](int step) {
+        FrameSequence frames;
+        for (int i = 0; i < 2; ++i) {
+            QImage picture(1024, 1024, QImage::Format_RGB32);
+            picture.fill(QColor::fromHsv(step * 7 % 360, 100, 100));
+            frames.append(Frame{picture, QStringLiteral("/p/%1-%2.bmp").arg(step).arg(i), {}, {}});
+        }
+        return frames;
+    };
+    state.setSequence(animation(0));
+    for (int step = 1; step <= 60; ++step) {
+        const AnimationData before = state.snapshot();
+        state.setSequence(animation(step));
+        history.record(QStringLiteral("読み出し"), before);
+        QVERIFY(history.keptPictureBytes() <= History::kPictureBudget);
+    }
+    // 8 MB a step: 32 steps fit in 256 MB, the other 28 went.
+    QCOMPARE(history.steps(), 32);
+    // The newest steps are there, and undo to the oldest kept.
+    for (int i = 0; i < 32; ++i) {
+        history.undo();
+    }
+    QCOMPARE(state.data().frames.at(0).source, QStringLiteral("/p/28-0.bmp"));
+}
+
+QTEST_GUILESS_MAIN(TestFrameEdits)
+#include "test_frameedits.moc"
