@@ -23,4 +23,8 @@ SaveFileAnswer ConsolePlatform::chooseSaveFile(const SaveFileRequest& /*request*
     return {};
 }
 
+QStringList ConsolePlatform::chooseOpenFiles(const OpenFilesRequest& /*request*/) {
+    return {};
+}
+
 }  // namespace pp

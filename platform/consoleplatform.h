@@ -19,6 +19,7 @@ public:
 
     void showMessage(const QString& text, const QString& title) override;
     SaveFileAnswer chooseSaveFile(const SaveFileRequest& request) override;
+    QStringList chooseOpenFiles(const OpenFilesRequest& request) override;
 };
 
 }  // namespace pp

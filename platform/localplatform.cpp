@@ -15,6 +15,7 @@
 #include <QFileSystemWatcher>
 #include <QProcess>
 #include <QSet>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStorageInfo>
 
@@ -253,6 +254,16 @@ private:
 };
 
 }  // namespace
+
+QVariant LocalPlatform::preference(const QString& key, const QVariant& fallback) const {
+    return QSettings(QStringLiteral("parapara"), QStringLiteral("parapara")).value(key, fallback);
+}
+
+void LocalPlatform::setPreference(const QString& key, const QVariant& value) {
+    // A preference that cannot be written is lost, not an error: the next run starts with the
+    // default.
+    QSettings(QStringLiteral("parapara"), QStringLiteral("parapara")).setValue(key, value);
+}
 
 std::unique_ptr<FileWatch> LocalPlatform::watchFiles(
     std::function<void(const QString& path)> changed) const {

@@ -32,6 +32,8 @@ public:
     QStringList drives() const override;
     Result<FolderListing> listFolder(const QString& path,
                                      const QStringList& patterns) const override;
+    QVariant preference(const QString& key, const QVariant& fallback) const override;
+    void setPreference(const QString& key, const QVariant& value) override;
     std::unique_ptr<FileWatch> watchFiles(
         std::function<void(const QString& path)> changed) const override;
 

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -35,6 +36,12 @@ struct SaveFileRequest {
     QString folder;        // where the dialog opens
     QString proposedName;  // the name it proposes
     QStringList filters;   // "GIFアニメ (*.gif)"; the first is chosen at first
+};
+// What the desktop's open dialog is asked for: one or more existing files.
+struct OpenFilesRequest {
+    QString title;
+    QString folder;       // where the dialog opens
+    QStringList filters;  // "画像 (*.bmp *.png)"
 };
 struct SaveFileAnswer {
     QString path;    // empty when the user cancelled
@@ -64,6 +71,8 @@ public:
     virtual void showMessage(const QString& text, const QString& title) = 0;
     // The desktop's own save dialog (it asks before replacing an existing file).
     virtual SaveFileAnswer chooseSaveFile(const SaveFileRequest& request) = 0;
+    // The desktop's own open dialog for several files; empty when the user cancelled.
+    virtual QStringList chooseOpenFiles(const OpenFilesRequest& request) = 0;
     // Starts a program by name (searched on the PATH) and returns at once.
     virtual Status launchProgram(const QString& program, const QStringList& arguments = {}) = 0;
     // Whether a program of that name can be found on the PATH.
@@ -106,6 +115,11 @@ public:
     // Subfolders and the files matching the patterns ("*.bmp"), letter case ignored.
     virtual Result<FolderListing> listFolder(const QString& path,
                                              const QStringList& patterns) const = 0;
+
+    // The user's preferences kept between runs (which views are shown): the value stored under
+    // `key`, or `fallback` when there is none.
+    virtual QVariant preference(const QString& key, const QVariant& fallback) const = 0;
+    virtual void setPreference(const QString& key, const QVariant& value) = 0;
 
     // A watch that calls `changed` with the path of each watched file that changes, on the
     // thread that made the watch, from its event loop.

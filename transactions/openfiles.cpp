@@ -4,6 +4,7 @@
 #include "openfiles.h"
 
 #include "animationstate.h"
+#include "cellloader.h"
 #include "cellsload.h"
 #include "listfiles.h"
 #include "packageload.h"
@@ -24,6 +25,24 @@ QString native(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+// A folder's pictures in natural order, or a file as it is.
+Status addPictures(const Platform& platform, const QString& input, QStringList& pictures) {
+    if (!platform.isFolder(input)) {
+        // Missing and unreadable files are named when they are decoded.
+        pictures << input;
+        return Status::success();
+    }
+    Result<FolderListing> listing = platform.listFolder(input, pictureFilePatterns());
+    if (!listing.ok()) {
+        return listing.error();
+    }
+    const QString folder = platform.resolvePath(input);
+    for (const QString& name : listing.value().files) {
+        pictures << formats::joinPath(folder, name);
+    }
+    return Status::success();
+}
+
 }  // namespace
 
 QStringList pictureFilePatterns() {
@@ -37,18 +56,8 @@ Result<OpenedFiles> gatherFiles(const Platform& platform, const QStringList& inp
     for (const QString& input : inputs) {
         if (isPackageList(platform, input)) {
             packages << input;
-        } else if (platform.isFolder(input)) {
-            Result<FolderListing> listing = platform.listFolder(input, pictureFilePatterns());
-            if (!listing.ok()) {
-                return listing.error();
-            }
-            const QString folder = platform.resolvePath(input);
-            for (const QString& name : listing.value().files) {
-                opened.pictures << formats::joinPath(folder, name);
-            }
-        } else {
-            // Missing and unreadable files are named when they are decoded.
-            opened.pictures << input;
+        } else if (const Status added = addPictures(platform, input, opened.pictures); !added) {
+            return added.error();
         }
     }
     if (!packages.isEmpty()) {
@@ -110,6 +119,41 @@ Status openFiles(const Platform& platform, AnimationState& state, const QStringL
                            packageFolderOf(platform, platform.resolvePath(opened.package)));
     }
     return loadCells(platform, state, opened.pictures);
+}
+
+Result<QList<Frame>> readPictureFrames(const Platform& platform, const AnimationState& state,
+                                       const QStringList& inputs) {
+    QStringList pictures;
+    for (const QString& input : inputs) {
+        if (isPackageList(platform, input)) {
+            return Error{ErrorCode::MixedInputs,
+                         QStringLiteral("パッケージはアニメの途中に入れられません。"
+                                        "「コンバートファイルのロード」で開いてください。"),
+                         native(input)};
+        }
+        if (const Status added = addPictures(platform, input, pictures); !added) {
+            return added.error();
+        }
+    }
+    if (pictures.isEmpty()) {
+        return Error{ErrorCode::TooFewCells, QStringLiteral("入れる絵がありません。"),
+                     QStringLiteral("0 枚")};
+    }
+    if (const Status fits = checkCellCount(platform, pictures.size()); !fits) {
+        return fits.error();
+    }
+    Result<QList<QImage>> decoded = decodePictures(platform, pictures, state.pictureTarget());
+    if (!decoded.ok()) {
+        return decoded.error();
+    }
+    QList<Frame> frames;
+    frames.reserve(pictures.size());
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        const QString path = platform.resolvePath(pictures[i]);
+        frames.append(Frame{decoded.value().at(i), path, QDir::toNativeSeparators(path),
+                            formats::bareFileName(path)});
+    }
+    return frames;
 }
 
 }  // namespace pp

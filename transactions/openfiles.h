@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "animationstate.h"
 #include "error.h"
 #include "platform.h"
 
@@ -37,6 +38,13 @@ struct AnimationFiles {
     std::optional<int> rate;  // a package's
 };
 Result<AnimationFiles> animationFiles(const Platform& platform, const QStringList& inputs);
+
+// Pictures and folders to put into the animation (dropped on the cell strip, or chosen with
+// 「絵を挿入…」): each folder's pictures in natural order, every picture decoded before anything
+// changes, as frames that record their files in the cell table as the picker does. A package
+// cannot be put in the middle of an animation.
+Result<QList<Frame>> readPictureFrames(const Platform& platform, const AnimationState& state,
+                                       const QStringList& inputs);
 
 // Makes the files and folders the animation, whole or not at all: pictures as a favourites read
 // shows them (slots, cell table, count with its marks, loaded count), a package as the package

@@ -10,6 +10,7 @@ namespace pp {
 class AnimationState;
 class SecondaryWindows;
 class HandlerGuard;
+class History;
 class Platform;
 class Playback;
 
@@ -28,6 +29,7 @@ struct AppContext {
     WindowVariables vars;
     SecondaryWindows* windows = nullptr;  // set once the windows are made
     Playback* playback = nullptr;         // set once the main window exists
+    History* history = nullptr;           // the undo history
 };
 
 }  // namespace pp

@@ -10,7 +10,9 @@
 namespace pp {
 
 ParaparaApp::ParaparaApp(Platform& platform)
-    : guard_(platform, state_), context_{platform, state_, guard_, {}} {
+    : history_(state_), guard_(platform, state_), context_{platform, state_, guard_, {}} {
+    guard_.setHistory(&history_);
+    context_.history = &history_;
     windows_ = std::make_unique<SecondaryWindows>(context_);
     context_.windows = windows_.get();
     mainWindow_ = std::make_unique<MainWindow>(context_);

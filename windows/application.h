@@ -6,6 +6,7 @@
 #include "animationstate.h"
 #include "appcontext.h"
 #include "handlerguard.h"
+#include "history.h"
 
 #include <memory>
 
@@ -29,10 +30,12 @@ public:
     MainWindow& mainWindow() { return *mainWindow_; }
     SecondaryWindows& windows() { return *windows_; }
     AnimationState& state() { return state_; }
+    History& history() { return history_; }
     AppContext& context() { return context_; }
 
 private:
     AnimationState state_;
+    History history_;
     HandlerGuard guard_;
     AppContext context_;
     std::unique_ptr<SecondaryWindows> windows_;

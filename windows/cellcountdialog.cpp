@@ -28,6 +28,20 @@ const QString question = QStringLiteral("Label2");
 
 }  // namespace
 
+bool refuseCellCount(Platform& platform, int count) {
+    if (count > kMaxCellCount) {
+        platform.showMessage(QStringLiteral("セル枚数は５００枚以下にしてください"),
+                             QStringLiteral("ちょっと多いですね(^^l"));
+        return true;
+    }
+    if (count < kMinCellCount) {
+        platform.showMessage(QStringLiteral("セル枚数は２枚以上にしてください"),
+                             QStringLiteral("枚数エラー"));
+        return true;
+    }
+    return false;
+}
+
 CellCountDialog::CellCountDialog(AppContext& context)
     : SecondaryWindow(context, names::window, QStringLiteral("セル枚数の設定"),
                       twipsSize(3510, 1905)) {
@@ -94,15 +108,9 @@ void CellCountDialog::stepBy(int amount) {
 }
 
 void CellCountDialog::applyCount() {
+    context_.guard.recordStep(QStringLiteral("セル枚数"));
     const int n = number();
-    if (n > kMaxCellCount) {
-        context_.platform.showMessage(QStringLiteral("セル枚数は５００枚以下にしてください"),
-                                      QStringLiteral("ちょっと多いですね(^^l"));
-        return;
-    }
-    if (n < kMinCellCount) {
-        context_.platform.showMessage(QStringLiteral("セル枚数は２枚以上にしてください"),
-                                      QStringLiteral("枚数エラー"));
+    if (refuseCellCount(context_.platform, n)) {
         return;
     }
     context_.state.chooseCustomCount(n);

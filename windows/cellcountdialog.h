@@ -12,6 +12,12 @@ class QPushButton;
 
 namespace pp {
 
+class Platform;
+
+// Refuses a count outside kMinCellCount..kMaxCellCount with the count dialog's own message, for
+// the dialog and for every edit that would leave the animation such a count.
+bool refuseCellCount(Platform& platform, int count);
+
 // The cell count dialog: any count from 2 to 500, set with the six step buttons and applied
 // with 「決定」. The number being chosen lives in the number label's text; the window has no
 // variables.

@@ -220,6 +220,8 @@ void CellPicker::previewChosenFile() {
 }
 
 void CellPicker::takeCell() {
+    // The cells of one load, taken one by one or several at once, are one step.
+    context_.guard.recordStep(QStringLiteral("セルのロード"), true);
     const QList<int> rows = fileList_->chosenRows();
     if (rows.size() > 1 || (rows.size() == 1 && rows.front() != previewedRow_)) {
         takeCells(rows);

@@ -81,6 +81,7 @@ void FavouritesWindow::dismiss() {
 }
 
 void FavouritesWindow::readFavourites() {
+    context_.guard.recordStep(QStringLiteral("読み出し"));
     {
         // The window takes no input and shows the hourglass while the pictures are read; both
         // end before the message box, so the box is not answered under an hourglass.

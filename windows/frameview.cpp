@@ -7,6 +7,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +46,18 @@ void FrameView::showFrames(int first, int last) {
             return;
         }
     }
+}
+
+void FrameView::wheelEvent(QWheelEvent* event) {
+    // One notch is 120; a touchpad sends less at a time, which adds up to a notch.
+    wheelDelta_ += event->angleDelta().y();
+    const int notches = wheelDelta_ / 120;
+    wheelDelta_ -= notches * 120;
+    if (notches != 0) {
+        // Turning the wheel away from the user goes back, as a page scrolls up.
+        Q_EMIT wheelSteps(-notches);
+    }
+    event->accept();
 }
 
 void FrameView::resizeEvent(QResizeEvent* event) {

@@ -26,7 +26,12 @@ public:
     // Repaints when one of the frames first..last that changed is on screen.
     void showFrames(int first, int last);
 
+Q_SIGNALS:
+    // The mouse wheel turned over the picture area: a frame on (1) or back (-1) per notch.
+    void wheelSteps(int frames);
+
 protected:
+    void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -37,6 +42,7 @@ private:
     const AnimationState& state_;
     QRegion whole_;
     QRegion inner_;
+    int wheelDelta_ = 0;
 };
 
 }  // namespace pp

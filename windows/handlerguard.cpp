@@ -3,6 +3,8 @@
 
 #include "handlerguard.h"
 
+#include "history.h"
+
 namespace pp {
 
 QString HandlerGuard::messageText(const Error& error) {
@@ -14,8 +16,16 @@ void HandlerGuard::showError(const Error& error) {
 }
 
 void HandlerGuard::fail(const AnimationData& before, const Error& error) {
+    stepName_.clear();
     state_.restore(before);
     showError(error);
+}
+
+void HandlerGuard::record(const AnimationData& before) {
+    if (history_ && !stepName_.isEmpty()) {
+        history_->record(stepName_, before, mergeable_);
+    }
+    stepName_.clear();
 }
 
 }  // namespace pp

@@ -14,6 +14,8 @@
 
 namespace pp {
 
+class History;
+
 // Every event handler of every window runs through here. A handler that fails (a platform
 // operation that failed, a value out of range, memory exhausted) is abandoned: the animation is
 // put back exactly as it was before the handler began, and one message box names what failed.
@@ -21,6 +23,15 @@ namespace pp {
 class HandlerGuard {
 public:
     HandlerGuard(Platform& platform, AnimationState& state) : platform_(platform), state_(state) {}
+
+    // Where the handlers' steps are recorded for undo; none until set.
+    void setHistory(History* history) { history_ = history; }
+    // Called by a handler: when it ends without failing, what it changed of the animation is one
+    // undo step of this name. A handler that names none records nothing.
+    void recordStep(const QString& name, bool mergeable = false) {
+        stepName_ = name;
+        mergeable_ = mergeable;
+    }
 
     template <class F>
     void run(F&& handler) {
@@ -30,10 +41,12 @@ public:
             return;
         }
         const AnimationData before = state_.snapshot();
+        stepName_.clear();
         ++depth_;
         try {
             std::invoke(std::forward<F>(handler));
             --depth_;
+            record(before);
         } catch (const Failure& failure) {
             --depth_;
             fail(before, failure.error());
@@ -51,9 +64,13 @@ public:
 
 private:
     void fail(const AnimationData& before, const Error& error);
+    void record(const AnimationData& before);
 
     Platform& platform_;
     AnimationState& state_;
+    History* history_ = nullptr;
+    QString stepName_;
+    bool mergeable_ = false;
     int depth_ = 0;
 };
 

@@ -3,10 +3,13 @@
 
 #include "mainwindow.h"
 
+#include "animationeditor.h"
 #include "animationsaver.h"
 #include "animationstate.h"
 #include "appicon.h"
 #include "busycursor.h"
+#include "cellstrip.h"
+#include "cellstripmodel.h"
 #include "dialogcontrols.h"
 #include "frameview.h"
 #include "handlerguard.h"
@@ -15,6 +18,7 @@
 #include "pickload.h"
 #include "platform.h"
 #include "secondarywindows.h"
+#include "thumbnails.h"
 #include "twips.h"
 
 #include <QActionGroup>
@@ -62,6 +66,9 @@ const QString saveAnimation = QStringLiteral("m34");
 const QString separator1 = QStringLiteral("haihun1");
 const QString separator2 = QStringLiteral("haihun2");
 const QString separator3 = QStringLiteral("haihun3");
+const QString editMenu = QStringLiteral("menuEdit");
+const QString viewMenu = QStringLiteral("menuView");
+const QString cellStripItem = QStringLiteral("actionCellStrip");
 }  // namespace names
 
 constexpr QColor kNumberColour = bgrColour(0x00FFFFC0);
@@ -122,6 +129,8 @@ MainWindow::MainWindow(AppContext& context) : context_(context), playback_(conte
     connect(&playback_, &Playback::playingChanged, this, &MainWindow::enableStart);
     connect(&playback_, &Playback::loopChanged, loopItem_, &QAction::setChecked);
     connect(saver_, &AnimationSaver::finished, this, &MainWindow::enableStart);
+    connect(&playback_, &Playback::counterChanged, this, &MainWindow::followFrameOnScreen);
+    connect(frameView_, &FrameView::wheelSteps, this, &MainWindow::stepBy);
 }
 
 MainWindow::~MainWindow() {
@@ -131,8 +140,10 @@ MainWindow::~MainWindow() {
 void MainWindow::buildControls() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(twipsSize(4440, 3330));
+    clientSize_ = twipsSize(4440, 3330);
+    client->setFixedSize(clientSize_);
     setCentralWidget(client);
+    client_ = client;
 
     frameView_ = new FrameView(context_.state, client);
     frameView_->setGeometry(twipsRect(240, 120, 3975, 2535));
@@ -149,6 +160,15 @@ void MainWindow::buildControls() {
 
     on(startButton_, &QPushButton::clicked, &MainWindow::startPlayback);
     on(stopButton_, &QPushButton::clicked, &MainWindow::stopPlayback);
+
+    // The cell strip lies under the controls, hidden until 「セル一覧」 shows it.
+    thumbnails_ = new Thumbnails(CellStrip::thumbnailSize(), this);
+    stripModel_ = new CellStripModel(context_.state, *thumbnails_, this);
+    strip_ = new CellStrip(*stripModel_, client);
+    strip_->setGeometry(0, clientSize_.height(), clientSize_.width(), CellStrip::kHeight);
+    strip_->hide();
+    editor_ = new AnimationEditor(context_, playback_, *strip_, *stripModel_, this);
+    addStepKeys();
 }
 
 QAction* MainWindow::addItem(QMenu* menu, const QString& name, const QString& caption) {
@@ -241,6 +261,12 @@ void MainWindow::buildMenus() {
     QAction* save = addItem(extrasMenu, names::saveAnimation, QStringLiteral("GIFアニメで保存"));
     saver_ = new AnimationSaver(context_, *frameView_, *save, this);
 
+    editor_->addItems(addMenu(bar, names::editMenu, QStringLiteral("編集")));
+    QMenu* viewMenu = addMenu(bar, names::viewMenu, QStringLiteral("表示"));
+    stripItem_ = addItem(viewMenu, names::cellStripItem, QStringLiteral("セル一覧"));
+    stripItem_->setCheckable(true);
+    connect(stripItem_, &QAction::toggled, this, &MainWindow::showCellStrip);
+
     on(mainMenu_, &QMenu::aboutToShow, &MainWindow::updateContinueItem);
     on(fromStart, &QAction::triggered, &MainWindow::loadCellsFromStart);
     on(continueItem_, &QAction::triggered, &MainWindow::continueLoadingCells);
@@ -271,6 +297,9 @@ void MainWindow::initialise() {
     const qreal dpr = devicePixelRatioF();
     context_.state.setPictureTarget(
         PictureTarget{(QSizeF(frameView_->pictureArea()) * dpr).toSize(), dpr});
+    thumbnails_->setSize((QSizeF(CellStrip::thumbnailSize()) * dpr).toSize());
+    stripItem_->setChecked(
+        context_.platform.preference(QStringLiteral("view/cellStrip"), false).toBool());
     adjustSize();
     continueItem_->setEnabled(false);
     const AnimationData& d = context_.state.data();
@@ -280,6 +309,65 @@ void MainWindow::initialise() {
     loopItem_->setChecked(playback_.loopOn());
     enableStart();
     showCounter(playback_.counter());
+}
+
+void MainWindow::showCellStrip(bool shown) {
+    strip_->setVisible(shown);
+    client_->setFixedSize(clientSize_ + QSize(0, shown ? CellStrip::kHeight : 0));
+    editor_->setStripShown(shown);
+    if (shown) {
+        followFrameOnScreen(playback_.counter());
+    }
+    adjustSize();
+    context_.platform.setPreference(QStringLiteral("view/cellStrip"), shown);
+}
+
+void MainWindow::addStepKeys() {
+    // Keys of the whole window: they step through the frames wherever the focus is.
+    const std::pair<QKeySequence, void (MainWindow::*)()> keys[] = {
+        {QKeySequence(Qt::Key_Left), &MainWindow::stepBack},
+        {QKeySequence(Qt::Key_Right), &MainWindow::stepOn},
+        {QKeySequence(Qt::Key_Home), &MainWindow::showFirstFrame},
+        {QKeySequence(Qt::Key_End), &MainWindow::showLastFrame},
+    };
+    for (const auto& [key, handler] : keys) {
+        auto* action = new QAction(this);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        on(action, &QAction::triggered, handler);
+    }
+}
+
+void MainWindow::stepBy(int delta) {
+    editor_->stepBy(delta);
+}
+
+void MainWindow::stepBack() {
+    editor_->stepBy(-1);
+}
+
+void MainWindow::stepOn() {
+    editor_->stepBy(1);
+}
+
+void MainWindow::showFirstFrame() {
+    editor_->showFirstFrame();
+}
+
+void MainWindow::showLastFrame() {
+    editor_->showLastFrame();
+}
+
+void MainWindow::followFrameOnScreen(int counter) {
+    if (!strip_->isVisible()) {
+        return;
+    }
+    stripModel_->markOnScreen(counter - 1);
+    const int row = stripModel_->runOfFrame(counter - 1);
+    if (row >= 0) {
+        strip_->scrollTo(stripModel_->index(row));
+    }
 }
 
 void MainWindow::showCount(int count) {
@@ -333,10 +421,12 @@ void MainWindow::continueLoadingCells() {
 }
 
 void MainWindow::chooseCountPreset(int count) {
+    context_.guard.recordStep(QStringLiteral("セル枚数"));
     context_.state.choosePresetCount(count);
 }
 
 void MainWindow::chooseRate(int rate) {
+    context_.guard.recordStep(QStringLiteral("コマ間隔"));
     context_.state.chooseRate(rate);
 }
 
@@ -390,6 +480,7 @@ Status MainWindow::openFiles(const QStringList& inputs,
                              const std::function<void(const QString&)>& echo) {
     Status result;
     context_.guard.run([&] {
+        context_.guard.recordStep(QStringLiteral("ファイルを開く"));
         playback_.stop();
         {
             const BusyCursor busy;

@@ -22,8 +22,12 @@ class QPushButton;
 
 namespace pp {
 
+class AnimationEditor;
 class AnimationSaver;
+class CellStrip;
+class CellStripModel;
 class FrameView;
+class Thumbnails;
 
 // The main window: the picture area, 「開始」 and 「ストップ！」, the frame counter over the cell
 // count, and the menus from which everything else is reached. Its displays and check marks
@@ -80,6 +84,16 @@ private:
     void showWindow();
     void saveAnimation();
 
+    // 「表示」→「セル一覧」: the strip under the picture area, the window taller by its height.
+    void showCellStrip(bool shown);
+    void addStepKeys();
+    void stepBy(int delta);
+    void stepBack();
+    void stepOn();
+    void showFirstFrame();
+    void showLastFrame();
+    void followFrameOnScreen(int counter);
+
     // Displays and marks that follow the state and playback.
     void showCount(int count);
     void showCountMark(int mark);
@@ -105,6 +119,13 @@ private:
     std::array<QString, kSlotCount + 3> counterTexts_;
     QRegion counterRegion_;
     AnimationSaver* saver_ = nullptr;
+    QWidget* client_ = nullptr;
+    QSize clientSize_;
+    Thumbnails* thumbnails_ = nullptr;
+    CellStripModel* stripModel_ = nullptr;
+    CellStrip* strip_ = nullptr;
+    AnimationEditor* editor_ = nullptr;
+    QAction* stripItem_ = nullptr;
 };
 
 }  // namespace pp

@@ -60,6 +60,7 @@ void PackageLoadWindow::initialise() {
 }
 
 void PackageLoadWindow::loadChosenPackage() {
+    context_.guard.recordStep(QStringLiteral("コンバートファイルのロード"));
     const QListWidgetItem* selected = packageList_->currentItem();
     if (!selected || !selected->isSelected()) {
         context_.platform.showMessage(QStringLiteral("ファイルを選んでください"),

@@ -72,6 +72,7 @@ void SampleDialog::chooseSample(int index) {
 }
 
 void SampleDialog::loadChosenSample() {
+    context_.guard.recordStep(QStringLiteral("サンプルアニメのロード"));
     const int sample = context_.vars.chosenSample;
     if (sampleFiles(sample).isEmpty()) {
         // 「サンプル３」 has nothing behind it, and without a choice there is nothing to load.

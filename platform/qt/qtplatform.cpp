@@ -44,4 +44,9 @@ SaveFileAnswer QtPlatform::chooseSaveFile(const SaveFileRequest& request) {
     return answer;
 }
 
+QStringList QtPlatform::chooseOpenFiles(const OpenFilesRequest& request) {
+    return QFileDialog::getOpenFileNames(QApplication::activeWindow(), request.title,
+                                         request.folder, request.filters.join(u";;"));
+}
+
 }  // namespace pp

@@ -14,6 +14,18 @@ SaveFileAnswer TestPlatform::chooseSaveFile(const SaveFileRequest& request) {
     return answerSaveDialog ? answerSaveDialog(request) : SaveFileAnswer{};
 }
 
+QStringList TestPlatform::chooseOpenFiles(const OpenFilesRequest& request) {
+    return answerOpenDialog ? answerOpenDialog(request) : QStringList{};
+}
+
+QVariant TestPlatform::preference(const QString& key, const QVariant& fallback) const {
+    return preferences.value(key, fallback);
+}
+
+void TestPlatform::setPreference(const QString& key, const QVariant& value) {
+    preferences.insert(key, value);
+}
+
 void TestPlatform::showMessage(const QString& text, const QString& title) {
     messages.append({text, title});
 }

@@ -6,6 +6,7 @@
 #include "localplatform.h"
 
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QSet>
 
@@ -37,6 +38,9 @@ public:
 
     void showMessage(const QString& text, const QString& title) override;
     SaveFileAnswer chooseSaveFile(const SaveFileRequest& request) override;
+    QStringList chooseOpenFiles(const OpenFilesRequest& request) override;
+    QVariant preference(const QString& key, const QVariant& fallback) const override;
+    void setPreference(const QString& key, const QVariant& value) override;
     Status launchProgram(const QString& program, const QStringList& arguments) override;
     bool programExists(const QString& program) const override;
     void quit() override;
@@ -63,6 +67,10 @@ public:
     // The test's answer to the save dialog; cancelled when unset.
     std::function<SaveFileAnswer(const SaveFileRequest&)> answerSaveDialog;
     QList<SaveFileRequest> saveRequests;
+    // The test's answer to the open dialog; cancelled when unset.
+    std::function<QStringList(const OpenFilesRequest&)> answerOpenDialog;
+    // The preferences, kept here instead of the user's settings.
+    QMap<QString, QVariant> preferences;
 
     QList<Message> messages;
     QStringList launches;    // "program arg1 arg2"

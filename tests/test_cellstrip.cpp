@@ -1,0 +1,417 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The cell strip and the 「編集」 and 「表示」 menus, through the real window as a user works them.
+#include "cellstrip.h"
+#include "cellstripmodel.h"
+#include "codepage.h"
+#include "history.h"
+#include "objectnames.h"
+#include "testenv.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+using namespace pp;
+using namespace pp::test;
+
+namespace {
+
+// The program with its cell strip shown and the pictures a.bmp … e.bmp in its folder.
+struct Strip : AppFixture {
+    Strip() {
+        for (const QChar letter : QStringLiteral("abcde")) {
+            writePicture(cwd.file(QString(letter) + QStringLiteral(".bmp")),
+                         QColor::fromHsv(letter.unicode() * 50 % 360, 200, 220));
+        }
+        chooseMenu(*this, QStringLiteral("actionCellStrip"));
+        strip = mainWindow().findChild<CellStrip*>(QStringLiteral("cellStrip"));
+        model = static_cast<CellStripModel*>(strip->model());
+        // The keys of the window work while it is the active one.
+        mainWindow().activateWindow();
+        if (!QTest::qWaitForWindowActive(&mainWindow())) {
+            qWarning("the main window did not become active");
+        }
+    }
+    // Makes these pictures the animation, as dropped or named files are opened.
+    void open(const QString& letters) {
+        QStringList files;
+        for (const QChar letter : letters) {
+            files << cwd.file(QString(letter) + QStringLiteral(".bmp"));
+        }
+        QVERIFY(mainWindow().openFiles(files).ok());
+    }
+    // The animation's frames as the letters of their files.
+    QString frames() {
+        QString letters;
+        for (int i = 0; i < state().cellCount(); ++i) {
+            letters += state().data().frames.at(i).source.section(u'/', -1).left(1);
+        }
+        return letters;
+    }
+    QStringList itemNames() {
+        QStringList names;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            names << model->index(row).data(Qt::AccessibleTextRole).toString();
+        }
+        return names;
+    }
+    QPoint centreOf(int row) { return strip->visualRect(model->index(row)).center(); }
+    void click(int row, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(strip->viewport(), Qt::LeftButton, modifiers, centreOf(row));
+    }
+    QString counter() {
+        return mainWindow().findChild<QLabel*>(names::mainWindow::counterLabel)->text();
+    }
+    QAction* item(const QString& name) { return mainWindow().findChild<QAction*>(name); }
+    void key(int key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(&mainWindow(), Qt::Key(key), modifiers);
+    }
+
+    CellStrip* strip = nullptr;
+    CellStripModel* model = nullptr;
+};
+
+}  // namespace
+
+class TestCellStrip : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void menusAndTheWindowsSize();
+    void itemsNameTheirHolds();
+    void edits_data();
+    void edits();
+    void refusedCounts_data();
+    void refusedCounts();
+    void undoNamesItsStep();
+    void keysAndWheelStep();
+    void mouseDragReorders();
+    void filesDroppedAtAPosition();
+    void failedInsertChangesNothing();
+    void holdRegisteredAsRepeatedPaths();
+    void packageAfterEdits();
+};
+
+void TestCellStrip::menusAndTheWindowsSize() {
+    AppFixture f;
+    const QList<QAction*> menus = f.mainWindow().menuBar()->actions();
+    QStringList captions;
+    for (QAction* menu : menus) {
+        captions << menu->text();
+    }
+    QCOMPARE(captions, (QStringList{"メニュー", "設定", "拡張機能", "編集", "表示"}));
+    QCOMPARE(menus.at(3)->objectName(), QStringLiteral("menuEdit"));
+    QCOMPARE(menus.at(4)->objectName(), QStringLiteral("menuView"));
+
+    // Hidden at the first start: the window is today's.
+    auto* stripItem = f.mainWindow().findChild<QAction*>(QStringLiteral("actionCellStrip"));
+    QVERIFY(stripItem->isCheckable());
+    QVERIFY(!stripItem->isChecked());
+    auto* strip = f.mainWindow().findChild<CellStrip*>(QStringLiteral("cellStrip"));
+    QVERIFY(!strip->isVisible());
+    const QSize today = f.mainWindow().size();
+
+    chooseMenu(f, QStringLiteral("actionCellStrip"));
+    QVERIFY(strip->isVisible());
+    QCOMPARE(strip->accessibleName(), QStringLiteral("セル一覧"));
+    QCOMPARE(f.mainWindow().size(), today + QSize(0, CellStrip::kHeight));
+    QCOMPARE(strip->geometry().top(), today.height() - f.mainWindow().menuBar()->height());
+
+    // Remembered for the next run.
+    ParaparaApp next(f.platform);
+    next.start();
+    QVERIFY(next.mainWindow().findChild<QAction*>(QStringLiteral("actionCellStrip"))->isChecked());
+    QVERIFY(next.mainWindow().findChild<CellStrip*>(QStringLiteral("cellStrip"))->isVisible());
+
+    chooseMenu(f, QStringLiteral("actionCellStrip"));
+    QVERIFY(!strip->isVisible());
+    QCOMPARE(f.mainWindow().size(), today);
+}
+
+void TestCellStrip::itemsNameTheirHolds() {
+    Strip s;
+    // Sample 2 holds its first four pictures for two frames each.
+    clickButton(openWindow(*s.app, QStringLiteral("Form5")), names::sampleDialog::birdOption);
+    clickButton(openWindow(*s.app, QStringLiteral("Form5")), names::sampleDialog::loadButton);
+    QCOMPARE(s.state().cellCount(), 17);
+    const QStringList items = s.itemNames();
+    QCOMPARE(items.size(), 13);
+    QCOMPARE(items.first(5), (QStringList{"1: bird1.bmp ×2", "3: bird2.bmp ×2", "5: bird3.bmp ×2",
+                                          "7: bird4.bmp ×2", "9: bird5.bmp"}));
+    QCOMPARE(s.model->index(4).data(Qt::DisplayRole).toString(), QStringLiteral("9"));
+}
+
+// Each edit on the items chosen with the mouse and keys, through its menu item's key, and its
+// undo and redo.
+void TestCellStrip::edits_data() {
+    QTest::addColumn<QString>("frames");
+    QTest::addColumn<QList<int>>("clicked");  // Ctrl-clicked items, in order
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("step");
+
+    QTest::newRow("delete") << "abcd" << QList<int>{1, 3} << QKeySequence(Qt::Key_Delete) << "ac"
+                            << "削除";
+    QTest::newRow("duplicate") << "abc" << QList<int>{1} << QKeySequence(Qt::CTRL | Qt::Key_D)
+                               << "abbc"
+                               << "複製";
+    QTest::newRow("longer") << "abc" << QList<int>{0, 2} << QKeySequence(Qt::Key_Plus) << "aabcc"
+                            << "長くする";
+    QTest::newRow("shorter") << "aabbc" << QList<int>{0} << QKeySequence(Qt::Key_Minus) << "abbc"
+                             << "短くする";
+    QTest::newRow("cut") << "abcd" << QList<int>{0} << QKeySequence(Qt::CTRL | Qt::Key_X) << "bcd"
+                         << "切り取り";
+}
+
+void TestCellStrip::edits() {
+    QFETCH(QString, frames);
+    QFETCH(QList<int>, clicked);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, after);
+    QFETCH(QString, step);
+    Strip s;
+    s.open(frames);
+    const AnimationData before = s.state().snapshot();
+    for (int row : clicked) {
+        s.click(row, Qt::ControlModifier);
+    }
+    QTest::keySequence(&s.mainWindow(), keys);
+    QCOMPARE(s.frames(), after);
+    QCOMPARE(s.mainWindow().findChild<QLabel*>(names::mainWindow::countLabel)->text(),
+             QString::number(after.size()));
+    QCOMPARE(s.item(QStringLiteral("actionUndo"))->text(), QStringLiteral("元に戻す：") + step);
+
+    QTest::keySequence(&s.mainWindow(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    verifyAnimationUnchanged(before, s.state().data());
+    QCOMPARE(s.item(QStringLiteral("actionRedo"))->text(), QStringLiteral("やり直し：") + step);
+    QTest::keySequence(&s.mainWindow(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QCOMPARE(s.frames(), after);
+}
+
+void TestCellStrip::refusedCounts_data() {
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("fewer than 2") << 2 << QKeySequence(Qt::Key_Delete)
+                                  << "セル枚数は２枚以上にしてください"
+                                  << "枚数エラー";
+    QTest::newRow("more than 500")
+        << 500 << QKeySequence(Qt::CTRL | Qt::Key_D) << "セル枚数は５００枚以下にしてください"
+        << "ちょっと多いですね(^^l";
+}
+
+void TestCellStrip::refusedCounts() {
+    QFETCH(int, frames);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    Strip s;
+    QString letters;
+    for (int i = 0; i < frames; ++i) {
+        letters += i % 2 ? u'b' : u'a';
+    }
+    s.open(letters);
+    const AnimationData before = s.state().snapshot();
+    const int steps = s.app->history().steps();
+    s.platform.messages.clear();
+    QTest::keySequence(s.strip, QKeySequence::SelectAll);
+    QTest::keySequence(&s.mainWindow(), keys);
+    QCOMPARE(s.platform.messages.size(), 1);
+    QCOMPARE(s.platform.messages[0].text, text);
+    QCOMPARE(s.platform.messages[0].title, title);
+    verifyAnimationUnchanged(before, s.state().data());
+    QCOMPARE(s.app->history().steps(), steps);
+}
+
+// Every action that changes the animation is a step: a count from the menu, a rate, a read.
+void TestCellStrip::undoNamesItsStep() {
+    Strip s;
+    QCOMPARE(s.item(QStringLiteral("actionUndo"))->text(), QStringLiteral("元に戻す"));
+    QVERIFY(!s.item(QStringLiteral("actionUndo"))->isEnabled());
+    s.open(QStringLiteral("abc"));
+    chooseMenu(s, QStringLiteral("m211(30)"));
+    chooseMenu(s, QStringLiteral("m221(24)"));
+    QCOMPARE(s.item(QStringLiteral("actionUndo"))->text(), QStringLiteral("元に戻す：コマ間隔"));
+    chooseMenu(s, QStringLiteral("actionUndo"));
+    QVERIFY(menuChecked(s, QStringLiteral("m221(1)")));
+    QCOMPARE(s.item(QStringLiteral("actionUndo"))->text(), QStringLiteral("元に戻す：セル枚数"));
+    chooseMenu(s, QStringLiteral("actionUndo"));
+    QCOMPARE(s.state().cellCount(), 3);
+    QVERIFY(menuChecked(s, QStringLiteral("m212")));
+    chooseMenu(s, QStringLiteral("actionUndo"));
+    QCOMPARE(s.state().cellCount(), 5);  // before the files were opened
+    QCOMPARE(s.item(QStringLiteral("actionRedo"))->text(),
+             QStringLiteral("やり直し：ファイルを開く"));
+}
+
+void TestCellStrip::keysAndWheelStep() {
+    Strip s;
+    s.open(QStringLiteral("abcd"));
+    const auto shown = [&] {
+        QString visible;
+        for (int i = 0; i < kSlotCount; ++i) {
+            if (s.state().data().visible[std::size_t(i)]) {
+                visible += QString::number(i);
+            }
+        }
+        return visible + u'/' + s.counter();
+    };
+    QCOMPARE(shown(), QStringLiteral("0/1"));
+    s.key(Qt::Key_Right);
+    QCOMPARE(shown(), QStringLiteral("1/2"));
+    s.key(Qt::Key_End);
+    QCOMPARE(shown(), QStringLiteral("3/4"));
+    s.key(Qt::Key_Right);  // stays on the last
+    QCOMPARE(shown(), QStringLiteral("3/4"));
+    s.key(Qt::Key_Home);
+    QCOMPARE(shown(), QStringLiteral("0/1"));
+    s.key(Qt::Key_Left);
+    QCOMPARE(shown(), QStringLiteral("0/1"));
+    s.click(2);
+    QCOMPARE(shown(), QStringLiteral("2/3"));
+    // The wheel over the picture area: a notch towards the user is a frame on.
+    QWidget* view = s.mainWindow().findChild<QWidget*>(QStringLiteral("img"));
+    QWheelEvent wheel(QPointF(10, 10), view->mapToGlobal(QPointF(10, 10)), {}, {0, -120},
+                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view, &wheel);
+    QCOMPARE(shown(), QStringLiteral("3/4"));
+    // 「開始」 plays from the first frame; 「ストップ！」 shows it again.
+    clickButton(&s.mainWindow(), names::mainWindow::startButton);
+    QCOMPARE(shown(), QStringLiteral("0/1"));
+    s.mainWindow().playback().tick();
+    QCOMPARE(shown(), QStringLiteral("1/2"));
+    s.key(Qt::Key_Right);  // no stepping while playing
+    QCOMPARE(shown(), QStringLiteral("1/2"));
+    QVERIFY(s.model->index(1).data(CellStripModel::OnScreenRole).toBool());
+    clickButton(&s.mainWindow(), QStringLiteral("Command2"));
+    QCOMPARE(shown(), QStringLiteral("0/1"));
+}
+
+// A real drag with the mouse: press on an item, move, and release between two others. The
+// offscreen platform ends every drag at once, so this runs on a virtual X screen
+// (test_cellstrip_x11).
+void TestCellStrip::mouseDragReorders() {
+    if (QGuiApplication::platformName() == u"offscreen") {
+        QSKIP("the offscreen platform has no drag and drop; test_cellstrip_x11 drags");
+    }
+    Strip s;
+    s.open(QStringLiteral("abcde"));
+    s.mainWindow().activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&s.mainWindow()));
+    QWidget* viewport = s.strip->viewport();
+    const QPoint from = s.centreOf(0);
+    const QRect target = s.strip->visualRect(s.model->index(3));
+    const QPoint to(target.left() + 2, target.center().y());  // just before d
+    // The drag runs its own event loop; the moves and the release reach it from a timer.
+    QTimer::singleShot(50, viewport, [&] {
+        QTest::mouseMove(viewport, to - QPoint(10, 0));
+        QTest::mouseMove(viewport, to);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    });
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    // The first move past the drag distance readies the drag, the second starts it.
+    QTest::mouseMove(viewport, from + QPoint(20, 0));
+    QTest::mouseMove(viewport, from + QPoint(30, 0));
+    QTRY_COMPARE(s.frames(), QStringLiteral("bcade"));
+    QCOMPARE(s.item(QStringLiteral("actionUndo"))->text(), QStringLiteral("元に戻す：移動"));
+}
+
+void TestCellStrip::filesDroppedAtAPosition() {
+    Strip s;
+    s.open(QStringLiteral("abc"));
+    auto mime = std::make_unique<QMimeData>();
+    mime->setUrls({QUrl::fromLocalFile(s.cwd.file(QStringLiteral("d.bmp"))),
+                   QUrl::fromLocalFile(s.cwd.file(QStringLiteral("e.bmp")))});
+    const QRect target = s.strip->visualRect(s.model->index(1));
+    const QPoint at(target.left() + 2, target.center().y());  // before b
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, mime.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(s.strip->viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, mime.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(s.strip->viewport(), &move);
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, mime.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(s.strip->viewport(), &drop);
+    // Files from outside are copied in, never moved away from the file manager.
+    QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    QTRY_COMPARE(s.frames(), QStringLiteral("adebc"));
+    // Their files are recorded in the cell table, as the picker records them.
+    QCOMPARE(s.state().data().frames.at(1).cellName, QStringLiteral("d.bmp"));
+}
+
+void TestCellStrip::failedInsertChangesNothing() {
+    Strip s;
+    s.open(QStringLiteral("abc"));
+    writeBytes(s.cwd.file(QStringLiteral("broken.bmp")), "BM not a picture");
+    s.platform.answerOpenDialog = [&](const OpenFilesRequest&) {
+        return QStringList{s.cwd.file(QStringLiteral("d.bmp")),
+                           s.cwd.file(QStringLiteral("broken.bmp"))};
+    };
+    const AnimationData before = s.state().snapshot();
+    const int steps = s.app->history().steps();
+    s.click(0);
+    s.platform.messages.clear();
+    chooseMenu(s, QStringLiteral("actionInsertPictures"));
+    QCOMPARE(s.platform.messages.size(), 1);
+    QVERIFY2(s.platform.messages[0].text.contains(QStringLiteral("broken.bmp")),
+             qPrintable(s.platform.messages[0].text));
+    verifyAnimationUnchanged(before, s.state().data());
+    QCOMPARE(s.app->history().steps(), steps);
+
+    // Without the broken file the pictures go in after the item chosen.
+    s.platform.answerOpenDialog = [&](const OpenFilesRequest&) {
+        return QStringList{s.cwd.file(QStringLiteral("d.bmp"))};
+    };
+    chooseMenu(s, QStringLiteral("actionInsertPictures"));
+    QCOMPARE(s.frames(), QStringLiteral("adbc"));
+}
+
+// A hold of two is registered as the same path twice, so another copy of the program reads it
+// and plays the same animation.
+void TestCellStrip::holdRegisteredAsRepeatedPaths() {
+    Strip s;
+    s.open(QStringLiteral("abc"));
+    s.click(1);
+    s.key(Qt::Key_Plus);
+    QCOMPARE(s.frames(), QStringLiteral("abbc"));
+    QWidget* favourites = openWindow(*s.app, QStringLiteral("Form6"));
+    clickButton(favourites, names::favourites::registerButton);
+    QByteArray expected;
+    for (const QString name : {"a", "b", "b", "c"}) {
+        const QString path = QDir::toNativeSeparators(s.cwd.file(name + QStringLiteral(".bmp")));
+        expected += listRecord(*formats::encodeCodePage932(path));
+    }
+    QCOMPARE(readBytes(s.cwd.file(QStringLiteral("my_anime"))), expected);
+
+    s.open(QStringLiteral("de"));
+    clickButton(openWindow(*s.app, QStringLiteral("Form6")), names::favourites::readButton);
+    QCOMPARE(s.frames(), QStringLiteral("abbc"));
+    QCOMPARE(s.itemNames(), (QStringList{"1: a.bmp", "2: b.bmp ×2", "4: c.bmp"}));
+}
+
+// A package made after edits holds each file once and lists a name per frame.
+void TestCellStrip::packageAfterEdits() {
+    Strip s;
+    s.open(QStringLiteral("abc"));
+    s.click(2);
+    s.key(Qt::Key_D, Qt::ControlModifier);
+    s.click(0);
+    s.key(Qt::Key_Plus);
+    QCOMPARE(s.frames(), QStringLiteral("aabcc"));
+    QWidget* convert = openWindow(*s.app, QStringLiteral("Form7"));
+    convert->findChild<QLineEdit*>(names::packageExport::nameEdit)->setText(QStringLiteral("pkg"));
+    clickButton(convert, names::packageExport::startButton);
+    QCOMPARE(QDir(s.cwd.file(QStringLiteral("pkg"))).entryList(QDir::Files),
+             (QStringList{"a.bmp", "b.bmp", "c.bmp"}));
+    QCOMPARE(readBytes(s.cwd.file(QStringLiteral("pkg.kfm"))),
+             QByteArray("1\r\n") + listRecord("a.bmp") + listRecord("a.bmp") + listRecord("b.bmp") +
+                 listRecord("c.bmp") + listRecord("c.bmp"));
+}
+
+QTEST_MAIN(TestCellStrip)
+#include "test_cellstrip.moc"

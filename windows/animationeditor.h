@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "appcontext.h"
+#include "frameedits.h"
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace pp {
+
+class CellStrip;
+class CellStripModel;
+class Playback;
+
+// The 「編集」 menu and the cell strip's edits: each edit works on the items chosen in the
+// strip, stops playback first, refuses a count outside 2..500 with the count dialog's message,
+// and is one undo step. Undo and redo step through the history of every action that changed
+// the animation.
+class AnimationEditor : public QObject {
+    Q_OBJECT
+
+public:
+    AnimationEditor(AppContext& context, Playback& playback, CellStrip& strip,
+                    CellStripModel& model, QObject* parent);
+
+    // Fills the 「編集」 menu; the edits of the strip are offered only while it is shown.
+    void addItems(QMenu* menu);
+    void setStripShown(bool shown);
+
+    // While stopped: the frame `delta` frames on from the one on screen, the first, the last.
+    void stepBy(int delta);
+    void showFirstFrame();
+    void showLastFrame();
+
+private:
+    QAction* addItem(QMenu* menu, const QString& name, const QString& caption,
+                     const QKeySequence& keys, void (AnimationEditor::*handler)());
+    void updateItems();
+    void showUndoNames();
+
+    // The handlers of the items.
+    void undo();
+    void redo();
+    void cut();
+    void copy();
+    void paste();
+    void deleteFrames();
+    void duplicate();
+    void reverse();
+    void lengthen();
+    void shorten();
+    void insertPictures();
+    // The strip's drags and drops.
+    void moveRuns(const QList<int>& rows, int beforeRow);
+    void dropFiles(const QStringList& files, int beforeRow);
+    void showClickedRun(const QModelIndex& index);
+
+    // Makes `edited` the animation as the step `name`, unless its count is refused.
+    bool apply(const QString& name, const FrameSequence& edited);
+    // Inserts pictures read from files before frame `at`.
+    void insertFiles(const QStringList& files, int at);
+    // After an edit or an undo, the frame on screen stays within the animation.
+    void keepFrameShown(int frame);
+
+    AppContext& context_;
+    Playback& playback_;
+    CellStrip& strip_;
+    CellStripModel& model_;
+    bool stripShown_ = false;
+    FrameSequence clipboard_;
+    QAction* undoItem_ = nullptr;
+    QAction* redoItem_ = nullptr;
+    QList<QAction*> selectionItems_;  // need chosen items
+    QAction* pasteItem_ = nullptr;
+    QAction* insertItem_ = nullptr;
+};
+
+}  // namespace pp

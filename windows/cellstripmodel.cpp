@@ -1,0 +1,210 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cellstripmodel.h"
+
+#include "animationstate.h"
+#include "listfiles.h"
+#include "thumbnails.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QMimeData>
+#include <QSet>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace pp {
+
+namespace {
+
+// Items dragged within the strip: their rows.
+const QString kRowsMime = QStringLiteral("application/x-parapara-strip-rows");
+
+}  // namespace
+
+CellStripModel::CellStripModel(const AnimationState& state, Thumbnails& thumbnails, QObject* parent)
+    : QAbstractListModel(parent), state_(state), thumbnails_(thumbnails) {
+    connect(&state_, &AnimationState::framesChanged, this, &CellStripModel::follow);
+    connect(&state_, &AnimationState::cellCountChanged, this, &CellStripModel::follow);
+    connect(&thumbnails_, &Thumbnails::ready, this, &CellStripModel::thumbnailReady);
+    follow();
+}
+
+void CellStripModel::follow() {
+    FrameSequence sequence = state_.data().frames.first(state_.cellCount());
+    if (sequence.size() == sequence_.size()) {
+        bool same = true;
+        for (qsizetype i = 0; i < sequence.size() && same; ++i) {
+            same = sequence.at(i).sameAs(sequence_.at(i));
+        }
+        if (same) {
+            return;
+        }
+    }
+    beginResetModel();
+    sequence_ = std::move(sequence);
+    runs_ = frameRuns(sequence_);
+    endResetModel();
+    QSet<qint64> kept;
+    for (const Frame& frame : sequence_) {
+        kept.insert(frame.picture.cacheKey());
+    }
+    thumbnails_.keepOnly(kept);
+}
+
+int CellStripModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(runs_.size());
+}
+
+QString CellStripModel::accessibleName(int row) const {
+    const FrameRun& run = runs_.at(row);
+    const Frame& frame = sequence_.at(run.first);
+    QString name = frame.source.isEmpty() ? QStringLiteral("（ファイルなし）")
+                                          : formats::bareFileName(frame.source);
+    QString text = QStringLiteral("%1: %2").arg(run.first + 1).arg(name);
+    if (run.length > 1) {
+        text += QStringLiteral(" ×%1").arg(run.length);
+    }
+    return text;
+}
+
+QVariant CellStripModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= runs_.size()) {
+        return {};
+    }
+    const FrameRun& run = runs_.at(index.row());
+    switch (role) {
+        case Qt::DisplayRole:
+            return QString::number(run.first + 1);
+        case Qt::DecorationRole:
+            return thumbnails_.thumbnail(sequence_.at(run.first).picture);
+        case Qt::AccessibleTextRole:
+        case Qt::ToolTipRole:
+            return accessibleName(index.row());
+        case HoldRole:
+            return run.length;
+        case FirstFrameRole:
+            return run.first;
+        case OnScreenRole:
+            return onScreen_ == index.row();
+        default:
+            return {};
+    }
+}
+
+Qt::ItemFlags CellStripModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        return Qt::ItemIsDropEnabled;
+    }
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
+}
+
+Qt::DropActions CellStripModel::supportedDropActions() const {
+    return Qt::MoveAction | Qt::CopyAction;
+}
+
+QStringList CellStripModel::mimeTypes() const {
+    return {kRowsMime, QStringLiteral("text/uri-list")};
+}
+
+QMimeData* CellStripModel::mimeData(const QModelIndexList& indexes) const {
+    QList<int> rows;
+    for (const QModelIndex& index : indexes) {
+        rows.append(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << rows;
+    auto mime = std::make_unique<QMimeData>();
+    mime->setData(kRowsMime, bytes);
+    return mime.release();  // the view owns it
+}
+
+bool CellStripModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int, int,
+                                     const QModelIndex&) const {
+    return data && (data->hasFormat(kRowsMime) || data->hasUrls());
+}
+
+bool CellStripModel::dropMimeData(const QMimeData* data, Qt::DropAction, int row, int,
+                                  const QModelIndex& parent) {
+    if (!data) {
+        return false;
+    }
+    // Dropped on an item: before it. Between items: at that row. Past the last: at the end.
+    int before = row;
+    if (before < 0) {
+        before = parent.isValid() ? parent.row() : int(runs_.size());
+    }
+    if (data->hasFormat(kRowsMime)) {
+        QList<int> rows;
+        QByteArray bytes = data->data(kRowsMime);
+        QDataStream in(&bytes, QIODevice::ReadOnly);
+        in >> rows;
+        // The move is an edit of the animation, made once the view has finished the drop; the
+        // view must not remove the rows itself.
+        QMetaObject::invokeMethod(
+            this,
+            [this, rows, before] {
+                if (onMove) {
+                    onMove(rows, before);
+                }
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+    QStringList files;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            files.append(url.toLocalFile());
+        }
+    }
+    if (files.isEmpty()) {
+        return false;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, files, before] {
+            if (onDropFiles) {
+                onDropFiles(files, before);
+            }
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+int CellStripModel::runOfFrame(int frame) const {
+    const auto it = std::upper_bound(runs_.cbegin(), runs_.cend(), frame,
+                                     [](int f, const FrameRun& run) { return f < run.first; });
+    if (it == runs_.cbegin()) {
+        return -1;
+    }
+    const FrameRun& run = *std::prev(it);
+    return frame < run.first + run.length ? int(std::prev(it) - runs_.cbegin()) : -1;
+}
+
+void CellStripModel::markOnScreen(int frame) {
+    const int row = frame < 0 ? -1 : runOfFrame(frame);
+    if (row == onScreen_) {
+        return;
+    }
+    const int previous = onScreen_;
+    onScreen_ = row;
+    for (int r : {previous, row}) {
+        if (r >= 0 && r < runs_.size()) {
+            Q_EMIT dataChanged(index(r), index(r), {OnScreenRole});
+        }
+    }
+}
+
+void CellStripModel::thumbnailReady(qint64 key) {
+    for (int row = 0; row < runs_.size(); ++row) {
+        if (sequence_.at(runs_.at(row).first).picture.cacheKey() == key) {
+            Q_EMIT dataChanged(index(row), index(row), {Qt::DecorationRole});
+        }
+    }
+}
+
+}  // namespace pp
