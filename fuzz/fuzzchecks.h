@@ -22,5 +22,9 @@ QString checkFavourites(QByteArrayView bytes);
 QString checkPackageList(QByteArrayView bytes);
 // The picture decoder, as a file chosen for a frame slot is read.
 QString checkPicture(QByteArrayView bytes);
+// The cell strip's edits with undo and redo: the bytes make an animation, then choose edits,
+// undos and redos; after each the animation must be whole, and at the end undoing every step
+// must give back the first animation and redoing them the last, frame for frame.
+QString checkEdits(QByteArrayView bytes);
 
 }  // namespace pp::fuzz

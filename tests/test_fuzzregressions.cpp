@@ -36,6 +36,9 @@ Check checkNamed(const QString& name) {
     if (name == u"packagelist") {
         return &fuzz::checkPackageList;
     }
+    if (name == u"edits") {
+        return &fuzz::checkEdits;
+    }
     return &fuzz::checkPicture;
 }
 
@@ -62,8 +65,18 @@ void TestFuzzRegressions::replay_data() {
         QTest::newRow(qPrintable(QStringLiteral("picture seed bad-") + f.name))
             << QStringLiteral("picture") << f.bytes;
     }
-    for (const QString& target :
-         {QStringLiteral("favourites"), QStringLiteral("packagelist"), QStringLiteral("picture")}) {
+    // Edits: an animation of 300 frames with holds, and every edit, undo and redo in turn.
+    QByteArray edits("\x01\x2c");
+    for (int i = 0; i < 300; ++i) {
+        edits.append(char(i / 3 % 6));
+    }
+    for (int round = 0; round < 40; ++round) {
+        edits.append(char(round % 11)).append(char(round * 7)).append(char(round * 13));
+        edits.append(char(round * 3)).append(char(round * 5)).append(char(round));
+    }
+    QTest::newRow("edits seed") << QStringLiteral("edits") << edits;
+    for (const QString& target : {QStringLiteral("favourites"), QStringLiteral("packagelist"),
+                                  QStringLiteral("picture"), QStringLiteral("edits")}) {
         addFolderRows(QStringLiteral("fuzz/") + target, target);
     }
 }
