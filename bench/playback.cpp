@@ -3,7 +3,8 @@
 
 // Playback at 24 frames per second of 500 full-HD JPEG cells in a real window: the period of
 // the program's own timer handler, measured inside it, and the processor time it takes.
-// Usage: bench_playback <folder of JPEGs> [seconds]
+// With "strip" the cell strip is shown while it plays, its figures named playback_strip_*.
+// Usage: bench_playback <folder of JPEGs> [seconds] [strip]
 #include "benchprogram.h"
 #include "benchsupport.h"
 #include "frameview.h"
@@ -41,6 +42,11 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     const QStringList args = pp::bench::requireArguments(2, "bench_playback folder [seconds]");
     const double seconds = args.value(2, QStringLiteral("10")).toDouble();
+    const bool withStrip = args.value(3) == u"strip";
+    const QByteArray prefix = withStrip ? "playback_strip_" : "playback_";
+    const auto result = [&prefix](const char* key, double value) {
+        pp::bench::printResult((prefix + key).constData(), value);
+    };
 
     pp::bench::BenchProgram program;
     program.show();
@@ -52,7 +58,13 @@ int main(int argc, char* argv[]) {
     pp::MainWindow& window = program.app().mainWindow();
     window.findChild<QAction*>(QStringLiteral("m221(24)"))->trigger();
     window.findChild<QAction*>(QStringLiteral("m23"))->trigger();  // loop: the run never stops
-    QCoreApplication::processEvents();
+    auto* stripItem = window.findChild<QAction*>(QStringLiteral("actionCellStrip"));
+    if (stripItem->isChecked() != withStrip) {
+        stripItem->trigger();
+    }
+    // A second for the strip's thumbnails to be made, as they are before anyone presses 「開始」.
+    QTimer::singleShot(1000, &app, &QCoreApplication::quit);
+    app.exec();
 
     TickLog log;
     log.times.reserve(std::size_t(seconds * 24 * 2 + 100));
@@ -97,13 +109,11 @@ int main(int argc, char* argv[]) {
     }
     const double n = double(t.size());
     const double slope = (n * sumXY - sumX * sumY) / (n * sumXX - sumX * sumX);
-    pp::bench::printResult("playback_mean_period_ms", slope);
-    pp::bench::printResult("playback_endpoint_period_ms",
-                           double(t.back() - t.front()) / 1e6 / double(t.size() - 1));
-    pp::bench::printResult("playback_p99_deviation_ms", p99);
-    pp::bench::printResult("playback_cpu_percent",
-                           100.0 * (cpuAfter - cpuBefore) / (double(wallAfter - wallBefore) / 1e9));
-    pp::bench::printResult("playback_ticks", double(t.size()));
-    pp::bench::printResult("playback_paints_per_tick", double(paints.paints) / double(t.size()));
+    result("mean_period_ms", slope);
+    result("endpoint_period_ms", double(t.back() - t.front()) / 1e6 / double(t.size() - 1));
+    result("p99_deviation_ms", p99);
+    result("cpu_percent", 100.0 * (cpuAfter - cpuBefore) / (double(wallAfter - wallBefore) / 1e9));
+    result("ticks", double(t.size()));
+    result("paints_per_tick", double(paints.paints) / double(t.size()));
     return 0;
 }
