@@ -74,6 +74,7 @@ private Q_SLOTS:
     void edits();
     void framesBeyondTheCountFollow();
     void historyKeepsItsPicturesWithinBounds();
+    void oneLoadIsOneStep();
 };
 
 void TestFrameEdits::runs_data() {
@@ -256,6 +257,35 @@ void TestFrameEdits::historyKeepsItsPicturesWithinBounds() {
         history.undo();
     }
     QCOMPARE(state.data().frames.at(0).source, QStringLiteral("/p/28-0.bmp"));
+}
+
+// The cells of one picker load, taken one after another, are one step; another action between
+// them starts a new one.
+void TestFrameEdits::oneLoadIsOneStep() {
+    Letters l;
+    AnimationState state;
+    History history(state);
+    const AnimationData start = state.snapshot();
+    const auto take = [&](int cell, const QString& letter) {
+        const AnimationData before = state.snapshot();
+        const Frame frame = l.frames(letter).front();
+        state.setCell(cell, frame.cellPath, frame.cellName);
+        state.setPicture(cell, frame.picture, frame.source);
+        history.record(QStringLiteral("セルのロード"), before, true);
+    };
+    take(0, QStringLiteral("a"));
+    take(1, QStringLiteral("b"));
+    take(2, QStringLiteral("c"));
+    QCOMPARE(history.steps(), 1);
+    const AnimationData before = state.snapshot();
+    state.chooseRate(24);
+    history.record(QStringLiteral("コマ間隔"), before);
+    take(3, QStringLiteral("d"));
+    QCOMPARE(history.steps(), 3);
+    history.undo();
+    history.undo();
+    history.undo();
+    verifySame(state.data(), start);
 }
 
 QTEST_GUILESS_MAIN(TestFrameEdits)

@@ -3,6 +3,7 @@
 
 #include "history.h"
 
+#include <QHash>
 #include <QSet>
 #include <QUndoCommand>
 
@@ -13,11 +14,16 @@ namespace pp {
 
 namespace {
 
+// The count, rate and marks: the animation but for its frames.
+bool sameNumbers(const AnimationData& a, const AnimationData& b) {
+    return a.cellCount == b.cellCount && a.frameRate == b.frameRate &&
+           a.timerInterval == b.timerInterval && a.countMark == b.countMark &&
+           a.rateMark == b.rateMark;
+}
+
 // Whether the animation the user sees and keeps is the same in both: what a step is about.
 bool sameAnimation(const AnimationData& a, const AnimationData& b) {
-    if (a.cellCount != b.cellCount || a.frameRate != b.frameRate ||
-        a.timerInterval != b.timerInterval || a.countMark != b.countMark ||
-        a.rateMark != b.rateMark) {
+    if (!sameNumbers(a, b)) {
         return false;
     }
     if (a.frames.isSharedWith(b.frames)) {
@@ -55,63 +61,162 @@ qint64 onlyIn(const FrameList& a, const FrameList& b) {
 
 }  // namespace
 
-// One step: the animation before and after it.
-class HistoryStep : public QUndoCommand {
+// Every frame the steps hold, each kept once however many steps hold it, so that a step costs a
+// number per frame rather than a copy of the frame list.
+class FramePool {
 public:
-    HistoryStep(History& history, const QString& name, AnimationData before, AnimationData after,
-                bool mergeable)
-        : QUndoCommand(name),
-          history_(history),
-          before_(std::move(before)),
-          after_(std::move(after)),
-          mergeable_(mergeable) {
-        weigh();
+    QList<int> intern(const FrameList& frames) {
+        QList<int> ids;
+        ids.reserve(frames.size());
+        for (const Frame& frame : frames) {
+            const Key key{frame.picture.cacheKey(), frame.source, frame.cellPath, frame.cellName};
+            auto it = index_.constFind(key);
+            int id = 0;
+            if (it != index_.constEnd()) {
+                id = *it;
+            } else if (!free_.isEmpty()) {
+                id = free_.takeLast();
+                frames_[id] = frame;
+                index_.insert(key, id);
+            } else {
+                id = int(frames_.size());
+                frames_.append(frame);
+                refs_.append(0);
+                index_.insert(key, id);
+            }
+            ++refs_[id];
+            ids.append(id);
+        }
+        return ids;
+    }
+    void hold(const QList<int>& ids) {
+        for (int id : ids) {
+            ++refs_[id];
+        }
+    }
+    void release(const QList<int>& ids) {
+        for (int id : ids) {
+            if (--refs_[id] == 0) {
+                const Frame& frame = frames_.at(id);
+                index_.remove(
+                    Key{frame.picture.cacheKey(), frame.source, frame.cellPath, frame.cellName});
+                frames_[id] = Frame();
+                free_.append(id);
+            }
+        }
+    }
+    FrameList frames(const QList<int>& ids) const {
+        FrameList frames;
+        frames.reserve(ids.size());
+        for (int id : ids) {
+            frames.append(frames_.at(id));
+        }
+        return frames;
     }
 
-    void undo() override { show(before_); }
-    void redo() override { show(after_); }
+private:
+    struct Key {
+        qint64 picture;
+        QString source;
+        QString cellPath;
+        QString cellName;
+        bool operator==(const Key&) const = default;
+    };
+    friend size_t qHash(const Key& key, size_t seed) {
+        return qHashMulti(seed, key.picture, key.source, key.cellPath, key.cellName);
+    }
+
+    QList<Frame> frames_;
+    QList<int> refs_;
+    QList<int> free_;
+    QHash<Key, int> index_;
+};
+
+// One step: the animation before and after it, its frames held by the pool.
+class HistoryStep : public QUndoCommand {
+public:
+    HistoryStep(History& history, const QString& name, const AnimationData& before,
+                const AnimationData& after, bool mergeable)
+        : QUndoCommand(name), history_(history), mergeable_(mergeable) {
+        removedBytes_ = onlyIn(before.frames, after.frames);
+        addedBytes_ = onlyIn(after.frames, before.frames);
+        before_ = compact(before, beforeIds_);
+        after_ = compact(after, afterIds_);
+    }
+    HistoryStep(const HistoryStep& other)
+        : QUndoCommand(other.text()),
+          history_(other.history_),
+          before_(other.before_),
+          after_(other.after_),
+          beforeIds_(other.beforeIds_),
+          afterIds_(other.afterIds_),
+          mergeable_(other.mergeable_),
+          removedBytes_(other.removedBytes_),
+          addedBytes_(other.addedBytes_) {
+        history_.pool_->hold(beforeIds_);
+        history_.pool_->hold(afterIds_);
+    }
+    HistoryStep& operator=(const HistoryStep&) = delete;
+    ~HistoryStep() override {
+        history_.pool_->release(beforeIds_);
+        history_.pool_->release(afterIds_);
+    }
+
+    void undo() override { show(before_, beforeIds_); }
+    void redo() override { show(after_, afterIds_); }
     int id() const override { return mergeable_ ? 1 : -1; }
     bool mergeWith(const QUndoCommand* other) override {
         const auto* next = static_cast<const HistoryStep*>(other);
-        if (next->text() != text() || !sameAnimation(after_, next->before_)) {
+        if (next->text() != text() || afterIds_ != next->beforeIds_ ||
+            !sameNumbers(after_, next->before_)) {
             return false;
         }
+        const FrameList before = history_.pool_->frames(beforeIds_);
+        const FrameList after = history_.pool_->frames(next->afterIds_);
+        history_.pool_->hold(next->afterIds_);
+        history_.pool_->release(afterIds_);
         after_ = next->after_;
-        weigh();
+        afterIds_ = next->afterIds_;
+        removedBytes_ = onlyIn(before, after);
+        addedBytes_ = onlyIn(after, before);
         return true;
     }
 
     // The pictures the history keeps for this step: those it took away while it is done (for
     // its undo), those it brought while it is undone (for its redo).
     qint64 pictureBytes(bool done) const { return done ? removedBytes_ : addedBytes_; }
-    std::unique_ptr<HistoryStep> copy() const {
-        return std::make_unique<HistoryStep>(history_, text(), before_, after_, mergeable_);
-    }
 
 private:
-    void show(AnimationData animation) {
+    // The animation without its frames, which go to the pool as numbers.
+    AnimationData compact(const AnimationData& animation, QList<int>& ids) {
+        ids = history_.pool_->intern(animation.frames);
+        AnimationData rest = animation;
+        rest.frames = FrameList();
+        return rest;
+    }
+
+    void show(AnimationData animation, const QList<int>& ids) {
         if (history_.replaying_) {
             return;
         }
+        animation.frames = history_.pool_->frames(ids);
         // Which frame is on screen is playback's, not the step's.
         animation.visible = history_.state_.data().visible;
         history_.state_.restore(animation);
     }
 
-    void weigh() {
-        removedBytes_ = onlyIn(before_.frames, after_.frames);
-        addedBytes_ = onlyIn(after_.frames, before_.frames);
-    }
-
     History& history_;
     AnimationData before_;
     AnimationData after_;
+    QList<int> beforeIds_;
+    QList<int> afterIds_;
     bool mergeable_;
     qint64 removedBytes_ = 0;
     qint64 addedBytes_ = 0;
 };
 
-History::History(AnimationState& state, QObject* parent) : QObject(parent), state_(state) {
+History::History(AnimationState& state, QObject* parent)
+    : QObject(parent), state_(state), pool_(std::make_unique<FramePool>()) {
     stack_.setUndoLimit(kStepLimit);
     connect(&stack_, &QUndoStack::indexChanged, this, &History::changed);
     connect(&stack_, &QUndoStack::undoTextChanged, this, &History::changed);
@@ -152,7 +257,8 @@ void History::dropOldest(int steps) {
     // which leaves the state as it is.
     std::vector<std::unique_ptr<HistoryStep>> kept;
     for (int i = steps; i < stack_.count(); ++i) {
-        kept.push_back(static_cast<const HistoryStep*>(stack_.command(i))->copy());
+        kept.push_back(
+            std::make_unique<HistoryStep>(*static_cast<const HistoryStep*>(stack_.command(i))));
     }
     const int index = stack_.index() - steps;
     replaying_ = true;
@@ -162,6 +268,11 @@ void History::dropOldest(int steps) {
     }
     stack_.setIndex(index);
     replaying_ = false;
+}
+
+History::~History() {
+    // The steps give their frames back to the pool, which must outlive them.
+    stack_.clear();
 }
 
 void History::undo() {

@@ -9,7 +9,11 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <memory>
+
 namespace pp {
+
+class FramePool;
 
 // The undo history of the animation: each step keeps the animation as it was before and after,
 // shared with the state and the other steps, so undoing and redoing give back exactly what was.
@@ -24,6 +28,7 @@ public:
     static constexpr int kStepLimit = 1000;
 
     explicit History(AnimationState& state, QObject* parent = nullptr);
+    ~History() override;
 
     // Records the step the state has just taken from `before`, named for the undo and redo items
     // (「削除」). Nothing is recorded when the animation itself did not change: its frames, count,
@@ -54,6 +59,8 @@ private:
     void dropOldest(int steps);
 
     AnimationState& state_;
+    // Declared before the stack: its steps hand their frames back as the stack goes.
+    std::unique_ptr<FramePool> pool_;
     QUndoStack stack_;
     // While set, the steps leave the state alone: they are being pushed after the fact or
     // rebuilt.
