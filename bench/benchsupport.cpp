@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 namespace pp::bench {
@@ -32,17 +33,31 @@ double cpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-double peakRssMb() {
+namespace {
+
+// A size line of /proc/self/status ("VmHWM:", "VmRSS:") in megabytes, or -1.
+double statusMb(const char* key) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
         return -1;
     }
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(key)) {
+            return line.mid(qsizetype(std::strlen(key))).trimmed().split(' ').value(0).toDouble() /
+                   1024.0;
         }
     }
     return -1;
+}
+
+}  // namespace
+
+double peakRssMb() {
+    return statusMb("VmHWM:");
+}
+
+double rssMb() {
+    return statusMb("VmRSS:");
 }
 
 void printResult(const char* key, double value) {

@@ -19,6 +19,8 @@ std::int64_t nowNs();
 double cpuSeconds();
 // Peak resident memory of this process (VmHWM) in megabytes.
 double peakRssMb();
+// Resident memory of this process now (VmRSS) in megabytes.
+double rssMb();
 
 // One figure for scripts/bench: a line "RESULT key value" on standard output.
 void printResult(const char* key, double value);

@@ -56,9 +56,7 @@ int main(int argc, char* argv[]) {
 
     pp::bench::BenchProgram program;
     program.show();
-    if (pp::bench::readFavourites(program, files).toStateNs < 0) {
-        program.loadCells(files);
-    }
+    pp::bench::bringCells(program, files);
 
     for (int round = 1; round <= rounds; ++round) {
         QWidget* exportWindow = pp::bench::openWindow(

@@ -52,9 +52,7 @@ int main(int argc, char* argv[]) {
     program.show();
     // The cells come in through the favourites read, as a user would bring them back.
     const QStringList files = pp::bench::filesIn(args[1], QStringLiteral(".jpg"));
-    if (pp::bench::readFavourites(program, files).toStateNs < 0) {
-        program.loadCells(files);
-    }
+    pp::bench::bringCells(program, files);
     pp::MainWindow& window = program.app().mainWindow();
     window.findChild<QAction*>(QStringLiteral("m221(24)"))->trigger();
     window.findChild<QAction*>(QStringLiteral("m23"))->trigger();  // loop: the run never stops

@@ -19,7 +19,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTest>
 
 #include <algorithm>
@@ -28,20 +27,6 @@
 #include <vector>
 
 namespace {
-
-// Resident memory now (VmRSS), in megabytes.
-double rssMb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-        }
-    }
-    return -1;
-}
 
 double percentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());
@@ -76,9 +61,7 @@ int main(int argc, char* argv[]) {
     pp::bench::BenchProgram program;
     program.show();
     const QStringList files = pp::bench::filesIn(args[1], QStringLiteral(".jpg"));
-    if (pp::bench::readFavourites(program, files).toStateNs < 0) {
-        program.loadCells(files);
-    }
+    pp::bench::bringCells(program, files);
     pp::MainWindow& window = program.app().mainWindow();
     window.activateWindow();
     auto* stripItem = window.findChild<QAction*>(QStringLiteral("actionCellStrip"));
@@ -136,12 +119,12 @@ int main(int argc, char* argv[]) {
 
     // Steps of history that keep no pictures of their own: what they take beyond the pictures.
     QCoreApplication::processEvents();
-    const double before = rssMb();
+    const double before = pp::bench::rssMb();
     for (int i = 0; i < steps; ++i) {
         model->onMove({i % 50 + 100}, i % 50);
     }
     QCoreApplication::processEvents();
-    pp::bench::printResult("history_100_steps_mb", rssMb() - before);
+    pp::bench::printResult("history_100_steps_mb", pp::bench::rssMb() - before);
     pp::bench::printResult("history_100_steps_pictures_mb",
                            double(history.keptPictureBytes()) / (1 << 20));
     pp::bench::printResult("history_steps", double(history.steps()));

@@ -100,9 +100,7 @@ int main(int argc, char* argv[]) {
     if (files.isEmpty()) {
         files = pp::bench::filesIn(args[1], QStringLiteral(".bmp"));
     }
-    if (pp::bench::readFavourites(program, files).toStateNs < 0) {
-        program.loadCells(files);
-    }
+    pp::bench::bringCells(program, files);
     pp::MainWindow& window = program.app().mainWindow();
     window.findChild<QAction*>(QStringLiteral("m221(24)"))->trigger();
     window.findChild<QAction*>(QStringLiteral("m23"))->trigger();

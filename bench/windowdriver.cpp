@@ -102,4 +102,10 @@ FavouritesTimes readFavourites(BenchProgram& program, const QStringList& files) 
     return times;
 }
 
+void bringCells(BenchProgram& program, const QStringList& files) {
+    if (readFavourites(program, files).toStateNs < 0) {
+        program.loadCells(files);
+    }
+}
+
 }  // namespace pp::bench

@@ -24,6 +24,9 @@ struct FavouritesTimes {
 // temporary current directory; the current directory is put back afterwards. Times of -1: the
 // program has no favourites window. Ends the process when the read fails.
 FavouritesTimes readFavourites(BenchProgram& program, const QStringList& files);
+// Makes the files the animation through the favourites read, as a user brings cells back, or
+// through the picture loader where the program has no favourites window.
+void bringCells(BenchProgram& program, const QStringList& files);
 
 // Chooses the main window's menu item of that object name and returns the top-level window of
 // the given object name it opened, or nullptr when there is none.

@@ -6,6 +6,7 @@
 #include "animationstate.h"
 #include "frameedits.h"
 #include "history.h"
+#include "testenv.h"
 
 #include <QMap>
 #include <QTest>
@@ -47,20 +48,6 @@ private:
     }
     QMap<QChar, Frame> made_;
 };
-
-// The same animation, frame for frame: the same images (not merely equal pixels), files, cell
-// table entries, numbers and marks.
-void verifySame(const AnimationData& a, const AnimationData& b) {
-    QCOMPARE(a.cellCount, b.cellCount);
-    QCOMPARE(a.countMark, b.countMark);
-    QCOMPARE(a.loadedCount, b.loadedCount);
-    QCOMPARE(a.loadStarted, b.loadStarted);
-    QCOMPARE(a.frameRate, b.frameRate);
-    QCOMPARE(a.rateMark, b.rateMark);
-    for (int i = 0; i < kCellTableSize; ++i) {
-        QVERIFY2(a.frames.at(i).sameAs(b.frames.at(i)), qPrintable(QString::number(i)));
-    }
-}
 
 }  // namespace
 
@@ -192,7 +179,7 @@ void TestFrameEdits::edits() {
 
     if (after.isEmpty()) {
         QVERIFY_THROWS_EXCEPTION(Failure, state.setSequence(edited));
-        verifySame(state.data(), start);
+        test::compareAnimation(state.data(), start);
         return;
     }
     state.setSequence(edited);
@@ -211,9 +198,9 @@ void TestFrameEdits::edits() {
         return;
     }
     history.undo();
-    verifySame(state.data(), start);
+    test::compareAnimation(state.data(), start);
     history.redo();
-    verifySame(state.data(), end);
+    test::compareAnimation(state.data(), end);
 }
 
 // Frames beyond the count keep what they hold and move with the end of the animation, so that
@@ -285,7 +272,7 @@ void TestFrameEdits::oneLoadIsOneStep() {
     history.undo();
     history.undo();
     history.undo();
-    verifySame(state.data(), start);
+    test::compareAnimation(state.data(), start);
 }
 
 QTEST_GUILESS_MAIN(TestFrameEdits)

@@ -133,22 +133,21 @@ bool AnimationEditor::apply(const QString& name, const FrameSequence& edited) {
     return true;
 }
 
-void AnimationEditor::undo() {
+void AnimationEditor::step(void (History::*direction)()) {
     if (playback_.isPlaying()) {
         playback_.stop();
     }
     const int frame = playback_.frameOnScreen();
-    context_.history->undo();
+    (context_.history->*direction)();
     keepFrameShown(frame);
 }
 
+void AnimationEditor::undo() {
+    step(&History::undo);
+}
+
 void AnimationEditor::redo() {
-    if (playback_.isPlaying()) {
-        playback_.stop();
-    }
-    const int frame = playback_.frameOnScreen();
-    context_.history->redo();
-    keepFrameShown(frame);
+    step(&History::redo);
 }
 
 void AnimationEditor::cut() {

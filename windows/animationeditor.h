@@ -15,6 +15,7 @@ class QWidget;
 namespace pp {
 
 class CellStrip;
+class History;
 class CellStripModel;
 class Playback;
 
@@ -65,6 +66,8 @@ private:
     bool apply(const QString& name, const FrameSequence& edited);
     // Inserts pictures read from files before frame `at`.
     void insertFiles(const QStringList& files, int at);
+    // Undo or redo, playback stopped first.
+    void step(void (History::*direction)());
     // After an edit or an undo, the frame on screen stays within the animation.
     void keepFrameShown(int frame);
 
