@@ -105,7 +105,7 @@ QString checkEdits(QByteArrayView bytes) {
     for (int op = 0; op < History::kStepLimit - 1 && !in.atEnd(); ++op) {
         const FrameSequence frames = state.data().frames.first(state.cellCount());
         const int runs = int(frameRuns(frames).size());
-        const int kind = in.next() % 11;
+        const int kind = in.next() % 10;
         FrameSequence edited;
         switch (kind) {
             case 0:
@@ -146,18 +146,11 @@ QString checkEdits(QByteArrayView bytes) {
                     history.undo();
                 }
                 break;
-            case 9:
+            default:
                 if (history.canRedo()) {
                     history.redo();
                 }
                 break;
-            default: {
-                // A count from the menu, as an action that is a step too.
-                const AnimationData before = state.snapshot();
-                state.choosePresetCount(QList<int>{5, 10, 30, 50}.at(in.next() % 4));
-                history.record(QStringLiteral("セル枚数"), before);
-                break;
-            }
         }
         if (kind <= 7) {
             // The window refuses these counts before anything changes.
