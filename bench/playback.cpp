@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
 
@@ -61,8 +62,10 @@ int main(int argc, char* argv[]) {
         stripItem->trigger();
     }
     // A second for the strip's thumbnails to be made, as they are before anyone presses 「開始」.
-    QTimer::singleShot(1000, &app, &QCoreApplication::quit);
-    app.exec();
+    // (A loop of its own: the application's quit would close the windows.)
+    QEventLoop settle;
+    QTimer::singleShot(1000, &settle, &QEventLoop::quit);
+    settle.exec();
 
     TickLog log;
     log.times.reserve(std::size_t(seconds * 24 * 2 + 100));

@@ -91,6 +91,7 @@ private Q_SLOTS:
     void refusedCounts();
     void undoNamesItsStep();
     void keysAndWheelStep();
+    void playbackKeepsTheFrameInView();
     void mouseDragReorders();
     void filesDroppedAtAPosition();
     void failedInsertChangesNothing();
@@ -292,6 +293,23 @@ void TestCellStrip::keysAndWheelStep() {
     QVERIFY(s.model->index(1).data(CellStripModel::OnScreenRole).toBool());
     clickButton(&s.mainWindow(), QStringLiteral("Command2"));
     QCOMPARE(shown(), QStringLiteral("0/1"));
+}
+
+// While playing, the strip marks the item on screen and scrolls to keep it in view, leaving the
+// chosen items as they are.
+void TestCellStrip::playbackKeepsTheFrameInView() {
+    Strip s;
+    s.open(QStringLiteral("abcde").repeated(6));
+    s.click(1);
+    clickButton(&s.mainWindow(), names::mainWindow::startButton);
+    for (int tick = 1; tick <= 25; ++tick) {
+        s.mainWindow().playback().tick();
+        const int row = s.model->runOfFrame(tick);
+        QCOMPARE(s.strip->onScreenRect(), s.strip->visualRect(s.model->index(row)));
+        QVERIFY2(s.strip->viewport()->rect().contains(s.strip->onScreenRect()),
+                 qPrintable(QStringLiteral("frame %1 out of view").arg(tick + 1)));
+    }
+    QCOMPARE(s.strip->chosenRows(), QList<int>{1});
 }
 
 // A real drag with the mouse: press on an item, move, and release between two others. The

@@ -7,6 +7,8 @@
 
 #include <QDragEnterEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -18,20 +20,25 @@ namespace {
 constexpr int kItemWidth = 76;
 constexpr int kMargin = 4;
 
-// One item: the thumbnail, the first frame's number under it, a hold's 「×N」 in its corner,
-// and a frame around the item playback shows.
+// The box an item is drawn in.
+QRect itemBox(const QRect& item) {
+    return item.adjusted(2, 2, -2, -2);
+}
+
+// One item: the thumbnail, the first frame's number under it, and a hold's 「×N」 in its
+// corner.
 class StripDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
-        return {kItemWidth, CellStrip::kHeight - 2 * kMargin - 4};
+        return {kItemWidth, CellStrip::kItemHeight};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         painter->save();
-        const QRect box = option.rect.adjusted(2, 2, -2, -2);
+        const QRect box = itemBox(option.rect);
         const QPalette& palette = option.palette;
         if (option.state & QStyle::State_Selected) {
             painter->fillRect(box, palette.brush(QPalette::Highlight));
@@ -63,15 +70,34 @@ public:
         const QRect number(box.left(), picture.bottom() + 1, box.width(),
                            box.bottom() - picture.bottom());
         painter->drawText(number, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
-        if (index.data(CellStripModel::OnScreenRole).toBool()) {
-            painter->setPen(QPen(QColor(0xE0, 0x40, 0x20), 2));
-            painter->drawRect(box.adjusted(1, 1, -1, -1));
-        }
         painter->restore();
     }
 };
 
 }  // namespace
+
+// The bar under the items that marks the one playback shows. A widget of its own, so that
+// following playback repaints a thin bar on each frame rather than the items.
+class PlayMark : public QWidget {
+public:
+    explicit PlayMark(CellStrip& strip) : QWidget(&strip), strip_(strip) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().brush(QPalette::Base));
+        const QRect item = strip_.onScreenRect();
+        if (item.isValid()) {
+            painter.fillRect(QRect(item.left() + 2, 0, item.width() - 4, height()),
+                             QColor(0xE0, 0x40, 0x20));
+        }
+    }
+
+private:
+    CellStrip& strip_;
+};
 
 QSize CellStrip::thumbnailSize() {
     return {64, 41};
@@ -95,6 +121,26 @@ CellStrip::CellStrip(CellStripModel& model, QWidget* parent) : QListView(parent)
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::MoveAction);
     setDragDropOverwriteMode(false);
+    setViewportMargins(0, 0, 0, kMarkHeight);
+    // Playback scrolls the strip every few frames; the plain style draws its scroll bar in a
+    // fraction of the time the desktop's shaded one takes.
+    if (QStyle* plain = QStyleFactory::create(QStringLiteral("Windows"))) {
+        plain->setParent(this);
+        horizontalScrollBar()->setStyle(plain);
+    }
+    mark_ = new PlayMark(*this);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, mark_, qOverload<>(&QWidget::update));
+}
+
+void CellStrip::resizeEvent(QResizeEvent* event) {
+    QListView::resizeEvent(event);
+    const QRect view = viewport()->geometry();
+    mark_->setGeometry(view.left(), view.bottom() + 1, view.width(), kMarkHeight);
+}
+
+QRect CellStrip::onScreenRect() const {
+    const int row = model_.onScreenRow();
+    return row < 0 ? QRect() : visualRect(model_.index(row));
 }
 
 QList<int> CellStrip::chosenRows() const {
@@ -113,6 +159,22 @@ int CellStrip::currentRun() const {
     }
     const QList<int> rows = chosenRows();
     return rows.isEmpty() ? -1 : rows.back();
+}
+
+void CellStrip::followFrame(int frame) {
+    const int previous = model_.markOnScreen(frame);
+    const int row = model_.onScreenRow();
+    if (row == previous) {
+        return;
+    }
+    mark_->update();
+    if (row >= 0) {
+        const QRect item = visualRect(model_.index(row));
+        if (!viewport()->rect().contains(item)) {
+            // Straight to the scroll bar: the view's own scrollTo lays out again first.
+            horizontalScrollBar()->setValue(horizontalScrollBar()->value() + item.left());
+        }
+    }
 }
 
 namespace {

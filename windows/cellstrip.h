@@ -16,8 +16,11 @@ class CellStrip : public QListView {
     Q_OBJECT
 
 public:
-    // Its height in logical pixels.
-    static constexpr int kHeight = 84;
+    // Its height in logical pixels, and that of an item and of the bar that marks the item
+    // playback shows.
+    static constexpr int kHeight = 92;
+    static constexpr int kItemHeight = 68;
+    static constexpr int kMarkHeight = 4;
     // A thumbnail's size in logical pixels: the picture area's proportions.
     static QSize thumbnailSize();
 
@@ -27,14 +30,22 @@ public:
     QList<int> chosenRows() const;
     // The item edits go after: the current one, else the last chosen, else none (-1).
     int currentRun() const;
+    // Marks the item of the frame playback shows and keeps it in view, scrolling a page at a
+    // time: once it leaves the view it becomes the first item shown, so that playback scrolls
+    // the strip every few frames, not on each. Only the marks are repainted.
+    void followFrame(int frame);
+    // Where the item playback shows stands, in the view's coordinates; invalid when none.
+    QRect onScreenRect() const;
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     CellStripModel& model_;
+    QWidget* mark_ = nullptr;
 };
 
 }  // namespace pp

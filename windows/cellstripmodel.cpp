@@ -52,6 +52,16 @@ void CellStripModel::follow() {
         kept.insert(frame.picture.cacheKey());
     }
     thumbnails_.keepOnly(kept);
+    setShown(shown_);
+}
+
+void CellStripModel::setShown(bool shown) {
+    shown_ = shown;
+    if (shown_) {
+        for (const FrameRun& run : std::as_const(runs_)) {
+            (void)thumbnails_.thumbnail(sequence_.at(run.first).picture);
+        }
+    }
 }
 
 int CellStripModel::rowCount(const QModelIndex& parent) const {
@@ -185,18 +195,10 @@ int CellStripModel::runOfFrame(int frame) const {
     return frame < run.first + run.length ? int(std::prev(it) - runs_.cbegin()) : -1;
 }
 
-void CellStripModel::markOnScreen(int frame) {
-    const int row = frame < 0 ? -1 : runOfFrame(frame);
-    if (row == onScreen_) {
-        return;
-    }
+int CellStripModel::markOnScreen(int frame) {
     const int previous = onScreen_;
-    onScreen_ = row;
-    for (int r : {previous, row}) {
-        if (r >= 0 && r < runs_.size()) {
-            Q_EMIT dataChanged(index(r), index(r), {OnScreenRole});
-        }
-    }
+    onScreen_ = frame < 0 ? -1 : runOfFrame(frame);
+    return previous;
 }
 
 void CellStripModel::thumbnailReady(qint64 key) {

@@ -46,8 +46,13 @@ public:
     const QList<FrameRun>& runs() const { return runs_; }
     // The item that holds frame `frame`, or -1.
     int runOfFrame(int frame) const;
-    // Marks the item playback shows now (-1: none).
-    void markOnScreen(int frame);
+    // Marks the item that holds the frame playback shows now (-1: none) and gives the item
+    // marked before; the view repaints the marks itself.
+    int markOnScreen(int frame);
+    int onScreenRow() const { return onScreen_; }
+    // While shown, every item's thumbnail is made at once, on the worker threads, so that
+    // scrolling or playing never waits for one; while hidden, none is made.
+    void setShown(bool shown);
 
     // Items dragged to stand before item `beforeRow`.
     std::function<void(const QList<int>& rows, int beforeRow)> onMove;
@@ -64,6 +69,7 @@ private:
     FrameSequence sequence_;
     QList<FrameRun> runs_;
     int onScreen_ = -1;
+    bool shown_ = false;
 };
 
 }  // namespace pp

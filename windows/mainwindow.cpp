@@ -312,6 +312,7 @@ void MainWindow::initialise() {
 }
 
 void MainWindow::showCellStrip(bool shown) {
+    stripModel_->setShown(shown);
     strip_->setVisible(shown);
     client_->setFixedSize(clientSize_ + QSize(0, shown ? CellStrip::kHeight : 0));
     editor_->setStripShown(shown);
@@ -363,11 +364,7 @@ void MainWindow::followFrameOnScreen(int counter) {
     if (!strip_->isVisible()) {
         return;
     }
-    stripModel_->markOnScreen(counter - 1);
-    const int row = stripModel_->runOfFrame(counter - 1);
-    if (row >= 0) {
-        strip_->scrollTo(stripModel_->index(row));
-    }
+    strip_->followFrame(counter - 1);
 }
 
 void MainWindow::showCount(int count) {
