@@ -64,9 +64,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                                  QStringLiteral("[FILE|FOLDER…]"));
     const QCommandLineOption exportOption(
         QStringLiteral("export"),
-        QStringLiteral("Writes the pictures named as an animated GIF or WebP file (by its "
-                       "extension) and ends, without a window."),
-        QStringLiteral("OUT.gif|OUT.webp"));
+        QStringLiteral("Writes the pictures named as an animated GIF, WebP or PNG (.png), or an "
+                       "MP4 or WebM video, by the file's extension, and ends, without a window."),
+        QStringLiteral("OUT.gif|OUT.webp|OUT.mp4|OUT.webm|OUT.png"));
     const QCommandLineOption rateOption(
         QStringLiteral("rate"),
         QStringLiteral("Frames per second of the exported animation: 1, 5, 10 or 24 (default: "
@@ -74,7 +74,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         QStringLiteral("1|5|10|24"));
     const QCommandLineOption loopOption(
         QStringLiteral("loop"),
-        QStringLiteral("The exported animation repeats for ever (default: it plays once)."));
+        QStringLiteral(
+            "The exported animation repeats for ever (default: it plays once); a video's "
+            "player decides that itself."));
     parser.addOption(exportOption);
     parser.addOption(rateOption);
     parser.addOption(loopOption);
