@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <dlfcn.h>
 #include <gif_lib.h>
 #include <libimagequant.h>
 
@@ -34,6 +35,20 @@ struct LiqDeleter {
 };
 template <class T>
 using LiqPtr = std::unique_ptr<T, LiqDeleter>;
+
+// libimagequant splits each call over all cores with OpenMP when it was built with it (as in
+// Debian). The export already keeps every core busy with a frame of its own, and on small
+// frames the library's threads only wait for each other: the calling thread is told to run
+// the library's parallel parts alone. The runtime came with the library, so it is looked up,
+// not linked.
+void runLibraryAlone() {
+    using SetThreads = void (*)(int);
+    static const auto setThreads =
+        reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
+    if (setThreads != nullptr) {
+        setThreads(1);
+    }
+}
 
 // One colour of the 256 stays free: frames after the first mark the pixels that did not
 // change with it, which shrinks the compressed data of a drawing that moves little.
@@ -308,6 +323,7 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
     const int height = frameSize.height();
     const int steps = 2 * count;
     int done = 0;
+    runLibraryAlone();
 
     // Pass 1: the colours of every frame, for one palette that suits them all.
     LiqPtr<liq_attr> attr(liq_attr_create());
@@ -471,6 +487,7 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
         // Neighbouring frames differ (identical ones are one held frame), so the rectangle is
         // never empty.
         inFlight.futures.push_back(QtConcurrent::run([remapper, frame, rect, first, length]() {
+            runLibraryAlone();
             MappedFrame mapped;
             mapped.first = first;
             mapped.length = length;
