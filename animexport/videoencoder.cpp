@@ -7,7 +7,9 @@
 #include "exportframes.h"
 #include "ffmpegptr.h"
 
+#include <QFuture>
 #include <QIODevice>
+#include <QtConcurrent/QtConcurrentRun>
 
 extern "C" {
 #include <libavutil/error.h>
@@ -18,7 +20,10 @@ extern "C" {
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
+#include <memory>
 #include <mutex>
+#include <optional>
 
 namespace pp {
 namespace {
@@ -62,10 +67,10 @@ AvPtr<AVDictionary> encoderOptions(ExportFormat format) {
     if (format == ExportFormat::Mp4) {
         av_dict_set(&options, "crf", "18", 0);
         av_dict_set(&options, "preset", "medium", 0);
-        // A look-ahead of 10 frames instead of 40, run on the encoding threads: a third less
-        // memory at full HD for the same file (0.06 % larger and 0.003 dB lower on a moving
-        // scene of 500 frames, byte for byte the same on 500 unrelated pictures).
-        av_dict_set(&options, "x264-params", "rc-lookahead=10:sync-lookahead=0", 0);
+        // A look-ahead of 10 frames instead of 40, and one frame buffered for it instead of
+        // four: 545 MB -> 298 MB at full HD for the same file (byte for byte on 120 unrelated
+        // pictures; 0.06 % larger and 0.003 dB lower on a moving scene of 500 frames).
+        av_dict_set(&options, "x264-params", "rc-lookahead=10:sync-lookahead=1", 0);
     } else if (format == ExportFormat::WebM) {
         // Constant quality: no bit rate, a quality level. "good" at speed 4 keeps a minute of
         // full HD to minutes of encoding rather than hours.
@@ -206,6 +211,90 @@ private:
     AvPtr<SwsContext> scaler_;
 };
 
+using Picture = std::shared_ptr<AVFrame>;
+
+// One cell as the encoder's picture: read, made even where the format needs it, converted.
+Result<Picture> makePicture(const QString& source, QSize frameSize, QSize size,
+                            const QColor& background, VideoKind kind) {
+    Result<QImage> rendered = renderFrame(source, frameSize, background, kind.transparency);
+    if (!rendered.ok()) {
+        return rendered.error();
+    }
+    const QImage image = kind.evenSize ? evenSized(rendered.value()) : rendered.value();
+    Picture picture(av_frame_alloc(), [](AVFrame* frame) { av_frame_free(&frame); });
+    Converter converter(size, kind.pixels);
+    if (image.isNull() || !picture || !converter.ready()) {
+        return Error{ErrorCode::OutOfMemory, QStringLiteral("メモリが足りません。"), {}};
+    }
+    picture->format = kind.pixels;
+    picture->width = size.width();
+    picture->height = size.height();
+    if (const int allocated = av_frame_get_buffer(picture.get(), 0); allocated < 0) {
+        return videoError(allocated);
+    }
+    converter.convert(image, picture.get());
+    return picture;
+}
+
+// The encoder's pictures in order, read and converted a few ahead on the other cores, so that
+// the encoding thread only encodes. A cell with the file of the cell before it is the same
+// picture again: the encoders copy what they are given.
+class PictureReader {
+public:
+    PictureReader(const ExportJob& job, QSize frameSize, QSize size, VideoKind kind)
+        : job_(job), frameSize_(frameSize), size_(size), kind_(kind) {}
+    ~PictureReader() {
+        for (auto& future : pending_) {
+            if (future) {
+                future->waitForFinished();
+            }
+        }
+    }
+    PictureReader(const PictureReader&) = delete;
+    PictureReader& operator=(const PictureReader&) = delete;
+
+    Result<Picture> next(const ExportControl& control) {
+        if (control.isCancelled()) {
+            return cancellationError();
+        }
+        schedule();
+        std::optional<QFuture<Result<Picture>>> front = std::move(pending_.front());
+        pending_.pop_front();
+        schedule();
+        if (front || !last_) {
+            last_ = front ? front->result() : Result<Picture>(videoError());
+        }
+        return *last_;
+    }
+
+private:
+    // At full HD a picture ahead costs 3 MB, and its RGB frame 8 MB while it is converted; two
+    // keep the encoder fed.
+    static constexpr int kAhead = 2;
+
+    void schedule() {
+        const QStringList& sources = job_.sources;
+        while (scheduled_ < sources.size() && int(pending_.size()) < kAhead) {
+            const QString& source = sources[scheduled_];
+            if (scheduled_ > 0 && source == sources[scheduled_ - 1]) {
+                pending_.emplace_back();
+            } else {
+                pending_.emplace_back(QtConcurrent::run(makePicture, source, frameSize_, size_,
+                                                        job_.background, kind_));
+            }
+            ++scheduled_;
+        }
+    }
+
+    const ExportJob& job_;
+    QSize frameSize_;
+    QSize size_;
+    VideoKind kind_;
+    qsizetype scheduled_ = 0;
+    std::deque<std::optional<QFuture<Result<Picture>>>> pending_;
+    std::optional<Result<Picture>> last_;
+};
+
 void quietLibraries() {
     // The libraries' own notes go to standard error, where the command line promises one line
     // at most.
@@ -248,8 +337,7 @@ Status writeVideo(const ExportJob& job, QSize frameSize, QIODevice& out,
     format->flags |= AVFMT_FLAG_CUSTOM_IO;
     AVStream* stream = avformat_new_stream(format.get(), nullptr);
     AvPtr<AVCodecContext> context(avcodec_alloc_context3(codec));
-    AvPtr<AVFrame> frame(av_frame_alloc());
-    if (stream == nullptr || !context || !frame) {
+    if (stream == nullptr || !context) {
         return videoError();
     }
 
@@ -289,12 +377,8 @@ Status writeVideo(const ExportJob& job, QSize frameSize, QIODevice& out,
         av_dict_set(&stream->metadata, "alpha_mode", "1", 0);
     }
 
-    frame->format = kind.pixels;
-    frame->width = size.width();
-    frame->height = size.height();
-    Converter converter(size, kind.pixels);
     Encoder encoder(format.get(), context.get(), stream);
-    if (av_frame_get_buffer(frame.get(), 0) < 0 || !converter.ready() || !encoder.ready()) {
+    if (!encoder.ready()) {
         return videoError();
     }
 
@@ -310,24 +394,16 @@ Status writeVideo(const ExportJob& job, QSize frameSize, QIODevice& out,
         return failed(header);
     }
 
-    // Two frames decoded ahead keep the encoder fed; at full HD each more costs 8 MB.
-    FrameReader frames(job.sources, frameSize, job.background, kind.transparency, 2);
+    PictureReader pictures(job, frameSize, size, kind);
     for (int i = 0; i < count; ++i) {
-        Result<QImage> read = frames.next(control);
-        if (!read.ok()) {
-            return read.error();
+        Result<Picture> picture = pictures.next(control);
+        if (!picture.ok()) {
+            return picture.error();
         }
-        const QImage image = kind.evenSize ? evenSized(read.value()) : read.value();
-        if (image.isNull()) {
-            return Error{ErrorCode::OutOfMemory, QStringLiteral("メモリが足りません。"), {}};
-        }
-        if (const int writable = av_frame_make_writable(frame.get()); writable < 0) {
-            return videoError(writable);
-        }
-        converter.convert(image, frame.get());
         // Frame i starts at i / rate seconds: the stream's time base is one frame.
+        AVFrame* frame = picture.value().get();
         frame->pts = i;
-        if (const int sent = encoder.send(frame.get()); sent < 0) {
+        if (const int sent = encoder.send(frame); sent < 0) {
             return failed(sent);
         }
         control.report(i + 1, steps);
