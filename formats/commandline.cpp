@@ -64,9 +64,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                                  QStringLiteral("[FILE|FOLDER…]"));
     const QCommandLineOption exportOption(
         QStringLiteral("export"),
-        QStringLiteral("Writes the pictures named as an animated GIF, WebP or PNG (.png), or an "
-                       "MP4 or WebM video, by the file's extension, and ends, without a window."),
-        QStringLiteral("OUT.gif|OUT.webp|OUT.mp4|OUT.webm|OUT.png"));
+        QStringLiteral("Writes the pictures named into OUT and ends, without a window: an "
+                       "animated GIF (.gif), WebP (.webp) or PNG (.png), or an MP4 (.mp4) or "
+                       "WebM (.webm) video, by OUT's extension."),
+        QStringLiteral("OUT"));
     const QCommandLineOption rateOption(
         QStringLiteral("rate"),
         QStringLiteral("Frames per second of the exported animation: 1, 5, 10 or 24 (default: "

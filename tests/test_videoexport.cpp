@@ -282,6 +282,7 @@ private Q_SLOTS:
     void saveThroughMenu();
     void commandLine_data();
     void commandLine();
+    void helpAndManualNameTheFormats();
 };
 
 void TestVideoExport::readBack_data() {
@@ -557,6 +558,21 @@ void TestVideoExport::commandLine() {
     QCOMPARE(video.frames.size(), 3);
     if (codec == AV_CODEC_ID_APNG) {
         QCOMPARE(readPngChunks(readBytes(dir.file(outputs.front()))).plays, 0);
+    }
+}
+
+void TestVideoExport::helpAndManualNameTheFormats() {
+    TempCurrentDir dir;
+    const ProgramRun help = runWithoutDisplay(QStringLiteral(PARAPARA_PROGRAM),
+                                              {QStringLiteral("--help")}, dir.path(), 30000);
+    QVERIFY(help.finished);
+    QCOMPARE(help.exitCode, 0);
+    QFile manual(QStringLiteral(PARAPARA_SOURCE_DATADIR "/doc/parapara.1"));
+    QVERIFY(manual.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(manual.readAll());
+    for (const char* name : {".gif", ".webp", ".mp4", ".webm", ".png"}) {
+        QVERIFY2(help.out.contains(QLatin1String(name)), name);
+        QVERIFY2(page.contains(QLatin1String(name)), name);
     }
 }
 
