@@ -6,6 +6,7 @@
 #include "exportframes.h"
 #include "gifencoder.h"
 #include "systemerror.h"
+#include "videoencoder.h"
 #include "webpencoder.h"
 
 #include <QDir>
@@ -24,7 +25,21 @@ std::optional<ExportFormat> exportFormatForPath(const QString& path) {
     if (suffix == u"webp") {
         return ExportFormat::WebP;
     }
+    if (suffix == u"mp4") {
+        return ExportFormat::Mp4;
+    }
+    if (suffix == u"webm") {
+        return ExportFormat::WebM;
+    }
+    if (suffix == u"png") {
+        return ExportFormat::Apng;
+    }
     return std::nullopt;
+}
+
+int maxFrameSide(ExportFormat format) {
+    return format == ExportFormat::Mp4 || format == ExportFormat::WebM ? kMaxVideoSide
+                                                                       : kMaxExportSide;
 }
 
 Error cancellationError() {
@@ -72,8 +87,27 @@ Result<QSize> prepareExport(const ExportJob& job) {
         return Error{
             ErrorCode::FileMissing, QStringLiteral("保存するセルの画像がありません。"), {}};
     }
-    return exportFrameSize(first);
+    return exportFrameSize(first, maxFrameSide(job.format));
 }
+
+namespace {
+
+Status writeFormat(const ExportJob& job, QSize size, QIODevice& file,
+                   const ExportControl& control) {
+    switch (job.format) {
+        case ExportFormat::Gif:
+            return writeGif(job, size, file, control);
+        case ExportFormat::WebP:
+            return writeWebp(job, size, file, control);
+        case ExportFormat::Mp4:
+        case ExportFormat::WebM:
+        case ExportFormat::Apng:
+            break;
+    }
+    return writeVideo(job, size, file, control);
+}
+
+}  // namespace
 
 Status exportAnimation(const ExportJob& job, const ExportControl& control) {
     Result<QSize> size = prepareExport(job);
@@ -88,9 +122,7 @@ Status exportAnimation(const ExportJob& job, const ExportControl& control) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return withFileName(writeFailure(errno, file), path);
     }
-    const Status written = job.format == ExportFormat::Gif
-                               ? writeGif(job, size.value(), file, control)
-                               : writeWebp(job, size.value(), file, control);
+    const Status written = writeFormat(job, size.value(), file, control);
     if (!written.ok()) {
         file.cancelWriting();
         const Error& error = written.error();

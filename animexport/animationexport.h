@@ -17,10 +17,15 @@
 
 namespace pp {
 
-enum class ExportFormat { Gif, WebP };
+enum class ExportFormat { Gif, WebP, Mp4, WebM, Apng };
 
-// The format a file name asks for by its extension (any letter case), if it names one.
+// The format a file name asks for by its extension (any letter case), if it names one:
+// .gif, .webp, .mp4, .webm, or .png for an animated PNG.
 std::optional<ExportFormat> exportFormatForPath(const QString& path);
+
+// The longest side of the frames of a format: videos go to full HD, pictures for browsers
+// keep to what a page shows.
+int maxFrameSide(ExportFormat format);
 
 // What an export writes: one frame per cell, in order.
 struct ExportJob {

@@ -16,23 +16,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace pp {
 
-QSize cappedFrameSize(QSize pictureSize) {
+QSize cappedFrameSize(QSize pictureSize, int maxSide) {
     const int w = pictureSize.width();
     const int h = pictureSize.height();
     const int longest = std::max(w, h);
-    if (longest <= kMaxExportSide) {
+    if (longest <= maxSide) {
         return pictureSize;
     }
-    const auto scaled = [longest](int side) {
-        return std::max(1, int(std::lround(double(side) * kMaxExportSide / longest)));
+    const auto scaled = [longest, maxSide](int side) {
+        return std::max(1, int(std::lround(double(side) * maxSide / longest)));
     };
     return {scaled(w), scaled(h)};
 }
 
-Result<QSize> exportFrameSize(const QString& firstPicture) {
+Result<QSize> exportFrameSize(const QString& firstPicture, int maxSide) {
     QImageReader reader(firstPicture);
     QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) {
@@ -42,16 +43,17 @@ Result<QSize> exportFrameSize(const QString& firstPicture) {
         if (!whole.ok()) {
             return whole.error();
         }
-        return cappedFrameSize(whole.value().size());
+        return cappedFrameSize(whole.value().size(), maxSide);
     }
     size = QSize(std::abs(size.width()), std::abs(size.height()));
     if (reader.transformation() & QImageIOHandler::TransformationRotate90) {
         size.transpose();
     }
-    return cappedFrameSize(size);
+    return cappedFrameSize(size, maxSide);
 }
 
-Result<QImage> renderFrame(const QString& source, QSize size, const QColor& background) {
+Result<QImage> renderFrame(const QString& source, QSize size, const QColor& background,
+                           Transparency transparency) {
     if (source.isEmpty()) {
         QImage empty(size, QImage::Format_RGBX8888);
         empty.fill(background);
@@ -63,7 +65,7 @@ Result<QImage> renderFrame(const QString& source, QSize size, const QColor& back
     }
     // Decoded at the frame's size, one device pixel to a pixel.
     QImage picture = std::move(decoded).value();
-    if (picture.hasAlphaChannel()) {
+    if (picture.hasAlphaChannel() && transparency == Transparency::Flatten) {
         QImage frame(size, QImage::Format_RGBX8888);
         frame.fill(background);
         QPainter painter(&frame);
@@ -71,7 +73,8 @@ Result<QImage> renderFrame(const QString& source, QSize size, const QColor& back
         painter.end();
         return frame;
     }
-    picture.convertTo(QImage::Format_RGBX8888);
+    picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_RGBA8888
+                                                : QImage::Format_RGBX8888);
     if (picture.isNull()) {
         return Error{ErrorCode::OutOfMemory, QStringLiteral("メモリが足りません。"),
                      QDir::toNativeSeparators(source)};
@@ -79,22 +82,47 @@ Result<QImage> renderFrame(const QString& source, QSize size, const QColor& back
     return picture;
 }
 
-FrameReader::FrameReader(QStringList sources, QSize size, QColor background, int readAhead)
+bool sameFrame(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.format() != b.format()) {
+        return false;
+    }
+    if (a.constBits() == b.constBits()) {
+        return true;
+    }
+    const auto rowBytes = std::size_t(a.width()) * std::size_t(a.depth() / 8);
+    for (int y = 0; y < a.height(); ++y) {
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), rowBytes) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+FrameReader::FrameReader(QStringList sources, QSize size, QColor background,
+                         Transparency transparency, int readAhead)
     : sources_(std::move(sources)),
       size_(size),
       background_(background),
+      transparency_(transparency),
       readAhead_(readAhead > 0 ? readAhead : std::max(2, QThread::idealThreadCount() * 2)) {}
 
 FrameReader::~FrameReader() {
     for (auto& future : pending_) {
-        future.waitForFinished();
+        if (future) {
+            future->waitForFinished();
+        }
     }
 }
 
 void FrameReader::schedule() {
     while (scheduled_ < count() && int(pending_.size()) < readAhead_) {
-        pending_.push_back(
-            QtConcurrent::run(renderFrame, sources_[scheduled_], size_, background_));
+        const QString& source = sources_[scheduled_];
+        if (scheduled_ > 0 && source == sources_[scheduled_ - 1]) {
+            pending_.emplace_back();
+        } else {
+            pending_.emplace_back(
+                QtConcurrent::run(renderFrame, source, size_, background_, transparency_));
+        }
         ++scheduled_;
     }
 }
@@ -111,10 +139,43 @@ Result<QImage> FrameReader::next() {
     if (pending_.empty()) {
         return Error{ErrorCode::FileUnreadable, QStringLiteral("コマがもうありません。"), {}};
     }
-    QFuture<Result<QImage>> front = std::move(pending_.front());
+    std::optional<QFuture<Result<QImage>>> front = std::move(pending_.front());
     pending_.pop_front();
     schedule();
-    return front.result();
+    if (front || !last_) {
+        // A repeat is never first, so last_ is there for one.
+        last_ = front ? front->result() : Result<QImage>(QImage());
+    }
+    return *last_;
+}
+
+Result<HeldFrame> HeldFrames::next(const ExportControl& control) {
+    HeldFrame held;
+    if (ahead_) {
+        held.image = std::move(*ahead_);
+        held.first = read_ - 1;
+        ahead_.reset();
+    } else {
+        Result<QImage> frame = frames_.next(control);
+        if (!frame.ok()) {
+            return frame.error();
+        }
+        held.image = std::move(frame).value();
+        held.first = read_++;
+    }
+    while (read_ < frames_.count()) {
+        Result<QImage> frame = frames_.next(control);
+        if (!frame.ok()) {
+            return frame.error();
+        }
+        ++read_;
+        if (!sameFrame(held.image, frame.value())) {
+            ahead_ = std::move(frame).value();
+            break;
+        }
+        ++held.length;
+    }
+    return held;
 }
 
 }  // namespace pp

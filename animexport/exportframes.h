@@ -12,32 +12,46 @@
 #include <QStringList>
 
 #include <deque>
+#include <optional>
 
 namespace pp {
 
 struct ExportControl;
 
 // Longest side of an exported frame: larger pictures are scaled down keeping their proportions.
+// Pictures for browsers (GIF, WebP, APNG) keep to what a page shows; videos go to full HD.
 inline constexpr int kMaxExportSide = 1280;
+inline constexpr int kMaxVideoSide = 1920;
 
 // A picture's size brought within the longest-side limit, proportions kept.
-QSize cappedFrameSize(QSize pictureSize);
+QSize cappedFrameSize(QSize pictureSize, int maxSide = kMaxExportSide);
 
 // The frame size of an export whose first picture is this file: the file's own picture size
 // (upright, as shown), within the limit.
-Result<QSize> exportFrameSize(const QString& firstPicture);
+Result<QSize> exportFrameSize(const QString& firstPicture, int maxSide = kMaxExportSide);
+
+// Whether a frame keeps the transparent parts of its picture (formats with an alpha channel)
+// or shows the empty area's colour through them, as the picture area does.
+enum class Transparency { Flatten, Keep };
 
 // One frame as the picture area shows it: the picture stretched to `size` over the empty
 // area's colour (which transparent parts let through), or the empty area alone for a cell
-// without a picture (empty path). Always RGBA8888, fully opaque.
-Result<QImage> renderFrame(const QString& source, QSize size, const QColor& background);
+// without a picture (empty path). RGBX8888, fully opaque; with Transparency::Keep a picture
+// with an alpha channel comes as it is, RGBA8888 (not premultiplied).
+Result<QImage> renderFrame(const QString& source, QSize size, const QColor& background,
+                           Transparency transparency = Transparency::Flatten);
+
+// Whether two frames of one export show the same pixels.
+bool sameFrame(const QImage& a, const QImage& b);
 
 // The frames of an animation in order, each read again from its file as it is needed. A few
 // frames ahead are decoded on the other cores while the caller encodes the current one, so at
-// most `readAhead` + 1 frames are ever held.
+// most `readAhead` + 1 frames are ever held. A cell with the same file as the one before it
+// is not read again.
 class FrameReader {
 public:
-    FrameReader(QStringList sources, QSize size, QColor background, int readAhead = 0);
+    FrameReader(QStringList sources, QSize size, QColor background,
+                Transparency transparency = Transparency::Flatten, int readAhead = 0);
     ~FrameReader();
     FrameReader(const FrameReader&) = delete;
     FrameReader& operator=(const FrameReader&) = delete;
@@ -54,9 +68,36 @@ private:
     QStringList sources_;
     QSize size_;
     QColor background_;
+    Transparency transparency_;
     int readAhead_;
     int scheduled_ = 0;
-    std::deque<QFuture<Result<QImage>>> pending_;
+    // Empty for a cell that repeats the file of the cell before it.
+    std::deque<std::optional<QFuture<Result<QImage>>>> pending_;
+    std::optional<Result<QImage>> last_;
+};
+
+// A frame and the number of cells in a row that show it: a hold, or the same picture loaded
+// into neighbouring cells, becomes one frame shown for as long as all of them.
+struct HeldFrame {
+    QImage image;
+    int first = 0;   // the first cell that shows it
+    int length = 1;  // how many cells show it
+};
+
+// The frames of a FrameReader with neighbouring identical frames joined. Keeps one frame read
+// ahead, to see where a hold ends.
+class HeldFrames {
+public:
+    explicit HeldFrames(FrameReader& frames) : frames_(frames) {}
+
+    bool atEnd() const { return !ahead_ && read_ == frames_.count(); }
+    // The next run of identical frames; call only while !atEnd().
+    Result<HeldFrame> next(const ExportControl& control);
+
+private:
+    FrameReader& frames_;
+    int read_ = 0;
+    std::optional<QImage> ahead_;
 };
 
 }  // namespace pp

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <dlfcn.h>
 #include <gif_lib.h>
 #include <libimagequant.h>
 
@@ -34,6 +35,20 @@ struct LiqDeleter {
 };
 template <class T>
 using LiqPtr = std::unique_ptr<T, LiqDeleter>;
+
+// libimagequant splits each call over all cores with OpenMP when it was built with it (as in
+// Debian). The export already keeps every core busy with a frame of its own, and on small
+// frames the library's threads only wait for each other: the calling thread is told to run
+// the library's parallel parts alone. The runtime came with the library, so it is looked up,
+// not linked.
+void runLibraryAlone() {
+    using SetThreads = void (*)(int);
+    static const auto setThreads =
+        reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
+    if (setThreads != nullptr) {
+        setThreads(1);
+    }
+}
 
 // One colour of the 256 stays free: frames after the first mark the pixels that did not
 // change with it, which shrinks the compressed data of a drawing that moves little.
@@ -279,10 +294,11 @@ private:
     std::vector<void*> rows_;
 };
 
-// One frame's stored rectangle, as shared palette indexes.
+// One frame's stored rectangle, as shared palette indexes, and the cells that show it.
 struct MappedFrame {
     bool ok = true;
-    bool unchanged = false;
+    int first = 0;
+    int length = 1;
     Rect rect;
     std::vector<GifByteType> patch;
 };
@@ -307,25 +323,32 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
     const int height = frameSize.height();
     const int steps = 2 * count;
     int done = 0;
+    runLibraryAlone();
 
     // Pass 1: the colours of every frame, for one palette that suits them all.
     LiqPtr<liq_attr> attr(liq_attr_create());
     liq_set_max_colors(attr.get(), kMaxColours);
     LiqPtr<liq_histogram> histogram(liq_histogram_create(attr.get()));
     {
+        // A held frame is counted once for each of its cells, as it is shown, the spread
+        // moving on from cell to cell as over a still part of the picture.
         FrameReader frames(job.sources, frameSize, job.background);
-        for (int i = 0; i < count; ++i) {
-            Result<QImage> frame = frames.next(control);
+        HeldFrames held(frames);
+        while (!held.atEnd()) {
+            Result<HeldFrame> frame = held.next(control);
             if (!frame.ok()) {
                 return frame.error();
             }
-            const QImage sample = colourSample(frame.value(), i, count);
-            LiqPtr<liq_image> image = liqImage(attr.get(), sample);
-            if (!image ||
-                liq_histogram_add_image(histogram.get(), attr.get(), image.get()) != LIQ_OK) {
-                return gifError(QStringLiteral("色を数えられませんでした。"));
+            const HeldFrame& shown = frame.value();
+            for (int cell = shown.first; cell < shown.first + shown.length; ++cell) {
+                const QImage sample = colourSample(shown.image, cell, count);
+                LiqPtr<liq_image> image = liqImage(attr.get(), sample);
+                if (!image ||
+                    liq_histogram_add_image(histogram.get(), attr.get(), image.get()) != LIQ_OK) {
+                    return gifError(QStringLiteral("色を数えられませんでした。"));
+                }
+                control.report(++done, steps);
             }
-            control.report(++done, steps);
         }
     }
     liq_result* quantised = nullptr;
@@ -381,7 +404,6 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
         return output.error();
     }
 
-    const QList<int> delays = frameDelays(count, job.rate, 100);
     const std::size_t pixels = std::size_t(width) * std::size_t(height);
     std::vector<GifByteType> shown(pixels);
     int written = 0;
@@ -399,7 +421,7 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
             GifByteType* was = shown.data() + std::size_t(rect.top + y) * width + rect.left;
             GifByteType* now = patch.data() + std::size_t(y) * rect.width;
             for (int x = 0; x < rect.width; ++x) {
-                if (mapped.unchanged || (i > 0 && now[x] == was[x])) {
+                if (i > 0 && now[x] == was[x]) {
                     now[x] = GifByteType(transparent);
                 } else {
                     was[x] = now[x];
@@ -409,7 +431,9 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
         GraphicsControlBlock control_block{};
         control_block.DisposalMode = DISPOSE_DO_NOT;
         control_block.UserInputFlag = false;
-        control_block.DelayTime = delays[i];
+        // A hold is one frame shown as long as all its cells, by the same rule as every delay.
+        control_block.DelayTime = int(elapsedUnits(mapped.first + mapped.length, job.rate, 100) -
+                                      elapsedUnits(mapped.first, job.rate, 100));
         control_block.TransparentColor = i > 0 ? transparent : NO_TRANSPARENT_COLOR;
         GifByteType extension[4];
         const std::size_t length = EGifGCBToExtension(&control_block, extension);
@@ -419,7 +443,8 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
             EGifPutLine(gif, patch.data(), rect.width * rect.height) != GIF_OK) {
             return output.error();
         }
-        control.report(++done, steps);
+        done += mapped.length;
+        control.report(done, steps);
         return Status::success();
     };
 
@@ -431,12 +456,15 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
     };
     QImage previous;
     FrameReader frames(job.sources, frameSize, job.background);
-    for (int i = 0; i < count; ++i) {
-        Result<QImage> read = frames.next(control);
+    HeldFrames held(frames);
+    for (int i = 0; !held.atEnd(); ++i) {
+        Result<HeldFrame> read = held.next(control);
         if (!read.ok()) {
             return read.error();
         }
-        QImage frame = std::move(read).value();
+        const int first = read.value().first;
+        const int length = read.value().length;
+        QImage frame = std::move(read.value().image);
 
         // Only the part whose source pixels changed is mapped again. Mapping the whole frame
         // would let the dithering of a small change ripple through everything below and to
@@ -456,16 +484,14 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
             }
         }
         Remapper* remapper = remappers[slot].get();
-        inFlight.futures.push_back(QtConcurrent::run([remapper, frame, rect]() {
+        // Neighbouring frames differ (identical ones are one held frame), so the rectangle is
+        // never empty.
+        inFlight.futures.push_back(QtConcurrent::run([remapper, frame, rect, first, length]() {
+            runLibraryAlone();
             MappedFrame mapped;
+            mapped.first = first;
+            mapped.length = length;
             mapped.rect = rect;
-            if (rect.width == 0) {
-                // Nothing changed: one unchanged pixel carries the frame's delay.
-                mapped.unchanged = true;
-                mapped.rect = Rect{0, 0, 1, 1};
-                mapped.patch.assign(1, 0);
-                return mapped;
-            }
             mapped.ok = remapper->remap(frame, rect, mapped.patch);
             return mapped;
         }));

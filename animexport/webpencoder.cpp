@@ -68,23 +68,26 @@ Status writeWebp(const ExportJob& job, QSize frameSize, QIODevice& out,
     }
     config.thread_level = 1;
 
+    // A hold is one frame: the next frame's time stamp gives it the time of all its cells.
     FrameReader frames(job.sources, frameSize, job.background);
-    for (int i = 0; i < count; ++i) {
-        Result<QImage> frame = frames.next(control);
+    HeldFrames held(frames);
+    while (!held.atEnd()) {
+        Result<HeldFrame> frame = held.next(control);
         if (!frame.ok()) {
             return frame.error();
         }
-        const QImage& image = frame.value();
+        const QImage& image = frame.value().image;
+        const int first = frame.value().first;
         Picture picture;
         picture.pic.use_argb = 1;
         picture.pic.width = image.width();
         picture.pic.height = image.height();
         if (!WebPPictureImportRGBX(&picture.pic, image.constBits(), int(image.bytesPerLine())) ||
-            !WebPAnimEncoderAdd(encoder.get(), &picture.pic, int(elapsedUnits(i, job.rate, 1000)),
-                                &config)) {
+            !WebPAnimEncoderAdd(encoder.get(), &picture.pic,
+                                int(elapsedUnits(first, job.rate, 1000)), &config)) {
             return webpError();
         }
-        control.report(i + 1, steps);
+        control.report(first + frame.value().length, steps);
     }
     if (control.isCancelled()) {
         return cancellationError();

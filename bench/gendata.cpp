@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Makes the benchmark data sets: photographs-like JPEGs at full HD and small BMP and GIF cells,
-// each picture different, so that file sizes and decode times are those of real cells.
-// Usage: bench_gendata <folder> [jpegCount bmpCount gifCount]
+// each picture different, so that file sizes and decode times are those of real cells; and
+// small BMP frames of one moving scene, as an animation's cells are.
+// Usage: bench_gendata <folder> [jpegCount bmpCount gifCount motionCount]
 #include "pictureencoders.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QRadialGradient>
 #include <QtConcurrent>
 
+#include <cmath>
 #include <cstdio>
 #include <numeric>
 #include <random>
@@ -86,6 +88,40 @@ QImage drawScene(int index, QSize size) {
     return image;
 }
 
+// Frame `index` of a scene in motion: a gradient that drifts across the picture and shapes
+// that travel, turn and change colour slowly, so neighbouring frames differ everywhere a
+// little, as a pan over a drawing does.
+QImage drawMotion(int index, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double t = index / 24.0;
+    QLinearGradient sky(size.width() * std::sin(t * 0.7), 0, size.width(), size.height());
+    sky.setColorAt(0, QColor::fromHsv((index * 2) % 360, 160, 230));
+    sky.setColorAt(0.5, QColor::fromHsv((index * 2 + 120) % 360, 120, 200));
+    sky.setColorAt(1, QColor::fromHsv((index * 2 + 240) % 360, 200, 120));
+    p.fillRect(image.rect(), sky);
+    for (int s = 0; s < 8; ++s) {
+        const double phase = t * (0.5 + 0.15 * s) + s;
+        const QPointF centre(size.width() * (0.5 + 0.4 * std::sin(phase)),
+                             size.height() * (0.5 + 0.4 * std::cos(phase * 1.3)));
+        const double radius = 10 + 4 * s;
+        p.setBrush(QColor::fromHsv((s * 45 + index) % 360, 200, 230));
+        p.setPen(QPen(QColor(20, 20, 30), 2));
+        p.save();
+        p.translate(centre);
+        p.rotate(index * (s + 1) % 360);
+        if (s % 2 == 0) {
+            p.drawEllipse(QPointF(0, 0), radius, radius * 0.7);
+        } else {
+            p.drawRect(QRectF(-radius, -radius / 2, 2 * radius, radius));
+        }
+        p.restore();
+    }
+    p.end();
+    return image;
+}
+
 bool writeAll(const QString& folder, const QString& pattern, int count,
               const std::function<bool(int, const QString&)>& make) {
     if (!QDir().mkpath(folder)) {
@@ -116,6 +152,7 @@ int main(int argc, char* argv[]) {
     const int jpegs = args.value(2, QStringLiteral("500")).toInt();
     const int bmps = args.value(3, QStringLiteral("500")).toInt();
     const int gifs = args.value(4, QStringLiteral("100")).toInt();
+    const int motion = args.value(5, QStringLiteral("500")).toInt();
 
     const bool ok = writeAll(root + QStringLiteral("/jpeg"), QStringLiteral("cell%1.jpg"), jpegs,
                              [](int i, const QString& path) {
@@ -135,6 +172,10 @@ int main(int argc, char* argv[]) {
                                                                            Qt::ThresholdDither);
                                  return file.open(QIODevice::WriteOnly) &&
                                         file.write(pp::fixtures::encodeGif({scene})) > 0;
+                             }) &&
+                    writeAll(root + QStringLiteral("/motion"), QStringLiteral("cell%1.bmp"), motion,
+                             [](int i, const QString& path) {
+                                 return drawMotion(i, QSize(250, 160)).save(path, "BMP");
                              });
     if (!ok) {
         std::fprintf(stderr, "bench_gendata: could not write the data sets into %s\n",

@@ -64,9 +64,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                                  QStringLiteral("[FILE|FOLDER…]"));
     const QCommandLineOption exportOption(
         QStringLiteral("export"),
-        QStringLiteral("Writes the pictures named as an animated GIF or WebP file (by its "
-                       "extension) and ends, without a window."),
-        QStringLiteral("OUT.gif|OUT.webp"));
+        QStringLiteral("Writes the pictures named into OUT and ends, without a window: an "
+                       "animated GIF (.gif), WebP (.webp) or PNG (.png), or an MP4 (.mp4) or "
+                       "WebM (.webm) video, by OUT's extension."),
+        QStringLiteral("OUT"));
     const QCommandLineOption rateOption(
         QStringLiteral("rate"),
         QStringLiteral("Frames per second of the exported animation: 1, 5, 10 or 24 (default: "
@@ -74,7 +75,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         QStringLiteral("1|5|10|24"));
     const QCommandLineOption loopOption(
         QStringLiteral("loop"),
-        QStringLiteral("The exported animation repeats for ever (default: it plays once)."));
+        QStringLiteral(
+            "The exported animation repeats for ever (default: it plays once); a video's "
+            "player decides that itself."));
     parser.addOption(exportOption);
     parser.addOption(rateOption);
     parser.addOption(loopOption);

@@ -11,7 +11,8 @@
 namespace pp::formats {
 
 // What the program was asked to do on its command line: `parapara [FILE|FOLDER]…`, or
-// `parapara --export OUT.gif|OUT.webp [--rate 1|5|10|24] [--loop] INPUT…`.
+// `parapara --export OUT.gif|OUT.webp|OUT.mp4|OUT.webm|OUT.png [--rate 1|5|10|24] [--loop]
+// INPUT…`.
 struct CommandLine {
     enum class Action {
         Run,          // open the window, with `inputs` made the animation when there are any
@@ -25,7 +26,7 @@ struct CommandLine {
     QStringList inputs;
     // The help or version text, or the problem followed by the usage.
     QString text;
-    // --export OUT.gif|OUT.webp [--rate R] [--loop]: the file, the rate as given (0 when it is
+    // --export OUT [--rate R] [--loop]: the file, the rate as given (0 when it is
     // not a number, none when not given) and the loop switch.
     QString exportPath;
     std::optional<int> rate;

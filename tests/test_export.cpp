@@ -29,6 +29,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <numeric>
 #include <optional>
 
 using namespace pp;
@@ -182,7 +183,7 @@ struct Program : AppFixture {
         };
     }
     AnimationSaver& saver() { return *mainWindow().findChild<AnimationSaver*>(); }
-    // Chooses 「GIFアニメで保存」 and waits until the save has ended.
+    // Chooses 「GIFアニメ・動画で保存」 and waits until the save has ended.
     bool saveThroughMenu() {
         QSignalSpy ended(&saver(), &AnimationSaver::finished);
         chooseMenu(*this, QStringLiteral("m34"));
@@ -209,6 +210,8 @@ private Q_SLOTS:
     void gifReadBack_data();
     void gifReadBack();
     void gifStoresChangedRectangles();
+    void holdsAreOneFrame_data();
+    void holdsAreOneFrame();
     void gifKeepsThinLinesOfLargeFrames_data();
     void gifKeepsThinLinesOfLargeFrames();
     void webpReadBack_data();
@@ -372,29 +375,79 @@ void TestExport::gifReadBack() {
 
 void TestExport::gifStoresChangedRectangles() {
     TempCurrentDir dir;
-    // Two identical cells, then one whose mark has moved: the second frame stores next to
-    // nothing, the third only the part around the two places of the mark.
+    // A cell whose mark has moved: the second frame stores only the part around the two
+    // places of the mark.
     ExportJob job;
     job.outputPath = dir.file(QStringLiteral("anime.gif"));
     const QString a = writeCell(dir.file(QStringLiteral("a.bmp")), 0);
     const QString b = writeCell(dir.file(QStringLiteral("b.bmp")), 2);
-    job.sources = {a, a, b};
+    job.sources = {a, b};
     QVERIFY(exportAnimation(job).ok());
     const GifLayout layout = parseGif(readBytes(job.outputPath));
-    QCOMPARE(layout.frameRects.size(), 3);
+    QCOMPARE(layout.frameRects.size(), 2);
     QCOMPARE(layout.frameRects[0], QRect(0, 0, 120, 80));
-    QVERIFY(layout.frameRects[1].width() * layout.frameRects[1].height() <= 1);
-    const QRect third = layout.frameRects[2];
-    QVERIFY2(third.contains(QRect(10, 20, 38, 14)), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                   .arg(third.x())
-                                                                   .arg(third.y())
-                                                                   .arg(third.width())
-                                                                   .arg(third.height())));
-    QVERIFY(third.width() * third.height() < 120 * 80 / 2);
+    const QRect second = layout.frameRects[1];
+    QVERIFY2(second.contains(QRect(10, 20, 38, 14)), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                    .arg(second.x())
+                                                                    .arg(second.y())
+                                                                    .arg(second.width())
+                                                                    .arg(second.height())));
+    QVERIFY(second.width() * second.height() < 120 * 80 / 2);
     const ReadBack back = readAnimation(job.outputPath, "gif");
+    QCOMPARE(back.frames.size(), 2);
+    QVERIFY(largestDifference(back.frames[0], QImage(a)) <= 24);
+    QVERIFY(largestDifference(back.frames[1], QImage(b)) <= 24);
+}
+
+void TestExport::holdsAreOneFrame_data() {
+    QTest::addColumn<bool>("webp");
+    QTest::addColumn<int>("rate");
+    QTest::newRow("GIF 24/s") << false << 24;
+    QTest::newRow("GIF 10/s") << false << 10;
+    QTest::newRow("WebP 24/s") << true << 24;
+    QTest::newRow("WebP 5/s") << true << 5;
+}
+
+void TestExport::holdsAreOneFrame() {
+    QFETCH(bool, webp);
+    QFETCH(int, rate);
+    if (webp && !QImageReader::supportedImageFormats().contains("webp")) {
+        QSKIP("the toolkit's WebP reader is not installed (qt6-image-formats-plugins)");
+    }
+    TempCurrentDir dir;
+    // Cells a a b b' b c c c c: b' is another file with b's picture, the same picture loaded
+    // twice; the last hold ends the animation.
+    const QString a = writeCell(dir.file(QStringLiteral("a.bmp")), 0);
+    const QString b = writeCell(dir.file(QStringLiteral("b.bmp")), 3);
+    const QString bAgain = writeCell(dir.file(QStringLiteral("b2.bmp")), 3);
+    const QString c = writeCell(dir.file(QStringLiteral("c.bmp")), 5);
+    ExportJob job;
+    job.outputPath = dir.file(webp ? QStringLiteral("anime.webp") : QStringLiteral("anime.gif"));
+    job.format = webp ? ExportFormat::WebP : ExportFormat::Gif;
+    job.rate = rate;
+    job.sources = {a, a, b, bAgain, b, c, c, c, c};
+    QVERIFY(exportAnimation(job).ok());
+
+    const ReadBack back = readAnimation(job.outputPath, webp ? "webp" : "gif");
     QCOMPARE(back.frames.size(), 3);
-    QVERIFY(largestDifference(back.frames[1], QImage(a)) <= 24);
-    QVERIFY(largestDifference(back.frames[2], QImage(b)) <= 24);
+    // Each frame lasts as long as its cells by the rule that keeps the total exact: the
+    // delays are the differences of the running totals at the holds' ends.
+    const int units = webp ? 1000 : 100;
+    const int unitMs = 1000 / units;
+    const QList<int> ends{2, 5, 9};
+    int before = 0;
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(
+            back.delays[i],
+            int(elapsedUnits(ends[i], rate, units) - elapsedUnits(before, rate, units)) * unitMs);
+        before = ends[i];
+    }
+    QCOMPARE(std::accumulate(back.delays.begin(), back.delays.end(), 0),
+             int(elapsedUnits(9, rate, units)) * unitMs);
+    const int tolerance = webp ? 0 : 24;
+    QVERIFY(largestDifference(back.frames[0], QImage(a)) <= tolerance);
+    QVERIFY(largestDifference(back.frames[1], QImage(b)) <= tolerance);
+    QVERIFY(largestDifference(back.frames[2], QImage(c)) <= tolerance);
 }
 
 void TestExport::gifKeepsThinLinesOfLargeFrames_data() {
@@ -425,8 +478,9 @@ void TestExport::gifKeepsThinLinesOfLargeFrames() {
     job.sources = QStringList(frames, still);
     QVERIFY(exportAnimation(job).ok());
     const ReadBack back = readAnimation(job.outputPath, "gif");
-    QCOMPARE(back.frames.size(), frames);
-    for (int i = 0; i < frames; ++i) {
+    // The still picture held for every cell is one frame.
+    QCOMPARE(back.frames.size(), 1);
+    for (int i = 0; i < back.frames.size(); ++i) {
         const int difference = largestDifference(back.frames[i], picture);
         QVERIFY2(difference <= 24,
                  qPrintable(QStringLiteral("frame %1 differs by %2").arg(i).arg(difference)));
@@ -562,7 +616,7 @@ void TestExport::menuItemFollowsPackageLoad() {
     QCOMPARE(items.size(), 4);
     QCOMPARE(items[2]->objectName(), QStringLiteral("m33"));
     QCOMPARE(items[3]->objectName(), QStringLiteral("m34"));
-    QCOMPARE(items[3]->text(), QStringLiteral("GIFアニメで保存"));
+    QCOMPARE(items[3]->text(), QStringLiteral("GIFアニメ・動画で保存"));
 }
 
 void TestExport::saveThroughMenu_data() {
@@ -594,10 +648,12 @@ void TestExport::saveThroughMenu() {
     QVERIFY(!p.mainWindow().playback().isPlaying());
     QCOMPARE(p.platform.saveRequests.size(), 1);
     const SaveFileRequest request = p.platform.saveRequests.front();
-    QCOMPARE(request.title, QStringLiteral("GIFアニメで保存"));
+    QCOMPARE(request.title, QStringLiteral("GIFアニメ・動画で保存"));
     QCOMPARE(request.folder, p.platform.currentDirectory());
     QCOMPARE(request.proposedName, QStringLiteral("anime.gif"));
-    QCOMPARE(request.filters, (QStringList{gifFilter, webpFilter}));
+    QCOMPARE(request.filters, (QStringList{gifFilter, webpFilter, QStringLiteral("MP4動画 (*.mp4)"),
+                                           QStringLiteral("WebM動画 (*.webm)"),
+                                           QStringLiteral("APNGアニメ (*.png)")}));
     QCOMPARE(p.platform.messages.size(), 1);
     QCOMPARE(p.platform.messages.front().text, QStringLiteral("保存しました"));
     QCOMPARE(p.platform.messages.front().title, QStringLiteral("確認"));
@@ -762,7 +818,7 @@ void TestExport::commandLine_data() {
     QTest::newRow("missing picture of a package")
         << QStringList{"--export", "out.gif", "broken.kfm"} << 1 << "nothere.bmp" << QString() << 0
         << 0 << 0;
-    QTest::newRow("unknown type") << QStringList{"--export", "out.png", "cells"} << 1 << ".webp"
+    QTest::newRow("unknown type") << QStringList{"--export", "out.bmp", "cells"} << 1 << ".png"
                                   << QString() << 0 << 0 << 0;
     QTest::newRow("rate without a menu item")
         << QStringList{"--export", "out.gif", "--rate", "7", "cells"} << 1 << "7" << QString() << 0

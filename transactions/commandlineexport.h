@@ -10,10 +10,10 @@
 
 namespace pp {
 
-// `parapara --export OUT.gif|OUT.webp [--rate R] [--loop] INPUT…`, without a window: reads the
-// inputs as the program's own command line does (pictures, folders or one package), writes the
-// file and returns the exit status: 0 and nothing printed when it is written, 1 with one line
-// naming the problem in `problem` when it is not (nothing is written then).
+// `parapara --export OUT.gif|OUT.webp|OUT.mp4|OUT.webm|OUT.png [--rate R] [--loop] INPUT…`, without
+// a window: reads the inputs as the program's own command line does (pictures, folders or one
+// package), writes the file and returns the exit status: 0 and nothing printed when it is written,
+// 1 with one line naming the problem in `problem` when it is not (nothing is written then).
 int runCommandLineExport(const Platform& platform, const formats::CommandLine& request,
                          QString& problem);
 

@@ -22,8 +22,8 @@ Result<ExportJob> exportJobFor(const QList<FrameToExport>& frames, const QString
     const std::optional<ExportFormat> format = exportFormatForPath(outputPath);
     if (!format) {
         return Error{ErrorCode::BadName,
-                     QStringLiteral("保存するファイルの名前は .gif か .webp で"
-                                    "終わるようにしてください。"),
+                     QStringLiteral("保存するファイルの名前は .gif、.webp、.mp4、.webm、"
+                                    ".png のどれかで終わるようにしてください。"),
                      outputPath};
     }
     ExportJob job;

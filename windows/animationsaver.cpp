@@ -18,8 +18,20 @@
 namespace pp {
 namespace {
 
-const QString kGifFilter = QStringLiteral("GIFアニメ (*.gif)");
-const QString kWebpFilter = QStringLiteral("WebPアニメ (*.webp)");
+const QString kTitle = QStringLiteral("GIFアニメ・動画で保存");
+
+// The save dialog's filters, in the order shown, and the extension each adds.
+struct Filter {
+    QString text;
+    QString extension;
+};
+const Filter kFilters[] = {
+    {QStringLiteral("GIFアニメ (*.gif)"), QStringLiteral(".gif")},
+    {QStringLiteral("WebPアニメ (*.webp)"), QStringLiteral(".webp")},
+    {QStringLiteral("MP4動画 (*.mp4)"), QStringLiteral(".mp4")},
+    {QStringLiteral("WebM動画 (*.webm)"), QStringLiteral(".webm")},
+    {QStringLiteral("APNGアニメ (*.png)"), QStringLiteral(".png")},
+};
 
 // How long an export runs before its progress dialog appears.
 constexpr int kProgressDelayMs = 500;
@@ -29,7 +41,20 @@ QString withExtension(const QString& path, const QString& filter) {
     if (exportFormatForPath(path)) {
         return path;
     }
-    return path + (filter == kWebpFilter ? QStringLiteral(".webp") : QStringLiteral(".gif"));
+    for (const Filter& known : kFilters) {
+        if (known.text == filter) {
+            return path + known.extension;
+        }
+    }
+    return path + kFilters[0].extension;
+}
+
+QStringList filterTexts() {
+    QStringList texts;
+    for (const Filter& filter : kFilters) {
+        texts.append(filter.text);
+    }
+    return texts;
 }
 
 }  // namespace
@@ -50,11 +75,9 @@ void AnimationSaver::chooseFileAndSave() {
         return;
     }
     Platform& platform = context_.platform;
-    const SaveFileAnswer answer =
-        platform.chooseSaveFile({QStringLiteral("GIFアニメで保存"),
-                                 lastFolder_.isEmpty() ? platform.currentDirectory() : lastFolder_,
-                                 QStringLiteral("anime.gif"),
-                                 {kGifFilter, kWebpFilter}});
+    const SaveFileAnswer answer = platform.chooseSaveFile(
+        {kTitle, lastFolder_.isEmpty() ? platform.currentDirectory() : lastFolder_,
+         QStringLiteral("anime.gif"), filterTexts()});
     if (answer.path.isEmpty()) {
         return;
     }
@@ -80,10 +103,10 @@ void AnimationSaver::start(ExportJob job) {
     saving_ = true;
     item_.setEnabled(false);
 
-    auto* dialog = new QProgressDialog(QStringLiteral("GIFアニメを保存しています…"),
+    auto* dialog = new QProgressDialog(QStringLiteral("保存しています…"),
                                        QStringLiteral("キャンセル"), 0, 1, pictureArea_.window());
     dialog->setObjectName(QStringLiteral("exportProgress"));
-    dialog->setWindowTitle(QStringLiteral("GIFアニメで保存"));
+    dialog->setWindowTitle(kTitle);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);

@@ -18,9 +18,9 @@ class QWidget;
 
 namespace pp {
 
-// 「GIFアニメで保存」: asks the desktop's save dialog for a file, then writes the animation as
-// an animated GIF or WebP on a worker thread, with a progress dialog that can cancel it when it
-// takes longer than a moment.
+// 「GIFアニメ・動画で保存」: asks the desktop's save dialog for a file, then writes the animation
+// as an animated GIF, WebP or PNG, or an MP4 or WebM video, on a worker thread, with a progress
+// dialog that can cancel it when it takes longer than a moment.
 class AnimationSaver : public QObject {
     Q_OBJECT
 

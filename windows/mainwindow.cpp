@@ -258,7 +258,8 @@ void MainWindow::buildMenus() {
         addItem(extrasMenu, names::packageExport, QStringLiteral("コンバート"));
     QAction* packageLoad =
         addItem(extrasMenu, names::packageLoad, QStringLiteral("コンバートファイルのロード"));
-    QAction* save = addItem(extrasMenu, names::saveAnimation, QStringLiteral("GIFアニメで保存"));
+    QAction* save =
+        addItem(extrasMenu, names::saveAnimation, QStringLiteral("GIFアニメ・動画で保存"));
     saver_ = new AnimationSaver(context_, *frameView_, *save, this);
 
     editor_->addItems(addMenu(bar, names::editMenu, QStringLiteral("編集")));

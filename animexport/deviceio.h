@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "error.h"
+
+#include <cstdint>
+#include <optional>
+
+class QIODevice;
+struct AVIOContext;
+
+namespace pp {
+
+// FFmpeg's output into a device of ours (the temporary file that replaces the export's file
+// once it is complete), seekable, so that a container writes its index where it belongs. The
+// error number of the first write that failed is kept: the device forgets it at its next write,
+// and the muxer writes on after a failure.
+class DeviceOutput {
+public:
+    explicit DeviceOutput(QIODevice& device);
+    ~DeviceOutput();
+    DeviceOutput(const DeviceOutput&) = delete;
+    DeviceOutput& operator=(const DeviceOutput&) = delete;
+
+    // Null when it could not be made.
+    AVIOContext* context() const { return context_; }
+    const std::optional<Error>& failure() const { return failure_; }
+
+private:
+    static int write(void* opaque, uint8_t* bytes, int length);
+    static int64_t seek(void* opaque, int64_t offset, int whence);
+
+    QIODevice& device_;
+    AVIOContext* context_ = nullptr;
+    std::optional<Error> failure_;
+};
+
+}  // namespace pp
