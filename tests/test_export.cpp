@@ -7,6 +7,7 @@
 #include "animationexport.h"
 #include "animationsaver.h"
 #include "commandline.h"
+#include "exportchecks.h"
 #include "exportframes.h"
 #include "exporttiming.h"
 #include "programrun.h"
@@ -575,37 +576,10 @@ void TestExport::cancelKeepsEarlierFile() {
 void TestExport::fullDiskKeepsEarlierFile() {
     TempCurrentDir dir;
     const QString here = dir.file(QStringLiteral("here"));
-    // Where no disk can be mounted, a limit on the size of any file stops the write midway.
-    FullDisk disk(here, 256 * 1024, 40 * 1024);
     ExportJob job;
     job.outputPath = here + QStringLiteral("/anime.gif");
     job.sources = makeCells(dir, 30, -1, QSize(400, 300));
-    const QByteArray earlier(50 * 1024, 'e');
-    writeBytes(job.outputPath, earlier);
-    if (disk.mounted()) {
-        // All but 40 KiB of the disk is taken: less than the new file needs.
-        QFile filler(here + QStringLiteral("/filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        const qint64 room = QStorageInfo(here).bytesAvailable() - 40 * 1024;
-        QVERIFY(room > 0);
-        QCOMPARE(filler.write(QByteArray(room, 'x')), room);
-        QVERIFY(filler.flush());
-    }
-    if (!disk.arm()) {
-        QFAIL(qPrintable(
-            QStringLiteral("neither a small disk nor a file size limit can be made here (%1)")
-                .arg(disk.why)));
-    }
-    const Status status = exportAnimation(job);
-    disk.disarm();
-    QVERIFY(!status.ok());
-    QCOMPARE(status.error().code, ErrorCode::WriteFailed);
-    QVERIFY2(status.error().detail.contains(disk.reason), qPrintable(status.error().detail));
-    QVERIFY(status.error().detail.startsWith(QDir::toNativeSeparators(job.outputPath)));
-    QCOMPARE(readBytes(job.outputPath), earlier);
-    QStringList left = QDir(here).entryList(QDir::Files);
-    left.removeAll(QStringLiteral("filler"));
-    QCOMPARE(left, QStringList{QStringLiteral("anime.gif")});
+    verifyFullDiskKeepsEarlierFile(here, job);
 }
 
 void TestExport::menuItemFollowsPackageLoad() {

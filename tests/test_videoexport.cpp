@@ -7,6 +7,7 @@
 // disk, the menu's filters and the command line.
 #include "animationexport.h"
 #include "animationsaver.h"
+#include "exportchecks.h"
 #include "exporttiming.h"
 #include "programrun.h"
 #include "scratchvolume.h"
@@ -432,38 +433,13 @@ void TestVideoExport::cancelKeepsEarlierFile() {
 void TestVideoExport::fullDiskKeepsEarlierFile() {
     TempCurrentDir dir;
     const QString here = dir.file(QStringLiteral("here"));
-    FullDisk disk(here, 256 * 1024, 40 * 1024);
     ExportJob job;
     job.outputPath = here + QStringLiteral("/anime.mp4");
     job.format = ExportFormat::Mp4;
     for (int i = 0; i < 12; ++i) {
         job.sources.append(writeNoise(dir.file(QStringLiteral("c%1.bmp").arg(i)), i, {320, 240}));
     }
-    const QByteArray earlier(50 * 1024, 'e');
-    writeBytes(job.outputPath, earlier);
-    if (disk.mounted()) {
-        QFile filler(here + QStringLiteral("/filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        const qint64 room = QStorageInfo(here).bytesAvailable() - 40 * 1024;
-        QVERIFY(room > 0);
-        QCOMPARE(filler.write(QByteArray(room, 'x')), room);
-        QVERIFY(filler.flush());
-    }
-    if (!disk.arm()) {
-        QFAIL(qPrintable(
-            QStringLiteral("neither a small disk nor a file size limit can be made here (%1)")
-                .arg(disk.why)));
-    }
-    const Status status = exportAnimation(job);
-    disk.disarm();
-    QVERIFY(!status.ok());
-    QCOMPARE(status.error().code, ErrorCode::WriteFailed);
-    QVERIFY2(status.error().detail.contains(disk.reason), qPrintable(status.error().detail));
-    QVERIFY(status.error().detail.startsWith(QDir::toNativeSeparators(job.outputPath)));
-    QCOMPARE(readBytes(job.outputPath), earlier);
-    QStringList left = QDir(here).entryList(QDir::Files);
-    left.removeAll(QStringLiteral("filler"));
-    QCOMPARE(left, QStringList{QStringLiteral("anime.mp4")});
+    verifyFullDiskKeepsEarlierFile(here, job);
 }
 
 void TestVideoExport::saveThroughMenu_data() {

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "exportchecks.h"
+
+#include "scratchvolume.h"
+#include "testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QTest>
+
+namespace pp::test {
+
+void verifyFullDiskKeepsEarlierFile(const QString& folder, ExportJob job) {
+    // Where no disk can be mounted, a limit on the size of any file stops the write midway.
+    FullDisk disk(folder, 256 * 1024, 40 * 1024);
+    const QByteArray earlier(50 * 1024, 'e');
+    writeBytes(job.outputPath, earlier);
+    if (disk.mounted()) {
+        // All but 40 KiB of the disk is taken: less than the new file needs.
+        QFile filler(folder + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const qint64 room = QStorageInfo(folder).bytesAvailable() - 40 * 1024;
+        QVERIFY(room > 0);
+        QCOMPARE(filler.write(QByteArray(room, 'x')), room);
+        QVERIFY(filler.flush());
+    }
+    if (!disk.arm()) {
+        QFAIL(qPrintable(
+            QStringLiteral("neither a small disk nor a file size limit can be made here (%1)")
+                .arg(disk.why)));
+    }
+    const Status status = exportAnimation(job);
+    disk.disarm();
+    QVERIFY(!status.ok());
+    QCOMPARE(status.error().code, ErrorCode::WriteFailed);
+    QVERIFY2(status.error().detail.contains(disk.reason), qPrintable(status.error().detail));
+    QVERIFY(status.error().detail.startsWith(QDir::toNativeSeparators(job.outputPath)));
+    QCOMPARE(readBytes(job.outputPath), earlier);
+    QStringList left = QDir(folder).entryList(QDir::Files);
+    left.removeAll(QStringLiteral("filler"));
+    QCOMPARE(left, QStringList{QFileInfo(job.outputPath).fileName()});
+}
+
+}  // namespace pp::test
