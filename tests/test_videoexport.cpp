@@ -19,7 +19,6 @@
 #include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QStorageInfo>
 #include <QTest>
 #include <QtEndian>
 
