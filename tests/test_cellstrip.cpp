@@ -290,6 +290,7 @@ void TestCellStrip::keysAndWheelStep() {
     QCOMPARE(shown(), QStringLiteral("1/2"));
     s.key(Qt::Key_Right);  // no stepping while playing
     QCOMPARE(shown(), QStringLiteral("1/2"));
+    QCoreApplication::processEvents();  // the strip follows once the tick has ended
     QVERIFY(s.model->index(1).data(CellStripModel::OnScreenRole).toBool());
     clickButton(&s.mainWindow(), QStringLiteral("Command2"));
     QCOMPARE(shown(), QStringLiteral("0/1"));
@@ -304,6 +305,7 @@ void TestCellStrip::playbackKeepsTheFrameInView() {
     clickButton(&s.mainWindow(), names::mainWindow::startButton);
     for (int tick = 1; tick <= 25; ++tick) {
         s.mainWindow().playback().tick();
+        QCoreApplication::processEvents();  // the strip follows once the tick has ended
         const int row = s.model->runOfFrame(tick);
         QCOMPARE(s.strip->onScreenRect(), s.strip->visualRect(s.model->index(row)));
         QVERIFY2(s.strip->viewport()->rect().contains(s.strip->onScreenRect()),

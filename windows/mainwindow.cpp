@@ -129,7 +129,10 @@ MainWindow::MainWindow(AppContext& context) : context_(context), playback_(conte
     connect(&playback_, &Playback::playingChanged, this, &MainWindow::enableStart);
     connect(&playback_, &Playback::loopChanged, loopItem_, &QAction::setChecked);
     connect(saver_, &AnimationSaver::finished, this, &MainWindow::enableStart);
-    connect(&playback_, &Playback::counterChanged, this, &MainWindow::followFrameOnScreen);
+    // The strip follows once the tick has ended, so that playback's own timing never carries
+    // the strip's scrolling.
+    connect(&playback_, &Playback::counterChanged, this, &MainWindow::followFrameOnScreen,
+            Qt::QueuedConnection);
     connect(frameView_, &FrameView::wheelSteps, this, &MainWindow::stepBy);
 }
 
