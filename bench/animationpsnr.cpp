@@ -17,25 +17,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace {
-
-double psnr(const QImage& frame, const QImage& source) {
-    double squares = 0;
-    for (int y = 0; y < frame.height(); ++y) {
-        const auto* a = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        for (int x = 0; x < frame.width(); ++x) {
-            const double dr = qRed(a[x]) - qRed(b[x]);
-            const double dg = qGreen(a[x]) - qGreen(b[x]);
-            const double db = qBlue(a[x]) - qBlue(b[x]);
-            squares += dr * dr + dg * dg + db * db;
-        }
-    }
-    const double mse = squares / (3.0 * frame.width() * frame.height());
-    return mse == 0 ? 100.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -66,7 +48,7 @@ int main(int argc, char** argv) {
         QImage source(sources.at(count));
         source = source.convertToFormat(QImage::Format_RGB32)
                      .scaled(frame.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        sum += psnr(frame, source);
+        sum += pp::bench::psnr(frame, source);
         ++count;
     }
     if (count != frames) {

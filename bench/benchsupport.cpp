@@ -7,12 +7,14 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,6 +60,22 @@ double peakRssMb() {
 
 double rssMb() {
     return statusMb("VmRSS:");
+}
+
+double psnr(const QImage& frame, const QImage& source) {
+    double squares = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        for (int x = 0; x < frame.width(); ++x) {
+            const double dr = qRed(a[x]) - qRed(b[x]);
+            const double dg = qGreen(a[x]) - qGreen(b[x]);
+            const double db = qBlue(a[x]) - qBlue(b[x]);
+            squares += dr * dr + dg * dg + db * db;
+        }
+    }
+    const double mse = squares / (3.0 * frame.width() * frame.height());
+    return mse == 0 ? 100.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
 }
 
 void printResult(const char* key, double value) {

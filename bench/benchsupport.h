@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class QImage;
 class QWidget;
 
 namespace pp::bench {
@@ -21,6 +22,10 @@ double cpuSeconds();
 double peakRssMb();
 // Resident memory of this process now (VmRSS) in megabytes.
 double rssMb();
+
+// Peak signal-to-noise ratio of a frame against its source picture, both RGB32 of one size, in
+// dB (100 when they are equal).
+double psnr(const QImage& frame, const QImage& source);
 
 // One figure for scripts/bench: a line "RESULT key value" on standard output.
 void printResult(const char* key, double value);

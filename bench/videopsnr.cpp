@@ -34,22 +34,6 @@ struct AvFree {
 template <class T>
 using Av = std::unique_ptr<T, AvFree>;
 
-double psnr(const QImage& frame, const QImage& source) {
-    double squares = 0;
-    for (int y = 0; y < frame.height(); ++y) {
-        const auto* a = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        for (int x = 0; x < frame.width(); ++x) {
-            const double dr = qRed(a[x]) - qRed(b[x]);
-            const double dg = qGreen(a[x]) - qGreen(b[x]);
-            const double db = qBlue(a[x]) - qBlue(b[x]);
-            squares += dr * dr + dg * dg + db * db;
-        }
-    }
-    const double mse = squares / (3.0 * frame.width() * frame.height());
-    return mse == 0 ? 100.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
-}
-
 QImage toRgb(const AVFrame* frame) {
     QImage rgb(frame->width, frame->height, QImage::Format_RGB32);
     Av<SwsContext> scaler(sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format),
@@ -115,7 +99,7 @@ int main(int argc, char** argv) {
                     source = source.scaled(decoded.size(), Qt::IgnoreAspectRatio,
                                            Qt::SmoothTransformation);
                 }
-                sum += psnr(decoded, source);
+                sum += pp::bench::psnr(decoded, source);
             }
             ++count;
             av_frame_unref(frame.get());

@@ -551,25 +551,7 @@ void TestExport::cancelKeepsEarlierFile() {
     job.outputPath = dir.file(webp ? QStringLiteral("anime.webp") : QStringLiteral("anime.gif"));
     job.format = webp ? ExportFormat::WebP : ExportFormat::Gif;
     job.sources = makeCells(dir, 8);
-    writeBytes(job.outputPath, "earlier");
-    std::atomic<bool> cancelled = false;
-    int reports = 0;
-    ExportControl control;
-    control.cancelled = &cancelled;
-    control.progress = [&](int done, int total) {
-        ++reports;
-        QVERIFY(done <= total);
-        if (done == 5) {
-            cancelled = true;
-        }
-    };
-    const Status status = exportAnimation(job, control);
-    QVERIFY(!status.ok());
-    QVERIFY(isCancellation(status.error()));
-    QCOMPARE(reports, 5);
-    QCOMPARE(readBytes(job.outputPath), QByteArray("earlier"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
-             QStringList{QFileInfo(job.outputPath).fileName()});
+    verifyCancelKeepsEarlierFile(job);
 }
 
 void TestExport::fullDiskKeepsEarlierFile() {

@@ -408,25 +408,7 @@ void TestVideoExport::cancelKeepsEarlierFile() {
     for (int i = 0; i < 8; ++i) {
         job.sources.append(writeCell(dir.file(QStringLiteral("c%1.png").arg(i)), i, {96, 64}));
     }
-    writeBytes(job.outputPath, "earlier");
-    std::atomic<bool> cancelled = false;
-    int reports = 0;
-    ExportControl control;
-    control.cancelled = &cancelled;
-    control.progress = [&](int done, int total) {
-        ++reports;
-        QVERIFY(done <= total);
-        if (done == 5) {
-            cancelled = true;
-        }
-    };
-    const Status status = exportAnimation(job, control);
-    QVERIFY(!status.ok());
-    QVERIFY(isCancellation(status.error()));
-    QCOMPARE(reports, 5);
-    QCOMPARE(readBytes(job.outputPath), QByteArray("earlier"));
-    QStringList left = QDir(dir.path()).entryList(QDir::Files);
-    QCOMPARE(left.filter(QStringLiteral("anime")), QStringList{QStringLiteral("anime.mp4")});
+    verifyCancelKeepsEarlierFile(job);
 }
 
 void TestVideoExport::fullDiskKeepsEarlierFile() {

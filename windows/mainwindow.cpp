@@ -129,10 +129,6 @@ MainWindow::MainWindow(AppContext& context) : context_(context), playback_(conte
     connect(&playback_, &Playback::playingChanged, this, &MainWindow::enableStart);
     connect(&playback_, &Playback::loopChanged, loopItem_, &QAction::setChecked);
     connect(saver_, &AnimationSaver::finished, this, &MainWindow::enableStart);
-    // The strip follows once the tick has ended, so that playback's own timing never carries
-    // the strip's scrolling.
-    connect(&playback_, &Playback::counterChanged, this, &MainWindow::followFrameOnScreen,
-            Qt::QueuedConnection);
     connect(frameView_, &FrameView::wheelSteps, this, &MainWindow::stepBy);
 }
 
@@ -318,6 +314,14 @@ void MainWindow::initialise() {
 void MainWindow::showCellStrip(bool shown) {
     stripModel_->setShown(shown);
     strip_->setVisible(shown);
+    // The strip follows playback once the tick has ended, so that playback's own timing never
+    // carries the strip's scrolling; a hidden strip costs the tick nothing, not even the post.
+    if (shown) {
+        connect(&playback_, &Playback::counterChanged, this, &MainWindow::followFrameOnScreen,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    } else {
+        disconnect(&playback_, &Playback::counterChanged, this, &MainWindow::followFrameOnScreen);
+    }
     client_->setFixedSize(clientSize_ + QSize(0, shown ? CellStrip::kHeight : 0));
     editor_->setStripShown(shown);
     if (shown) {
@@ -365,9 +369,6 @@ void MainWindow::showLastFrame() {
 }
 
 void MainWindow::followFrameOnScreen(int counter) {
-    if (!strip_->isVisible()) {
-        return;
-    }
     strip_->followFrame(counter - 1);
 }
 

@@ -12,6 +12,8 @@
 #include <QStorageInfo>
 #include <QTest>
 
+#include <atomic>
+
 namespace pp::test {
 
 void verifyFullDiskKeepsEarlierFile(const QString& folder, ExportJob job) {
@@ -43,6 +45,29 @@ void verifyFullDiskKeepsEarlierFile(const QString& folder, ExportJob job) {
     QStringList left = QDir(folder).entryList(QDir::Files);
     left.removeAll(QStringLiteral("filler"));
     QCOMPARE(left, QStringList{QFileInfo(job.outputPath).fileName()});
+}
+
+void verifyCancelKeepsEarlierFile(const ExportJob& job) {
+    writeBytes(job.outputPath, "earlier");
+    std::atomic<bool> cancelled = false;
+    int reports = 0;
+    ExportControl control;
+    control.cancelled = &cancelled;
+    control.progress = [&](int done, int total) {
+        ++reports;
+        QVERIFY(done <= total);
+        if (done == 5) {
+            cancelled = true;
+        }
+    };
+    const Status status = exportAnimation(job, control);
+    QVERIFY(!status.ok());
+    QVERIFY(isCancellation(status.error()));
+    QCOMPARE(reports, 5);
+    QCOMPARE(readBytes(job.outputPath), QByteArray("earlier"));
+    const QFileInfo output(job.outputPath);
+    const QStringList left = output.dir().entryList(QDir::Files);
+    QCOMPARE(left.filter(output.completeBaseName()), QStringList{output.fileName()});
 }
 
 }  // namespace pp::test

@@ -15,4 +15,8 @@ namespace pp::test {
 // problem.
 void verifyFullDiskKeepsEarlierFile(const QString& folder, ExportJob job);
 
+// Exports `job` over an earlier file and cancels it after five steps: the export reports five
+// steps, ends as cancelled, and leaves the earlier file as it was and no temporary file.
+void verifyCancelKeepsEarlierFile(const ExportJob& job);
+
 }  // namespace pp::test
