@@ -5,6 +5,7 @@
 
 #include "bmprle.h"
 #include "picturecheck.h"
+#include "picturefit.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -151,10 +152,11 @@ Result<QImage> decodePicture(QIODevice& device, const QString& name, const Pictu
     // The size is that of the stored picture, the scaled size is applied before turning it.
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize shownSize = turned ? storedSize.transposed() : storedSize;
-    const QSize wanted = target.devicePixels.isValid() && !target.devicePixels.isEmpty()
-                             ? target.devicePixels
-                             : shownSize;
-    if (reducedDecode && wanted != shownSize) {
+    const PictureFit fit = target.devicePixels.isValid() && !target.devicePixels.isEmpty()
+                               ? fitPicture(shownSize, target.devicePixels, target.keepAspect)
+                               : PictureFit{shownSize, false};
+    const QSize wanted = fit.size;
+    if (reducedDecode && wanted != shownSize && !fit.sharp) {
         reader.setScaledSize(turned ? wanted.transposed() : wanted);
     }
 
@@ -166,7 +168,8 @@ Result<QImage> decodePicture(QIODevice& device, const QString& name, const Pictu
     }
     padColourTable(image);
     if (image.size() != wanted) {
-        image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image = image.scaled(wanted, Qt::IgnoreAspectRatio,
+                             fit.sharp ? Qt::FastTransformation : Qt::SmoothTransformation);
     }
     // Formats the raster engine blits without conversion, so playback only copies pixels.
     const QImage::Format fast =

@@ -22,6 +22,8 @@ namespace pp {
 struct PictureTarget {
     QSize devicePixels;
     qreal devicePixelRatio = 1.0;
+    // Kept in proportion inside devicePixels (fitPicture) instead of stretched to fill it.
+    bool keepAspect = false;
 };
 
 struct FolderListing {

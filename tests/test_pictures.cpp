@@ -5,6 +5,7 @@
 // decoding path the windows use.
 #include "picturechecks.h"
 #include "picturedecoder.h"
+#include "picturefit.h"
 #include "picturefixtures.h"
 
 #include <QBuffer>
@@ -48,6 +49,8 @@ private Q_SLOTS:
     void hugeFileIsNotRead();
     void transparencyKept();
     void turnedPhotoKeepsItsShape();
+    void fitInArea_data();
+    void fitInArea();
 };
 
 void TestPictures::shownCorrectly_data() {
@@ -159,6 +162,37 @@ void TestPictures::turnedPhotoKeepsItsShape() {
         return;
     }
     QFAIL("no turned photo fixture");
+}
+
+void TestPictures::fitInArea_data() {
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("sharp");
+    QTest::newRow("stretched") << QSize(800, 200) << QSize(528, 336) << false << QSize(528, 336)
+                               << false;
+    QTest::newRow("wide") << QSize(800, 200) << QSize(528, 336) << true << QSize(528, 132) << false;
+    QTest::newRow("tall") << QSize(100, 400) << QSize(528, 336) << true << QSize(84, 336) << false;
+    QTest::newRow("full HD on the screen")
+        << QSize(1920, 1080) << QSize(1920, 1080) << true << QSize(1920, 1080) << false;
+    QTest::newRow("pixel art, whole factor")
+        << QSize(8, 8) << QSize(263, 167) << true << QSize(160, 160) << true;
+    QTest::newRow("twice fits exactly")
+        << QSize(100, 50) << QSize(200, 100) << true << QSize(200, 100) << true;
+    QTest::newRow("less than twice: smooth")
+        << QSize(150, 80) << QSize(263, 167) << true << QSize(263, 140) << false;
+    QTest::newRow("a thin line stays a pixel high")
+        << QSize(5000, 1) << QSize(263, 167) << true << QSize(263, 1) << false;
+}
+
+void TestPictures::fitInArea() {
+    QFETCH(QSize, source);
+    QFETCH(QSize, area);
+    QFETCH(bool, keep);
+    const PictureFit fit = fitPicture(source, area, keep);
+    QTEST(fit.size, "size");
+    QTEST(fit.sharp, "sharp");
 }
 
 QTEST_GUILESS_MAIN(TestPictures)

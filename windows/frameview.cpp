@@ -4,6 +4,9 @@
 #include "frameview.h"
 
 #include "animationstate.h"
+#include "picturecache.h"
+#include "picturefit.h"
+#include "playback.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,15 +17,15 @@
 
 namespace pp {
 
-FrameView::FrameView(const AnimationState& state, QWidget* parent)
-    : QWidget(parent), state_(state) {
+FrameView::FrameView(const AnimationState& state, const Playback& playback, QWidget* parent)
+    : QWidget(parent), state_(state), playback_(playback) {
     setObjectName(QStringLiteral("img"));
     // Playback repaints the view on every tick; the widgets behind it need not be drawn too.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QSize FrameView::pictureArea() const {
-    return size() - QSize(2, 2);
+    return fullScreen_ ? size() : size() - QSize(2, 2);
 }
 
 bool FrameView::wholePixels() const {
@@ -30,18 +33,67 @@ bool FrameView::wholePixels() const {
     return dpr == std::floor(dpr);
 }
 
+bool FrameView::isPlain() const {
+    return cache_ == nullptr && !keepAspect_ && !fullScreen_ && !lightTable_;
+}
+
+void FrameView::setCache(PictureCache* cache) {
+    if (cache_ != cache) {
+        cache_ = cache;
+        update();
+    }
+}
+
+void FrameView::setKeepAspect(bool keep) {
+    if (keepAspect_ != keep) {
+        keepAspect_ = keep;
+        update();
+    }
+}
+
+void FrameView::setFullScreen(bool fullScreen) {
+    if (fullScreen_ != fullScreen) {
+        fullScreen_ = fullScreen;
+        update();
+    }
+}
+
+void FrameView::setLightTable(bool on) {
+    if (lightTable_ != on) {
+        lightTable_ = on;
+        update();
+    }
+}
+
 void FrameView::showNewFrame() {
     // At a whole-number scale factor only the area inside the border changes from frame to
     // frame; the border stays in the window's backing store. (At a fractional one the inside's
     // edge pixels are shared with the border, so everything is repainted.) update() of a
     // rectangle builds a new region every time; regions kept from the last resize are shared.
-    update(wholePixels() ? inner_ : whole_);
+    update(wholePixels() && !fullScreen_ ? inner_ : whole_);
 }
 
 void FrameView::showFrames(int first, int last) {
     const SlotSet& visible = state_.data().visible;
-    for (int i = std::max(first, 0); i <= std::min(last, kSlotCount - 1); ++i) {
+    // The light table shows the neighbours of the frame on screen too.
+    const int margin = lightTable_ ? 1 : 0;
+    for (int i = std::max(first - margin, 0); i <= std::min(last + margin, kSlotCount - 1); ++i) {
         if (visible[std::size_t(i)]) {
+            update();
+            return;
+        }
+    }
+}
+
+void FrameView::showDecoded(qint64 key) {
+    if (playback_.isPlaying()) {
+        return;
+    }
+    const AnimationData& d = state_.data();
+    const int onScreen = playback_.frameOnScreen();
+    for (int i = 0; i < kSlotCount; ++i) {
+        const bool neighbour = lightTable_ && std::abs(i - onScreen) == 1;
+        if ((d.visible[std::size_t(i)] || neighbour) && d.frames.at(i).picture.cacheKey() == key) {
             update();
             return;
         }
@@ -68,6 +120,14 @@ void FrameView::resizeEvent(QResizeEvent* event) {
 
 void FrameView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    if (isPlain()) {
+        paintPlain(painter, event->rect());
+    } else {
+        paintLarge(painter, event->rect());
+    }
+}
+
+void FrameView::paintPlain(QPainter& painter, const QRect& dirty) {
     const AnimationData& d = state_.data();
     const QRectF inner = QRectF(rect()).adjusted(1, 1, -1, -1);
 
@@ -95,13 +155,124 @@ void FrameView::paintEvent(QPaintEvent* event) {
             painter.drawImage(inner, picture);
         }
     }
+    paintBorder(painter, dirty);
+}
+
+void FrameView::paintBorder(QPainter& painter, const QRect& dirty) {
     // A new frame repaints only the inside (showNewFrame); the border, which the raster engine
     // strokes more slowly than it draws the picture, is drawn only when the paint reaches it.
-    if (!inner_.boundingRect().contains(event->rect())) {
+    if (!fullScreen_ && !inner_.boundingRect().contains(dirty)) {
         painter.setPen(palette().color(QPalette::WindowText));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
+}
+
+QRectF FrameView::areaRect() const {
+    return fullScreen_ ? QRectF(rect()) : QRectF(rect()).adjusted(1, 1, -1, -1);
+}
+
+PictureCache::Picture FrameView::pictureOf(int frame) {
+    if (cache_ == nullptr) {
+        return {state_.frame(frame).picture, false};
+    }
+    return cache_->picture(frame);
+}
+
+QRectF FrameView::placeOf(const QImage& picture, bool decoded, const QRectF& area) const {
+    if (!keepAspect_ && !decoded) {
+        return area;
+    }
+    // Worked out in device pixels, so that a picture drawn at its own size lands on whole
+    // pixels and stays sharp at any scale factor (a decoded frame has the area's size in
+    // device pixels, or its fitted size).
+    const qreal dpr = devicePixelRatioF();
+    const QRect device(QPoint(int(std::lround(area.x() * dpr)), int(std::lround(area.y() * dpr))),
+                       (area.size() * dpr).toSize());
+    // A decoded frame was fitted when it was decoded; a small picture is fitted here.
+    const QSize size =
+        decoded ? picture.size() : fitPicture(picture.size(), device.size(), true).size;
+    const QPoint topLeft = device.topLeft() + QPoint((device.width() - size.width()) / 2,
+                                                     (device.height() - size.height()) / 2);
+    return QRectF(QPointF(topLeft) / dpr, QSizeF(size) / dpr);
+}
+
+void FrameView::paintNeighbour(QPainter& painter, const QRectF& area, int frame, QRgb tint) {
+    const auto [picture, decoded] = pictureOf(frame);
+    if (picture.isNull()) {
+        return;
+    }
+    // Screened with the tint, the drawing's dark lines take the tint's colour and its paper
+    // stays white; multiplied over the frame on screen, the paper leaves it as it is and the
+    // tinted lines show through, as on a light table.
+    QImage tinted = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const qreal dpr = tinted.devicePixelRatio();
+    tinted.setDevicePixelRatio(1.0);
+    {
+        QPainter p(&tinted);
+        p.setCompositionMode(QPainter::CompositionMode_Screen);
+        p.fillRect(tinted.rect(), QColor::fromRgb(tint));
+        if (picture.hasAlphaChannel()) {
+            p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            QImage alpha = picture;
+            alpha.setDevicePixelRatio(1.0);
+            p.drawImage(0, 0, alpha);
+        }
+    }
+    tinted.setDevicePixelRatio(dpr);
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    painter.setOpacity(kNeighbourOpacity);
+    painter.drawImage(placeOf(tinted, decoded, area), tinted);
+    painter.restore();
+}
+
+void FrameView::paintLarge(QPainter& painter, const QRect& dirty) {
+    const AnimationData& d = state_.data();
+    const QRectF area = areaRect();
+    // A small picture stands in for a frame not decoded yet: enlarged smoothly, not in blocks.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    int first = -1;
+    for (int i = kSlotCount - 1; i >= 0; --i) {
+        const QImage& picture = d.frames.at(i).picture;
+        if (d.visible[std::size_t(i)] && !picture.isNull() && !picture.hasAlphaChannel()) {
+            first = i;
+            break;
+        }
+    }
+    std::vector<std::pair<QImage, QRectF>> layers;
+    for (int i = std::max(first, 0); i < kSlotCount; ++i) {
+        if (d.visible[std::size_t(i)] && !d.frames.at(i).picture.isNull()) {
+            auto [picture, decoded] = pictureOf(i);
+            const QRectF place = placeOf(picture, decoded, area);
+            layers.emplace_back(std::move(picture), place);
+        }
+    }
+    // The background only where no opaque picture covers it: a full screen of black under a
+    // full screen picture would double the work of every tick.
+    const bool covered = first >= 0 && !layers.empty() && layers.front().second == area &&
+                         wholePixels() && !layers.front().first.hasAlphaChannel();
+    if (!covered) {
+        const QBrush background =
+            fullScreen_ ? QBrush(Qt::black) : palette().brush(QPalette::Window);
+        // At a fractional scale factor the border's pixels are shared with the area's edge and
+        // the whole view is repainted (showNewFrame), as in the plain view.
+        painter.fillRect(wholePixels() && !fullScreen_ ? area : QRectF(rect()), background);
+    }
+    for (const auto& [picture, place] : layers) {
+        painter.drawImage(place, picture);
+    }
+    if (lightTable_ && !playback_.isPlaying()) {
+        const int onScreen = playback_.frameOnScreen();
+        if (onScreen > 0) {
+            paintNeighbour(painter, area, onScreen - 1, kBeforeTint);
+        }
+        if (onScreen + 1 < state_.cellCount()) {
+            paintNeighbour(painter, area, onScreen + 1, kAfterTint);
+        }
+    }
+    paintBorder(painter, dirty);
 }
 
 }  // namespace pp

@@ -3,28 +3,52 @@
 
 #pragma once
 
+#include "picturecache.h"
+
+#include <QImage>
 #include <QRegion>
 #include <QWidget>
 
 namespace pp {
 
 class AnimationState;
+class Playback;
 
 // The picture area: all the frame slots in one view. It draws the visible slots in slot order,
 // a later slot over an earlier one, each stretched to the area inside the single-line border.
+// Larger than the pictures it keeps, it draws each frame from the cache of frames decoded at
+// its size; it can keep the pictures' proportions, fill a screen without a border on black,
+// and lay the frames before and after the one on screen over it, as on a light table.
 class FrameView : public QWidget {
     Q_OBJECT
 
 public:
-    FrameView(const AnimationState& state, QWidget* parent);
+    FrameView(const AnimationState& state, const Playback& playback, QWidget* parent);
 
-    // The size a picture is kept at, in logical pixels: the area inside the border.
+    // The size a picture is kept at, in logical pixels: the area inside the border (the whole
+    // view on a full screen).
     QSize pictureArea() const;
     // Asks for a repaint of the pictures; called on every playback tick, so it makes no
     // region of its own.
     void showNewFrame();
     // Repaints when one of the frames first..last that changed is on screen.
     void showFrames(int first, int last);
+
+    // A frame came in decoded at this view's size: repainted when it is on screen and stopped
+    // (playback's next tick draws it anyway).
+    void showDecoded(qint64 key);
+
+    // Where the frames decoded at this view's size come from; null draws the small pictures.
+    void setCache(PictureCache* cache);
+    PictureCache* cache() const { return cache_; }
+    void setKeepAspect(bool keep);
+    void setFullScreen(bool fullScreen);
+    void setLightTable(bool on);
+
+    // The light table's tints and how strongly the neighbouring frames show through.
+    static constexpr QRgb kBeforeTint = 0xffff0000;
+    static constexpr QRgb kAfterTint = 0xff0000ff;
+    static constexpr qreal kNeighbourOpacity = 0.3;
 
 Q_SIGNALS:
     // The mouse wheel turned over the picture area: a frame on (1) or back (-1) per notch.
@@ -38,8 +62,23 @@ protected:
 private:
     // Whether the scale factor maps the view's logical pixels onto whole device pixels.
     bool wholePixels() const;
+    // As the view was first made: small pictures stretched inside a border, frames plain.
+    bool isPlain() const;
+    void paintPlain(QPainter& painter, const QRect& dirty);
+    void paintLarge(QPainter& painter, const QRect& dirty);
+    QRectF areaRect() const;
+    // Where a picture is drawn inside the area.
+    QRectF placeOf(const QImage& picture, bool decoded, const QRectF& area) const;
+    PictureCache::Picture pictureOf(int frame);
+    void paintNeighbour(QPainter& painter, const QRectF& area, int frame, QRgb tint);
+    void paintBorder(QPainter& painter, const QRect& dirty);
 
     const AnimationState& state_;
+    const Playback& playback_;
+    PictureCache* cache_ = nullptr;
+    bool keepAspect_ = false;
+    bool fullScreen_ = false;
+    bool lightTable_ = false;
     QRegion whole_;
     QRegion inner_;
     int wheelDelta_ = 0;

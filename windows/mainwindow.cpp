@@ -16,6 +16,7 @@
 #include "numberlabel.h"
 #include "openfiles.h"
 #include "pickload.h"
+#include "picturecache.h"
 #include "platform.h"
 #include "secondarywindows.h"
 #include "thumbnails.h"
@@ -69,24 +70,47 @@ const QString separator3 = QStringLiteral("haihun3");
 const QString editMenu = QStringLiteral("menuEdit");
 const QString viewMenu = QStringLiteral("menuView");
 const QString cellStripItem = QStringLiteral("actionCellStrip");
+const QString zoomItems[] = {QStringLiteral("actionZoomFit"), QStringLiteral("actionZoom1"),
+                             QStringLiteral("actionZoom2"), QStringLiteral("actionZoom3")};
+const QString fullScreenItem = QStringLiteral("actionFullScreen");
+const QString keepAspectItem = QStringLiteral("actionKeepAspect");
+const QString lightTableItem = QStringLiteral("actionLightTable");
 }  // namespace names
+
+// Where the view's choices are kept between runs.
+namespace preferences {
+const QString cellStrip = QStringLiteral("view/cellStrip");
+const QString zoom = QStringLiteral("view/zoom");
+const QString fitSize = QStringLiteral("view/fitSize");
+const QString fullScreen = QStringLiteral("view/fullScreen");
+const QString keepAspect = QStringLiteral("view/keepAspect");
+const QString lightTable = QStringLiteral("view/lightTable");
+}  // namespace preferences
+
+// The picture area as the window was designed, border included.
+constexpr QRect kFrameViewRect = twipsRect(240, 120, 3975, 2535);
+// How long a window being resized must rest before the frames are decoded at its new size.
+constexpr int kResizeSettleMs = 200;
 
 constexpr QColor kNumberColour = bgrColour(0x00FFFFC0);
 
 // The slanting stroke between the frame counter and the cell count.
 class LineWidget : public QWidget {
 public:
-    LineWidget(QPoint from, QPoint to, QWidget* parent) : QWidget(parent), from_(from), to_(to) {
+    LineWidget(QPoint from, QPoint to, QWidget* parent) : QWidget(parent) {
         setObjectName(names::slantLine);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(QRect(from, to).normalized().adjusted(0, 0, 1, 1));
+        // Kept relative to the widget, which moves with the picture area.
+        from_ = from - pos();
+        to_ = to - pos();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawLine(from_ - pos(), to_ - pos());
+        p.drawLine(from_, to_);
     }
 
 private:
@@ -130,6 +154,7 @@ MainWindow::MainWindow(AppContext& context) : context_(context), playback_(conte
     connect(&playback_, &Playback::loopChanged, loopItem_, &QAction::setChecked);
     connect(saver_, &AnimationSaver::finished, this, &MainWindow::enableStart);
     connect(frameView_, &FrameView::wheelSteps, this, &MainWindow::stepBy);
+    connect(cache_, &PictureCache::pictureReady, frameView_, &FrameView::showDecoded);
 }
 
 MainWindow::~MainWindow() {
@@ -143,9 +168,16 @@ void MainWindow::buildControls() {
     client->setFixedSize(clientSize_);
     setCentralWidget(client);
     client_ = client;
+    // The picture area and the controls follow the client's size in the views that let it
+    // change (fit to the window, full screen).
+    client_->installEventFilter(this);
 
-    frameView_ = new FrameView(context_.state, client);
-    frameView_->setGeometry(twipsRect(240, 120, 3975, 2535));
+    frameView_ = new FrameView(context_.state, playback_, client);
+    frameView_->setGeometry(kFrameViewRect);
+    cache_ = new PictureCache(context_.platform, context_.state, playback_, this);
+    resizeSettle_.setSingleShot(true);
+    resizeSettle_.setInterval(kResizeSettleMs);
+    connect(&resizeSettle_, &QTimer::timeout, this, &MainWindow::updateCacheTarget);
 
     startButton_ = makeButton(client, names::startButton, QStringLiteral("開始"),
                               twipsRect(600, 2760, 1095, 495));
@@ -154,8 +186,17 @@ void MainWindow::buildControls() {
     setTabOrder(startButton_, stopButton_);
 
     counterLabel_ = makeNumberLabel(names::counterLabel, twipsRect(3360, 2760, 375, 255), client);
-    new LineWidget(QPoint(px(3960), px(2760)), QPoint(px(3720), px(3120)), client);
+    auto* line = new LineWidget(QPoint(px(3960), px(2760)), QPoint(px(3720), px(3120)), client);
     countLabel_ = makeNumberLabel(names::countLabel, twipsRect(3960, 2880, 375, 255), client);
+    // Under a larger picture area the buttons keep their place from its left edge, the counter
+    // and the count theirs from its right edge.
+    for (QWidget* w : {static_cast<QWidget*>(startButton_), static_cast<QWidget*>(stopButton_)}) {
+        controls_.push_back({w, w->pos(), false});
+    }
+    for (QWidget* w : {static_cast<QWidget*>(counterLabel_), static_cast<QWidget*>(line),
+                       static_cast<QWidget*>(countLabel_)}) {
+        controls_.push_back({w, w->pos(), true});
+    }
 
     on(startButton_, &QPushButton::clicked, &MainWindow::startPlayback);
     on(stopButton_, &QPushButton::clicked, &MainWindow::stopPlayback);
@@ -266,6 +307,39 @@ void MainWindow::buildMenus() {
     stripItem_ = addItem(viewMenu, names::cellStripItem, QStringLiteral("セル一覧"));
     stripItem_->setCheckable(true);
     connect(stripItem_, &QAction::toggled, this, &MainWindow::showCellStrip);
+    viewMenu->addSeparator();
+    zoomItems_ = new QActionGroup(this);
+    const std::pair<int, const char16_t*> zooms[] = {
+        {1, u"等倍"}, {2, u"2倍"}, {3, u"3倍"}, {kZoomFit, u"ウィンドウに合わせる"}};
+    for (const auto& [zoom, caption] : zooms) {
+        addValueItem(viewMenu, zoomItems_, names::zoomItems[zoom], QString::fromUtf16(caption),
+                     zoom, &MainWindow::chooseZoom);
+    }
+    viewMenu->addSeparator();
+    fullScreenItem_ = addItem(viewMenu, names::fullScreenItem, QStringLiteral("全画面"));
+    fullScreenItem_->setCheckable(true);
+    fullScreenItem_->setShortcut(QKeySequence(Qt::Key_F11));
+    // Also an action of the window itself: its key must work with the menu bar hidden.
+    addAction(fullScreenItem_);
+    connect(fullScreenItem_, &QAction::toggled, this, &MainWindow::showFullScreenView);
+    leaveFullScreen_ = new QAction(this);
+    leaveFullScreen_->setShortcut(QKeySequence(Qt::Key_Escape));
+    leaveFullScreen_->setEnabled(false);
+    addAction(leaveFullScreen_);
+    connect(leaveFullScreen_, &QAction::triggered, fullScreenItem_,
+            [this] { fullScreenItem_->setChecked(false); });
+    // Full screen hides the buttons: the space bar plays and stops there, as in every player.
+    playOrStop_ = new QAction(this);
+    playOrStop_->setShortcut(QKeySequence(Qt::Key_Space));
+    playOrStop_->setEnabled(false);
+    addAction(playOrStop_);
+    on(playOrStop_, &QAction::triggered, &MainWindow::playOrStop);
+    keepAspectItem_ = addItem(viewMenu, names::keepAspectItem, QStringLiteral("縦横比を保つ"));
+    keepAspectItem_->setCheckable(true);
+    connect(keepAspectItem_, &QAction::toggled, this, &MainWindow::keepAspect);
+    lightTableItem_ = addItem(viewMenu, names::lightTableItem, QStringLiteral("ライトテーブル"));
+    lightTableItem_->setCheckable(true);
+    connect(lightTableItem_, &QAction::toggled, this, &MainWindow::showLightTable);
 
     on(mainMenu_, &QMenu::aboutToShow, &MainWindow::updateContinueItem);
     on(fromStart, &QAction::triggered, &MainWindow::loadCellsFromStart);
@@ -294,13 +368,23 @@ void MainWindow::buildMenus() {
 void MainWindow::initialise() {
     // The frame slots are the state's pictures, all made with the state; the view draws them.
     // Pictures are kept at the view's size in device pixels.
+    // Whatever size the view was left at, they are kept at the size of the designed area, the
+    // larger views drawing from the cache.
     const qreal dpr = devicePixelRatioF();
-    context_.state.setPictureTarget(
-        PictureTarget{(QSizeF(frameView_->pictureArea()) * dpr).toSize(), dpr});
+    const QSize designedArea = kFrameViewRect.size() - QSize(2, 2);
+    context_.state.setPictureTarget(PictureTarget{(QSizeF(designedArea) * dpr).toSize(), dpr});
     thumbnails_->setSize((QSizeF(CellStrip::thumbnailSize()) * dpr).toSize());
-    stripItem_->setChecked(
-        context_.platform.preference(QStringLiteral("view/cellStrip"), false).toBool());
-    adjustSize();
+    const Platform& platform = context_.platform;
+    stripItem_->setChecked(platform.preference(preferences::cellStrip, false).toBool());
+    int zoom = platform.preference(preferences::zoom, 1).toInt();
+    if (zoom < kZoomFit || zoom > 3) {
+        zoom = 1;
+    }
+    keepAspectItem_->setChecked(platform.preference(preferences::keepAspect, false).toBool());
+    lightTableItem_->setChecked(platform.preference(preferences::lightTable, false).toBool());
+    zoomItems_->actions().at(zoom == kZoomFit ? 3 : zoom - 1)->trigger();
+    fullScreenItem_->setChecked(platform.preference(preferences::fullScreen, false).toBool());
+    applyViewMode();
     continueItem_->setEnabled(false);
     const AnimationData& d = context_.state.data();
     showCount(d.cellCount);
@@ -322,13 +406,150 @@ void MainWindow::showCellStrip(bool shown) {
     } else {
         disconnect(&playback_, &Playback::counterChanged, this, &MainWindow::followFrameOnScreen);
     }
-    client_->setFixedSize(clientSize_ + QSize(0, shown ? CellStrip::kHeight : 0));
     editor_->setStripShown(shown);
     if (shown) {
         followFrameOnScreen(playback_.counter());
     }
-    adjustSize();
-    context_.platform.setPreference(QStringLiteral("view/cellStrip"), shown);
+    const QSize before = size();
+    applyViewMode();
+    if (zoom_ == kZoomFit && !fullScreen_ && isVisible()) {
+        // A window the user sized keeps its picture area; it grows by the strip.
+        resize(before + QSize(0, shown ? CellStrip::kHeight : -CellStrip::kHeight));
+    }
+    context_.platform.setPreference(preferences::cellStrip, shown);
+}
+
+void MainWindow::chooseZoom(int zoom) {
+    if (zoom == zoom_) {
+        return;
+    }
+    zoom_ = zoom;
+    if (zoom == kZoomFit && !fullScreen_) {
+        // Fitting starts from the size the window was last fitted to, else the one it has.
+        const QSize remembered =
+            context_.platform.preference(preferences::fitSize, QSize()).toSize();
+        applyViewMode();
+        if (remembered.isValid()) {
+            resize(remembered);
+        }
+    } else {
+        applyViewMode();
+    }
+    context_.platform.setPreference(preferences::zoom, zoom);
+}
+
+void MainWindow::showFullScreenView(bool on) {
+    if (on == fullScreen_) {
+        return;
+    }
+    fullScreen_ = on;
+    leaveFullScreen_->setEnabled(on);
+    playOrStop_->setEnabled(on);
+    applyViewMode();
+    context_.platform.setPreference(preferences::fullScreen, on);
+}
+
+void MainWindow::playOrStop() {
+    if (playback_.isPlaying()) {
+        stopPlayback();
+    } else if (startButton_->isEnabled()) {
+        startPlayback();
+    }
+}
+
+void MainWindow::keepAspect(bool keep) {
+    frameView_->setKeepAspect(keep);
+    updateCacheTarget();
+    context_.platform.setPreference(preferences::keepAspect, keep);
+}
+
+void MainWindow::showLightTable(bool on) {
+    frameView_->setLightTable(on);
+    context_.platform.setPreference(preferences::lightTable, on);
+}
+
+void MainWindow::applyViewMode() {
+    const bool stripShown = stripItem_->isChecked() && !fullScreen_;
+    const QSize stripSpace(0, stripShown ? CellStrip::kHeight : 0);
+    menuBar()->setVisible(!fullScreen_);
+    for (const Placed& c : controls_) {
+        c.widget->setVisible(!fullScreen_);
+    }
+    strip_->setVisible(stripShown);
+    frameView_->setFullScreen(fullScreen_);
+    if (fullScreen_) {
+        client_->setMinimumSize(0, 0);
+        client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        if (zoom_ == kZoomFit) {
+            client_->setMinimumSize(clientSize_ + stripSpace);
+            client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        } else {
+            const QSize grow = kFrameViewRect.size() * (zoom_ - 1);
+            client_->setFixedSize(clientSize_ + grow + stripSpace);
+        }
+    }
+    placeControls();
+    if (!fullScreen_ && zoom_ != kZoomFit) {
+        adjustSize();
+    }
+    if (fullScreen_) {
+        // The screen's size arrives with the window manager's resize, which settles the cache.
+        resizeSettle_.start();
+    } else {
+        updateCacheTarget();
+    }
+}
+
+void MainWindow::placeControls() {
+    const QSize designed = kFrameViewRect.size();
+    if (fullScreen_) {
+        frameView_->setGeometry(client_->rect());
+        return;
+    }
+    const int stripHeight = strip_->isVisibleTo(this) ? CellStrip::kHeight : 0;
+    const QSize area = zoom_ == kZoomFit
+                           ? (client_->size() - (clientSize_ - designed) - QSize(0, stripHeight))
+                                 .expandedTo(designed)
+                           : designed * zoom_;
+    const QSize grow = area - designed;
+    frameView_->setGeometry(QRect(kFrameViewRect.topLeft(), area));
+    for (const Placed& c : controls_) {
+        c.widget->move(c.designed + QPoint(c.followsRight ? grow.width() : 0, grow.height()));
+    }
+    strip_->setGeometry(0, clientSize_.height() + grow.height(), clientSize_.width() + grow.width(),
+                        CellStrip::kHeight);
+}
+
+void MainWindow::updateCacheTarget() {
+    resizeSettle_.stop();
+    const qreal dpr = devicePixelRatioF();
+    const QSize area = (QSizeF(frameView_->pictureArea()) * dpr).toSize();
+    const bool keep = keepAspectItem_->isChecked();
+    if (area == context_.state.pictureTarget().devicePixels && !keep) {
+        // The designed size: the small pictures are the frames, and the cache is let go.
+        frameView_->setCache(nullptr);
+        cache_->setTarget(PictureTarget{});
+    } else {
+        cache_->setTarget(PictureTarget{area, dpr, keep});
+        frameView_->setCache(cache_);
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize) {
+        placeControls();
+        if (frameView_->cache() != nullptr || zoom_ == kZoomFit || fullScreen_) {
+            // Decoding every frame again on each step of a drag would waste the workers.
+            resizeSettle_.start();
+        }
+        if (zoom_ == kZoomFit && !fullScreen_ && isVisible()) {
+            context_.platform.setPreference(preferences::fitSize, size());
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::addStepKeys() {

@@ -10,9 +10,11 @@
 
 #include <QMainWindow>
 #include <QRegion>
+#include <QTimer>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -27,6 +29,7 @@ class AnimationSaver;
 class CellStrip;
 class CellStripModel;
 class FrameView;
+class PictureCache;
 class Thumbnails;
 
 // The main window: the picture area, 「開始」 and 「ストップ！」, the frame counter over the cell
@@ -49,7 +52,11 @@ public:
     Playback& playback() { return playback_; }
     FrameView& frameView() { return *frameView_; }
 
+    // The zoom of 「ウィンドウに合わせる」 among 1, 2 and 3.
+    static constexpr int kZoomFit = 0;
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -86,6 +93,18 @@ private:
 
     // 「表示」→「セル一覧」: the strip under the picture area, the window taller by its height.
     void showCellStrip(bool shown);
+    // 「表示」's sizes, full screen, proportions and light table.
+    void chooseZoom(int zoom);
+    void showFullScreenView(bool on);
+    void playOrStop();
+    void keepAspect(bool keep);
+    void showLightTable(bool on);
+    // Sizes the window and shows or hides its parts for the view chosen.
+    void applyViewMode();
+    // The picture area from the client's size, the controls under it.
+    void placeControls();
+    // Frames decoded at the picture area's size whenever it differs from the designed one.
+    void updateCacheTarget();
     void addStepKeys();
     void stepBy(int delta);
     void stepBack();
@@ -126,6 +145,24 @@ private:
     CellStrip* strip_ = nullptr;
     AnimationEditor* editor_ = nullptr;
     QAction* stripItem_ = nullptr;
+    QActionGroup* zoomItems_ = nullptr;
+    QAction* fullScreenItem_ = nullptr;
+    QAction* leaveFullScreen_ = nullptr;
+    QAction* playOrStop_ = nullptr;
+    QAction* keepAspectItem_ = nullptr;
+    QAction* lightTableItem_ = nullptr;
+    int zoom_ = 1;
+    bool fullScreen_ = false;
+    // A control under the picture area: where the design put it, and whether it keeps its
+    // distance from the area's right edge (else from its left edge).
+    struct Placed {
+        QWidget* widget;
+        QPoint designed;
+        bool followsRight;
+    };
+    std::vector<Placed> controls_;
+    PictureCache* cache_ = nullptr;
+    QTimer resizeSettle_;
 };
 
 }  // namespace pp

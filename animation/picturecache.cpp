@@ -1,0 +1,214 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "picturecache.h"
+
+#include "animationstate.h"
+#include "playback.h"
+
+#include <QThread>
+
+#include <algorithm>
+
+namespace pp {
+
+PictureCache::PictureCache(const Platform& platform, const AnimationState& state,
+                           const Playback& playback, QObject* parent)
+    : QObject(parent), platform_(platform), state_(state), playback_(playback) {
+    pool_.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+}
+
+PictureCache::~PictureCache() {
+    // Decodes still running deliver to this object; they must end before it does.
+    pool_.waitForDone();
+}
+
+void PictureCache::setTarget(const PictureTarget& target) {
+    if (target.devicePixels == target_.devicePixels &&
+        target.devicePixelRatio == target_.devicePixelRatio &&
+        target.keepAspect == target_.keepAspect) {
+        return;
+    }
+    const bool wasActive = isActive();
+    target_ = target;
+    // Decodes for the old size still running are dropped when they come in.
+    ++generation_;
+    entries_.clear();
+    failed_.clear();
+    inFlight_.clear();
+    wanted_.clear();
+    bytes_ = 0;
+    inFlightBytes_ = 0;
+    if (isActive() != wasActive) {
+        connectFollowers(isActive());
+    }
+    refill();
+}
+
+void PictureCache::setBudget(qint64 bytes) {
+    budget_ = std::max<qint64>(bytes, 0);
+    refill();
+}
+
+void PictureCache::connectFollowers(bool on) {
+    for (const QMetaObject::Connection& c : followers_) {
+        disconnect(c);
+    }
+    followers_.clear();
+    if (!on) {
+        return;
+    }
+    // After the tick, not in it: playback's timing stays its own.
+    const auto queued = Qt::QueuedConnection;
+    followers_.push_back(
+        connect(&playback_, &Playback::counterChanged, this, &PictureCache::refill, queued));
+    followers_.push_back(
+        connect(&playback_, &Playback::playingChanged, this, &PictureCache::refill, queued));
+    followers_.push_back(
+        connect(&state_, &AnimationState::framesChanged, this, &PictureCache::refill, queued));
+    followers_.push_back(
+        connect(&state_, &AnimationState::cellCountChanged, this, &PictureCache::refill, queued));
+}
+
+bool PictureCache::isReady(int index) const {
+    if (index < 0 || index >= kSlotCount) {
+        return false;
+    }
+    return entries_.contains(state_.frame(index).picture.cacheKey());
+}
+
+PictureCache::Picture PictureCache::picture(int index) {
+    const Frame& frame = state_.frame(index);
+    if (isActive() && !frame.picture.isNull()) {
+        const auto found = entries_.constFind(frame.picture.cacheKey());
+        if (found != entries_.constEnd()) {
+            return {found->image, true};
+        }
+        if (!frame.source.isEmpty()) {
+            ++fallbacks_;
+        }
+    }
+    return {frame.picture, false};
+}
+
+std::vector<int> PictureCache::showingOrder() const {
+    const int count = state_.cellCount();
+    const int onScreen = std::clamp(playback_.frameOnScreen(), 0, std::max(count - 1, 0));
+    std::vector<int> order;
+    order.reserve(std::size_t(count) + 2);
+    if (playback_.isPlaying()) {
+        // Onwards from the frame on screen and round again, as a loop plays them.
+        for (int i = 0; i < count; ++i) {
+            order.push_back((onScreen + i) % count);
+        }
+        return order;
+    }
+    // Stopped: the frame on screen and its neighbours, which a step or the light table shows
+    // next, then the frames from the first on, as 「開始」 plays them.
+    order.push_back(onScreen);
+    order.push_back(onScreen + 1);
+    order.push_back(onScreen - 1);
+    for (int i = 0; i < count; ++i) {
+        order.push_back(i);
+    }
+    return order;
+}
+
+qint64 PictureCache::estimatedBytes() const {
+    // Proportions kept make a picture no larger than the area.
+    return qint64(target_.devicePixels.width()) * target_.devicePixels.height() * 4;
+}
+
+void PictureCache::refill() {
+    if (!isActive()) {
+        return;
+    }
+    const int count = state_.cellCount();
+    const qint64 estimate = estimatedBytes();
+    wanted_.clear();
+    QSet<qint64> keep;
+    qint64 planned = 0;
+    for (const int index : showingOrder()) {
+        if (index < 0 || index >= count || index >= kSlotCount) {
+            continue;
+        }
+        const Frame& frame = state_.frame(index);
+        const qint64 key = frame.picture.cacheKey();
+        if (frame.picture.isNull() || frame.source.isEmpty() || keep.contains(key) ||
+            failed_.contains(key)) {
+            continue;
+        }
+        const auto found = entries_.constFind(key);
+        const qint64 cost = found != entries_.constEnd() ? found->bytes : estimate;
+        if (planned + cost > budget_) {
+            break;
+        }
+        planned += cost;
+        keep.insert(key);
+        wanted_.push_back({key, frame.source});
+    }
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (keep.contains(it.key())) {
+            ++it;
+        } else {
+            bytes_ -= it->bytes;
+            it = entries_.erase(it);
+        }
+    }
+    startDecodes();
+}
+
+void PictureCache::startDecodes() {
+    const qint64 estimate = estimatedBytes();
+    for (const Wanted& w : wanted_) {
+        if (inFlight_.size() >= pool_.maxThreadCount()) {
+            return;
+        }
+        if (entries_.contains(w.key) || inFlight_.contains(w.key)) {
+            continue;
+        }
+        // What is decoding counts too, so the bound holds at every moment.
+        if (bytes_ + inFlightBytes_ + estimate > budget_) {
+            return;
+        }
+        inFlight_.insert(w.key);
+        inFlightBytes_ += estimate;
+        const quint64 generation = generation_;
+        const qint64 key = w.key;
+        const QString source = w.source;
+        const PictureTarget target = target_;
+        const Platform* platform = &platform_;
+        pool_.start([this, platform, generation, key, source, target] {
+            Result<QImage> decoded = platform->loadPicture(source, target);
+            QImage image = decoded.ok() ? std::move(decoded).value() : QImage();
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation, key, image = std::move(image)]() mutable {
+                    takeDecoded(generation, key, std::move(image));
+                },
+                Qt::QueuedConnection);
+        });
+    }
+}
+
+void PictureCache::takeDecoded(quint64 generation, qint64 key, QImage image) {
+    if (generation != generation_) {
+        return;
+    }
+    inFlight_.remove(key);
+    inFlightBytes_ -= estimatedBytes();
+    const bool stillWanted = std::any_of(wanted_.begin(), wanted_.end(),
+                                         [key](const Wanted& w) { return w.key == key; });
+    if (image.isNull()) {
+        // Missing or broken at this size: the small picture stands in, without asking again.
+        failed_.insert(key);
+    } else if (stillWanted && !entries_.contains(key)) {
+        const qint64 bytes = image.sizeInBytes();
+        entries_.insert(key, Entry{std::move(image), bytes});
+        bytes_ += bytes;
+        Q_EMIT pictureReady(key);
+    }
+    startDecodes();
+}
+
+}  // namespace pp
