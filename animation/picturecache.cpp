@@ -10,12 +10,34 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace pp {
+
+namespace {
+
+// Decoding ahead must never take the processor from the interface thread, whose ticks and
+// paints are due at fixed times: the workers yield to it (a thread's own niceness on Linux).
+void yieldToTheInterface() {
+#ifdef Q_OS_LINUX
+    thread_local bool lowered = false;
+    if (!lowered) {
+        lowered = true;
+        (void)setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+    }
+#endif
+}
+
+}  // namespace
 
 PictureCache::PictureCache(const Platform& platform, const AnimationState& state,
                            const Playback& playback, QObject* parent)
     : QObject(parent), platform_(platform), state_(state), playback_(playback) {
-    pool_.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+    // One core is left to the interface thread and the display server.
+    pool_.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
 }
 
 PictureCache::~PictureCache() {
@@ -37,8 +59,10 @@ void PictureCache::setTarget(const PictureTarget& target) {
     failed_.clear();
     inFlight_.clear();
     wanted_.clear();
+    spares_.clear();
     bytes_ = 0;
     inFlightBytes_ = 0;
+    spareBytes_ = 0;
     if (isActive() != wasActive) {
         connectFollowers(isActive());
     }
@@ -152,10 +176,27 @@ void PictureCache::refill() {
             ++it;
         } else {
             bytes_ -= it->bytes;
+            keepSpare(std::move(it->image));
             it = entries_.erase(it);
         }
     }
+    // A smaller bound keeps no spare memory beyond it.
+    while (!spares_.empty() && bytes_ + inFlightBytes_ + spareBytes_ > budget_) {
+        spareBytes_ -= spares_.back().sizeInBytes();
+        spares_.pop_back();
+    }
     startDecodes();
+}
+
+void PictureCache::keepSpare(QImage image) {
+    // Only a picture held nowhere else, of the size every decode at this target has, can be
+    // written into; one per worker is all that is ever needed at once.
+    if (image.size() != target_.devicePixels || !image.isDetached() ||
+        spares_.size() >= std::size_t(pool_.maxThreadCount())) {
+        return;
+    }
+    spareBytes_ += image.sizeInBytes();
+    spares_.push_back(std::move(image));
 }
 
 void PictureCache::startDecodes() {
@@ -167,8 +208,14 @@ void PictureCache::startDecodes() {
         if (entries_.contains(w.key) || inFlight_.contains(w.key)) {
             continue;
         }
-        // What is decoding counts too, so the bound holds at every moment.
-        if (bytes_ + inFlightBytes_ + estimate > budget_) {
+        // What is decoding counts too, so the bound holds at every moment. Memory kept from a
+        // frame let go is already counted.
+        QImage buffer;
+        if (!spares_.empty()) {
+            buffer = std::move(spares_.back());
+            spares_.pop_back();
+            spareBytes_ -= buffer.sizeInBytes();
+        } else if (bytes_ + inFlightBytes_ + spareBytes_ + estimate > budget_) {
             return;
         }
         inFlight_.insert(w.key);
@@ -178,8 +225,10 @@ void PictureCache::startDecodes() {
         const QString source = w.source;
         const PictureTarget target = target_;
         const Platform* platform = &platform_;
-        pool_.start([this, platform, generation, key, source, target] {
-            Result<QImage> decoded = platform->loadPicture(source, target);
+        pool_.start([this, platform, generation, key, source, target,
+                     buffer = std::move(buffer)]() mutable {
+            yieldToTheInterface();
+            Result<QImage> decoded = platform->loadPictureInto(source, target, std::move(buffer));
             QImage image = decoded.ok() ? std::move(decoded).value() : QImage();
             QMetaObject::invokeMethod(
                 this,

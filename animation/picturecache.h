@@ -48,8 +48,9 @@ public:
     // its small picture, which counts as a fallback when the frame has a file.
     Picture picture(int index);
     int fallbacks() const { return fallbacks_; }
-    // The memory the decoded frames take now.
-    qint64 bytes() const { return bytes_; }
+    // The memory the cache holds now: the decoded frames, and the memory of frames let go that
+    // the next decodes write into.
+    qint64 bytes() const { return bytes_ + spareBytes_; }
     // Whether the picture of frame `index` at the target is ready.
     bool isReady(int index) const;
 
@@ -76,6 +77,8 @@ private:
     std::vector<int> showingOrder() const;
     qint64 estimatedBytes() const;
     void connectFollowers(bool on);
+    // Keeps the memory of a frame let go for the next decode, when it can be written into.
+    void keepSpare(QImage image);
 
     const Platform& platform_;
     const AnimationState& state_;
@@ -91,6 +94,10 @@ private:
     QSet<qint64> inFlight_;
     qint64 bytes_ = 0;
     qint64 inFlightBytes_ = 0;
+    // Frames let go whose memory the next decodes reuse: no page of a frame is handed back to
+    // the system and asked for again 24 times a second, and the heap does not fragment.
+    std::vector<QImage> spares_;
+    qint64 spareBytes_ = 0;
     quint64 generation_ = 0;
     int fallbacks_ = 0;
     std::vector<QMetaObject::Connection> followers_;

@@ -4,12 +4,19 @@
 // Playback at 24 frames per second of 500 full-HD JPEG cells in a real window: the period of
 // the program's own timer handler, measured inside it, and the processor time it takes.
 // With "strip" the cell strip is shown while it plays, its figures named playback_strip_*.
-// Usage: bench_playback <folder of JPEGs> [seconds] [strip]
+// With "fullscreen" it plays on the whole screen, each frame decoded at the screen's size
+// (figures playback_fullscreen_*): how many frames fell back to the small picture in the first
+// pass and after it, the peak memory, and the processor time with the X server's added (its
+// process id in BENCH_XSERVER_PID).
+// Usage: bench_playback <folder of JPEGs> [seconds] [strip|fullscreen]
 #include "benchprogram.h"
 #include "benchsupport.h"
 #include "frameview.h"
 #include "mainwindow.h"
+#include "picturecache.h"
 #include "windowdriver.h"
+
+#include <QFile>
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +29,25 @@
 #include <cstdio>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
+
+// The processor time of another process so far, in seconds; negative when it cannot be read.
+double processCpuSeconds(const QByteArray& pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid)));
+    if (pid.isEmpty() || !stat.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    // After the command name in parentheses: state is field 3, utime 14 and stime 15.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13) {
+        return -1;
+    }
+    const double ticks = double(fields[11].toLongLong() + fields[12].toLongLong());
+    return ticks / double(sysconf(_SC_CLK_TCK));
+}
 
 // The time of every tick, taken when playback signals its new frame counter: the end of the
 // tick, as the program plays in a loop and never reaches the end of a pass.
@@ -44,7 +69,10 @@ int main(int argc, char* argv[]) {
     const QStringList args = pp::bench::requireArguments(2, "bench_playback folder [seconds]");
     const double seconds = args.value(2, QStringLiteral("10")).toDouble();
     const bool withStrip = args.value(3) == u"strip";
-    const QByteArray prefix = withStrip ? "playback_strip_" : "playback_";
+    const bool fullScreen = args.value(3) == u"fullscreen";
+    const QByteArray prefix = withStrip    ? "playback_strip_"
+                              : fullScreen ? "playback_fullscreen_"
+                                           : "playback_";
     const auto result = [&prefix](const char* key, double value) {
         pp::bench::printResult((prefix + key).constData(), value);
     };
@@ -61,7 +89,11 @@ int main(int argc, char* argv[]) {
     if (stripItem->isChecked() != withStrip) {
         stripItem->trigger();
     }
-    // A second for the strip's thumbnails to be made, as they are before anyone presses 「開始」.
+    if (fullScreen) {
+        window.findChild<QAction*>(QStringLiteral("actionFullScreen"))->trigger();
+    }
+    // A second for the strip's thumbnails to be made, or the full screen's first frames
+    // decoded, as they are before anyone presses 「開始」.
     // (A loop of its own: the application's quit would close the windows.)
     QEventLoop settle;
     QTimer::singleShot(1000, &settle, &QEventLoop::quit);
@@ -69,11 +101,28 @@ int main(int argc, char* argv[]) {
 
     TickLog log;
     log.times.reserve(std::size_t(seconds * 24 * 2 + 100));
-    const QMetaObject::Connection ticks = QObject::connect(
-        &window.playback(), &pp::Playback::counterChanged, &app, [&log] { log.record(); });
+    auto* cache = window.findChild<pp::PictureCache*>();
+    const int count = program.app().state().cellCount();
+    // The fallbacks when the first pass ends: counted as its last frame was painted.
+    int firstPassFallbacks = -1;
+    const QMetaObject::Connection ticks =
+        QObject::connect(&window.playback(), &pp::Playback::counterChanged, &app, [&] {
+            log.record();
+            if (log.times.size() == std::size_t(count) + 1) {
+                firstPassFallbacks = cache->fallbacks();
+            }
+        });
     pp::bench::PaintCounter paints;
     window.frameView().installEventFilter(&paints);
 
+    if (fullScreen) {
+        const QSize target = cache->target().devicePixels;
+        std::fprintf(stderr, "bench_playback: frames decoded at %dx%d, full screen: %d\n",
+                     target.width(), target.height(), int(window.isFullScreen()));
+    }
+    const QByteArray xServer = qgetenv("BENCH_XSERVER_PID");
+    const double xBefore = processCpuSeconds(xServer);
+    const int fallbacksBefore = cache->fallbacks();
     const double cpuBefore = pp::bench::cpuSeconds();
     const std::int64_t wallBefore = pp::bench::nowNs();
     window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
@@ -82,6 +131,7 @@ int main(int argc, char* argv[]) {
     app.exec();
     const std::int64_t wallAfter = pp::bench::nowNs();
     const double cpuAfter = pp::bench::cpuSeconds();
+    const double xAfter = processCpuSeconds(xServer);
     QObject::disconnect(ticks);
 
     const auto& t = log.times;
@@ -116,5 +166,22 @@ int main(int argc, char* argv[]) {
     result("cpu_percent", 100.0 * (cpuAfter - cpuBefore) / (double(wallAfter - wallBefore) / 1e9));
     result("ticks", double(t.size()));
     result("paints_per_tick", double(paints.paints) / double(t.size()));
+    if (fullScreen) {
+        if (!cache->isActive() || firstPassFallbacks < 0) {
+            std::fprintf(stderr, "bench_playback: no cache, or less than one pass played\n");
+            return 1;
+        }
+        result("first_pass_fallback_percent",
+               100.0 * double(firstPassFallbacks - fallbacksBefore) / double(count));
+        result("later_fallbacks", double(cache->fallbacks() - firstPassFallbacks));
+        result("peak_rss_mb", pp::bench::peakRssMb());
+        result("cache_mb", double(cache->bytes()) / 1048576.0);
+        const double wall = double(wallAfter - wallBefore) / 1e9;
+        if (xBefore >= 0 && xAfter >= 0) {
+            result("cpu_with_x_percent", 100.0 * (cpuAfter - cpuBefore + xAfter - xBefore) / wall);
+        } else {
+            std::printf("SKIP playback_fullscreen_cpu_with_x_percent: no X server of our own\n");
+        }
+    }
     return 0;
 }

@@ -99,6 +99,14 @@ Result<QImage> LocalPlatform::loadPicture(const QString& path, const PictureTarg
     return decodePictureFile(resolvePath(path), target);
 }
 
+Result<QImage> LocalPlatform::loadPictureInto(const QString& path, const PictureTarget& target,
+                                              QImage buffer) const {
+    if (path.isEmpty()) {
+        return QImage();
+    }
+    return decodePictureFile(resolvePath(path), target, std::move(buffer));
+}
+
 Result<QByteArray> LocalPlatform::readFile(const QString& path) const {
     const QString abs = resolvePath(path);
     QFile file(abs);

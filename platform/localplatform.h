@@ -21,6 +21,8 @@ public:
     void quit() override;
 
     Result<QImage> loadPicture(const QString& path, const PictureTarget& target) const override;
+    Result<QImage> loadPictureInto(const QString& path, const PictureTarget& target,
+                                   QImage buffer) const override;
     Result<QByteArray> readFile(const QString& path) const override;
     Status writeFile(const QString& path, const QByteArray& bytes) override;
     bool exists(const QString& path) const override;

@@ -100,7 +100,8 @@ void padColourTable(QImage& image) {
 
 }  // namespace
 
-Result<QImage> decodePicture(QIODevice& device, const QString& name, const PictureTarget& target) {
+Result<QImage> decodePicture(QIODevice& device, const QString& name, const PictureTarget& target,
+                             QImage reuse) {
     Result<QByteArray> read = readAllBounded(device, name);
     if (!read.ok()) {
         return read.error();
@@ -160,7 +161,8 @@ Result<QImage> decodePicture(QIODevice& device, const QString& name, const Pictu
         reader.setScaledSize(turned ? wanted.transposed() : wanted);
     }
 
-    QImage image;
+    // The reader writes into a picture of the right size and format as it is.
+    QImage image = std::move(reuse);
     if (!reader.read(&image) || image.isNull()) {
         return pictureError(ErrorCode::NotAPicture,
                             QStringLiteral("画像が壊れているため読み込めませんでした。"), name,
@@ -185,7 +187,7 @@ Result<QImage> decodePicture(QIODevice& device, const QString& name, const Pictu
     return image;
 }
 
-Result<QImage> decodePictureFile(const QString& path, const PictureTarget& target) {
+Result<QImage> decodePictureFile(const QString& path, const PictureTarget& target, QImage reuse) {
     QFile file(path);
     if (!file.exists()) {
         return pictureError(ErrorCode::FileMissing,
@@ -196,7 +198,7 @@ Result<QImage> decodePictureFile(const QString& path, const PictureTarget& targe
                             QStringLiteral("画像ファイルを開けませんでした。"), path,
                             file.errorString());
     }
-    return decodePicture(file, path, target);
+    return decodePicture(file, path, target, std::move(reuse));
 }
 
 }  // namespace pp

@@ -14,8 +14,11 @@ namespace pp {
 // Decodes BMP, GIF (first frame), JPEG and PNG, whatever the file name says, and scales the picture
 // once to the target so that a large photo costs no more than the area that shows it. JPEG is
 // decoded at reduced size straight away. Pictures too large to decode safely are refused.
+// A JPEG decoded at the size and format of `buffer` (a picture no longer needed, held nowhere
+// else) is written into its memory instead of new memory.
 Result<QImage> decodePicture(QIODevice& device, const QString& nameForMessages,
-                             const PictureTarget& target);
-Result<QImage> decodePictureFile(const QString& absolutePath, const PictureTarget& target);
+                             const PictureTarget& target, QImage buffer = QImage());
+Result<QImage> decodePictureFile(const QString& absolutePath, const PictureTarget& target,
+                                 QImage buffer = QImage());
 
 }  // namespace pp

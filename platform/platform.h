@@ -95,6 +95,10 @@ public:
     // Decodes a BMP, GIF, JPEG or PNG picture, scaled once to the target. An empty path gives an
     // empty picture.
     virtual Result<QImage> loadPicture(const QString& path, const PictureTarget& target) const = 0;
+    // The same, written into `buffer` when the picture has its size and format (see
+    // decodePicture): frames decoded again and again reuse their memory.
+    virtual Result<QImage> loadPictureInto(const QString& path, const PictureTarget& target,
+                                           QImage buffer) const = 0;
 
     virtual Result<QByteArray> readFile(const QString& path) const = 0;
     // Writes through a temporary file renamed into place: an earlier file survives a failure.

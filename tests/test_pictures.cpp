@@ -51,6 +51,7 @@ private Q_SLOTS:
     void turnedPhotoKeepsItsShape();
     void fitInArea_data();
     void fitInArea();
+    void jpegWrittenIntoGivenMemory();
 };
 
 void TestPictures::shownCorrectly_data() {
@@ -193,6 +194,41 @@ void TestPictures::fitInArea() {
     const PictureFit fit = fitPicture(source, area, keep);
     QTEST(fit.size, "size");
     QTEST(fit.sharp, "sharp");
+}
+
+void TestPictures::jpegWrittenIntoGivenMemory() {
+    // A photo decoded at its own size, as the larger views decode frame after frame.
+    QImage photo(320, 200, QImage::Format_RGB32);
+    photo.fill(QColor(30, 160, 90));
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    QVERIFY(photo.save(&out, "JPEG", 95));
+    const PictureTarget full{QSize(320, 200), 1.0};
+    const auto decodeInto = [&](QImage memory) {
+        QBuffer in(&bytes);
+        in.open(QIODevice::ReadOnly);
+        return decodePicture(in, QStringLiteral("photo.jpg"), full, std::move(memory));
+    };
+
+    const auto green = [](const QImage& image) {
+        const QColor c = image.pixelColor(160, 100);
+        return std::abs(c.red() - 30) <= 4 && std::abs(c.green() - 160) <= 4 &&
+               std::abs(c.blue() - 90) <= 4;
+    };
+
+    QImage spare(320, 200, QImage::Format_RGB32);
+    spare.fill(Qt::black);
+    const uchar* memory = spare.constBits();
+    Result<QImage> reused = decodeInto(std::move(spare));
+    QVERIFY(reused.ok());
+    QCOMPARE(reused.value().constBits(), memory);
+    QVERIFY(green(reused.value()));
+    // Memory of another size is not written into, and the picture is whole all the same.
+    Result<QImage> other = decodeInto(QImage(100, 100, QImage::Format_RGB32));
+    QVERIFY(other.ok());
+    QCOMPARE(other.value().size(), QSize(320, 200));
+    QVERIFY(green(other.value()));
 }
 
 QTEST_GUILESS_MAIN(TestPictures)

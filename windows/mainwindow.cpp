@@ -27,10 +27,12 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 namespace pp {
 
@@ -480,7 +482,15 @@ void MainWindow::applyViewMode() {
     if (fullScreen_) {
         client_->setMinimumSize(0, 0);
         client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // The window's size hints must say it can grow before the window manager is asked:
+        // many refuse to fill the screen with a window of fixed size.
+        layout()->activate();
         setWindowState(windowState() | Qt::WindowFullScreen);
+        // Where no window manager fills the screen for it (a bare X server, a kiosk), the window
+        // does so itself; a window manager's own full screen has the same geometry.
+        if (QScreen* s = screen(); s != nullptr && isVisible()) {
+            setGeometry(s->geometry());
+        }
     } else {
         setWindowState(windowState() & ~Qt::WindowFullScreen);
         if (zoom_ == kZoomFit) {

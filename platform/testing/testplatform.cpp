@@ -86,6 +86,18 @@ Result<QImage> TestPlatform::loadPicture(const QString& path, const PictureTarge
     return LocalPlatform::loadPicture(path, target);
 }
 
+Result<QImage> TestPlatform::loadPictureInto(const QString& path, const PictureTarget& target,
+                                             QImage buffer) const {
+    {
+        const QMutexLocker lock(&mutex_);
+        ++pictureLoads;
+    }
+    if (auto e = fault(Op::LoadPicture, path)) {
+        return *e;
+    }
+    return LocalPlatform::loadPictureInto(path, target, std::move(buffer));
+}
+
 Result<QByteArray> TestPlatform::readFile(const QString& path) const {
     if (auto e = fault(Op::ReadFile, path)) {
         return *e;
