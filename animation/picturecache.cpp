@@ -117,8 +117,11 @@ PictureCache::Picture PictureCache::picture(int index) {
 
 std::vector<int> PictureCache::showingOrder() const {
     const int count = state_.cellCount();
-    const int onScreen = std::clamp(playback_.frameOnScreen(), 0, std::max(count - 1, 0));
     std::vector<int> order;
+    if (count <= 0) {
+        return order;
+    }
+    const int onScreen = std::clamp(playback_.frameOnScreen(), 0, count - 1);
     order.reserve(std::size_t(count) + 2);
     if (playback_.isPlaying()) {
         // Onwards from the frame on screen and round again, as a loop plays them.

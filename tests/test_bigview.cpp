@@ -233,6 +233,21 @@ void TestBigView::remembered() {
         }
         QCOMPARE(next.mainWindow().frameView().size(), QSize(795, 507));
     }
+    // Left in full screen, the next run starts there, and leaves it for the 3x window.
+    v.key(Qt::Key_F11);
+    {
+        ParaparaApp next(v.platform);
+        next.start();
+        auto* fullScreen =
+            next.mainWindow().findChild<QAction*>(QStringLiteral("actionFullScreen"));
+        QVERIFY(fullScreen->isChecked());
+        QTRY_VERIFY(next.mainWindow().isFullScreen());
+        QVERIFY(!next.mainWindow().menuBar()->isVisible());
+        fullScreen->trigger();
+        QTRY_COMPARE(next.mainWindow().frameView().size(), QSize(795, 507));
+    }
+    v.key(Qt::Key_F11);
+    QVERIFY(!v.item(QStringLiteral("actionFullScreen"))->isChecked());
     // Back at 「等倍」 with the others off, the window is the designed one and the cache is
     // let go.
     chooseMenu(v, QStringLiteral("actionZoom1"));
@@ -513,8 +528,9 @@ void TestBigView::cacheBoundAndFallback() {
         QVERIFY(v.cache().bytes() <= 3 * frameBytes);
     }
     QVERIFY(!v.cache().isReady(1));
-    // Back at 「等倍」 the memory is given back.
+    // Back at 「等倍」 the memory is given back; playback goes on through the change of size.
     chooseMenu(v, QStringLiteral("actionZoom1"));
+    QVERIFY(v.mainWindow().playback().isPlaying());
     QCOMPARE(v.cache().bytes(), qint64(0));
     QVERIFY(!v.cache().isActive());
 }
