@@ -6,7 +6,8 @@
 #include "exportframes.h"
 #include "gifencoder.h"
 #include "systemerror.h"
-#include "videoencoder.h"
+#include "videoloader.h"
+#include "videomodule.h"
 #include "webpencoder.h"
 
 #include <QDir>
@@ -92,8 +93,28 @@ Result<QSize> prepareExport(const ExportJob& job) {
 
 namespace {
 
-Status writeFormat(const ExportJob& job, QSize size, QIODevice& file,
-                   const ExportControl& control) {
+bool isVideo(ExportFormat format) {
+    return format == ExportFormat::Mp4 || format == ExportFormat::WebM ||
+           format == ExportFormat::Apng;
+}
+
+// The program's side of the video module: the same reading of the pictures and the same
+// errors as the other formats.
+class ProgramVideoHost final : public VideoHost {
+public:
+    Result<QImage> renderFrame(const QString& source, QSize size, const QColor& background,
+                               Transparency transparency) const override {
+        return pp::renderFrame(source, size, background, transparency);
+    }
+    Error cancellation() const override { return cancellationError(); }
+    Error writeFailure(int systemError, const QIODevice& device) const override {
+        return pp::writeFailure(systemError, device);
+    }
+};
+
+// `video` is the module's encoder for the video formats, null for the others.
+Status writeFormat(const ExportJob& job, QSize size, QIODevice& file, const ExportControl& control,
+                   const VideoEncoder* video) {
     switch (job.format) {
         case ExportFormat::Gif:
             return writeGif(job, size, file, control);
@@ -104,15 +125,30 @@ Status writeFormat(const ExportJob& job, QSize size, QIODevice& file,
         case ExportFormat::Apng:
             break;
     }
-    return writeVideo(job, size, file, control);
+    static const ProgramVideoHost host;
+    return video->write(job, size, file, control, host);
 }
 
 }  // namespace
 
 Status exportAnimation(const ExportJob& job, const ExportControl& control) {
+    return exportAnimation(job, control, VideoModule::installed());
+}
+
+Status exportAnimation(const ExportJob& job, const ExportControl& control, VideoModule& videos) {
     Result<QSize> size = prepareExport(job);
     if (!size.ok()) {
         return size.error();
+    }
+    // The module before the file: without it there is nothing to write, and the file is not
+    // touched. GIF and WebP never load it.
+    const VideoEncoder* video = nullptr;
+    if (isVideo(job.format)) {
+        Result<const VideoEncoder*> loaded = videos.encoder();
+        if (!loaded.ok()) {
+            return loaded.error();
+        }
+        video = loaded.value();
     }
     const QString path = QFileInfo(job.outputPath).absoluteFilePath();
     QSaveFile file(path);
@@ -122,7 +158,7 @@ Status exportAnimation(const ExportJob& job, const ExportControl& control) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return withFileName(writeFailure(errno, file), path);
     }
-    const Status written = writeFormat(job, size.value(), file, control);
+    const Status written = writeFormat(job, size.value(), file, control, video);
     if (!written.ok()) {
         file.cancelWriting();
         const Error& error = written.error();

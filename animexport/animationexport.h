@@ -17,6 +17,8 @@
 
 namespace pp {
 
+class VideoModule;
+
 enum class ExportFormat { Gif, WebP, Mp4, WebM, Apng };
 
 // The format a file name asks for by its extension (any letter case), if it names one:
@@ -67,7 +69,11 @@ Error writeFailure(int systemError, const QIODevice& device);
 Result<QSize> prepareExport(const ExportJob& job);
 
 // Writes the animation. The file is replaced only when the new one is complete: a failure or
-// a cancellation leaves an earlier file of that name as it was.
+// a cancellation leaves an earlier file of that name as it was. MP4, WebM and animated PNG are
+// written by the video module, loaded at the first of them (the program's own,
+// VideoModule::installed(), unless another is given); when it cannot be loaded, nothing is
+// written.
 Status exportAnimation(const ExportJob& job, const ExportControl& control = {});
+Status exportAnimation(const ExportJob& job, const ExportControl& control, VideoModule& videos);
 
 }  // namespace pp

@@ -3,7 +3,7 @@
 
 #include "deviceio.h"
 
-#include "animationexport.h"
+#include "videomodule.h"
 
 #include <QIODevice>
 
@@ -23,7 +23,8 @@ constexpr int kBufferSize = 256 * 1024;
 
 }  // namespace
 
-DeviceOutput::DeviceOutput(QIODevice& device) : device_(device) {
+DeviceOutput::DeviceOutput(QIODevice& device, const VideoHost& host)
+    : device_(device), host_(host) {
     auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
     if (buffer == nullptr) {
         return;
@@ -50,7 +51,7 @@ int DeviceOutput::write(void* opaque, uint8_t* bytes, int length) {
     }
     errno = 0;
     if (self->device_.write(reinterpret_cast<const char*>(bytes), length) != length) {
-        self->failure_ = writeFailure(errno, self->device_);
+        self->failure_ = self->host_.writeFailure(errno, self->device_);
         return AVERROR(EIO);
     }
     return length;

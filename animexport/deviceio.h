@@ -13,13 +13,15 @@ struct AVIOContext;
 
 namespace pp {
 
+class VideoHost;
+
 // FFmpeg's output into a device of ours (the temporary file that replaces the export's file
 // once it is complete), seekable, so that a container writes its index where it belongs. The
 // error number of the first write that failed is kept: the device forgets it at its next write,
 // and the muxer writes on after a failure.
 class DeviceOutput {
 public:
-    explicit DeviceOutput(QIODevice& device);
+    DeviceOutput(QIODevice& device, const VideoHost& host);
     ~DeviceOutput();
     DeviceOutput(const DeviceOutput&) = delete;
     DeviceOutput& operator=(const DeviceOutput&) = delete;
@@ -33,6 +35,7 @@ private:
     static int64_t seek(void* opaque, int64_t offset, int whence);
 
     QIODevice& device_;
+    const VideoHost& host_;
     AVIOContext* context_ = nullptr;
     std::optional<Error> failure_;
 };

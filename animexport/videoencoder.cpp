@@ -6,6 +6,7 @@
 #include "deviceio.h"
 #include "exportframes.h"
 #include "ffmpegptr.h"
+#include "videomodule.h"
 
 #include <QFuture>
 #include <QIODevice>
@@ -214,9 +215,9 @@ private:
 using Picture = std::shared_ptr<AVFrame>;
 
 // One cell as the encoder's picture: read, made even where the format needs it, converted.
-Result<Picture> makePicture(const QString& source, QSize frameSize, QSize size,
-                            const QColor& background, VideoKind kind) {
-    Result<QImage> rendered = renderFrame(source, frameSize, background, kind.transparency);
+Result<Picture> makePicture(const VideoHost* host, const QString& source, QSize frameSize,
+                            QSize size, const QColor& background, VideoKind kind) {
+    Result<QImage> rendered = host->renderFrame(source, frameSize, background, kind.transparency);
     if (!rendered.ok()) {
         return rendered.error();
     }
@@ -241,8 +242,9 @@ Result<Picture> makePicture(const QString& source, QSize frameSize, QSize size,
 // picture again: the encoders copy what they are given.
 class PictureReader {
 public:
-    PictureReader(const ExportJob& job, QSize frameSize, QSize size, VideoKind kind)
-        : job_(job), frameSize_(frameSize), size_(size), kind_(kind) {}
+    PictureReader(const ExportJob& job, QSize frameSize, QSize size, VideoKind kind,
+                  const VideoHost& host)
+        : job_(job), frameSize_(frameSize), size_(size), kind_(kind), host_(host) {}
     ~PictureReader() {
         for (auto& future : pending_) {
             if (future) {
@@ -255,7 +257,7 @@ public:
 
     Result<Picture> next(const ExportControl& control) {
         if (control.isCancelled()) {
-            return cancellationError();
+            return host_.cancellation();
         }
         schedule();
         std::optional<QFuture<Result<Picture>>> front = std::move(pending_.front());
@@ -279,8 +281,8 @@ private:
             if (scheduled_ > 0 && source == sources[scheduled_ - 1]) {
                 pending_.emplace_back();
             } else {
-                pending_.emplace_back(QtConcurrent::run(makePicture, source, frameSize_, size_,
-                                                        job_.background, kind_));
+                pending_.emplace_back(QtConcurrent::run(makePicture, &host_, source, frameSize_,
+                                                        size_, job_.background, kind_));
             }
             ++scheduled_;
         }
@@ -290,6 +292,7 @@ private:
     QSize frameSize_;
     QSize size_;
     VideoKind kind_;
+    const VideoHost& host_;
     qsizetype scheduled_ = 0;
     std::deque<std::optional<QFuture<Result<Picture>>>> pending_;
     std::optional<Result<Picture>> last_;
@@ -312,7 +315,7 @@ QSize videoFrameSize(ExportFormat format, QSize frameSize) {
 }
 
 Status writeVideo(const ExportJob& job, QSize frameSize, QIODevice& out,
-                  const ExportControl& control) {
+                  const ExportControl& control, const VideoHost& host) {
     quietLibraries();
     const VideoKind kind = kindOf(job.format);
     const QSize size = videoFrameSize(job.format, frameSize);
@@ -326,7 +329,7 @@ Status writeVideo(const ExportJob& job, QSize frameSize, QIODevice& out,
         return videoError();
     }
 
-    DeviceOutput output(out);
+    DeviceOutput output(out, host);
     AVFormatContext* made = nullptr;
     if (output.context() == nullptr ||
         avformat_alloc_output_context2(&made, muxer, nullptr, nullptr) < 0) {
@@ -394,7 +397,7 @@ Status writeVideo(const ExportJob& job, QSize frameSize, QIODevice& out,
         return failed(header);
     }
 
-    PictureReader pictures(job, frameSize, size, kind);
+    PictureReader pictures(job, frameSize, size, kind, host);
     for (int i = 0; i < count; ++i) {
         Result<Picture> picture = pictures.next(control);
         if (!picture.ok()) {
@@ -409,7 +412,7 @@ Status writeVideo(const ExportJob& job, QSize frameSize, QIODevice& out,
         control.report(i + 1, steps);
     }
     if (control.isCancelled()) {
-        return cancellationError();
+        return host.cancellation();
     }
     if (const int flushed = encoder.send(nullptr); flushed < 0) {
         return failed(flushed);
@@ -425,4 +428,23 @@ Status writeVideo(const ExportJob& job, QSize frameSize, QIODevice& out,
     return Status::success();
 }
 
+namespace {
+
+class ModuleEncoder final : public VideoEncoder {
+public:
+    Status write(const ExportJob& job, QSize frameSize, QIODevice& out,
+                 const ExportControl& control, const VideoHost& host) const override {
+        return writeVideo(job, frameSize, out, control, host);
+    }
+};
+
+}  // namespace
+
 }  // namespace pp
+
+// The module's entry, found by its name (videomodule.h): the only symbol the module exports.
+extern "C" __attribute__((visibility("default"))) const pp::VideoEncoder*
+parapara_video_encoder_v1() {
+    static const pp::ModuleEncoder encoder;
+    return &encoder;
+}

@@ -4,7 +4,8 @@
 // MP4, WebM and animated PNG export: every file read back through FFmpeg's own demuxers and
 // decoders (codec, pixels, size, frame count, every frame's time and colours), the animated
 // PNG's loop and delays read from its chunks, an earlier file kept on cancel and on a full
-// disk, the menu's filters and the command line.
+// disk, the menu's filters and the command line; the video module loaded by a video export
+// alone, and a missing or wrong module refused with one message and nothing written.
 #include "animationexport.h"
 #include "animationsaver.h"
 #include "exportchecks.h"
@@ -12,12 +13,14 @@
 #include "programrun.h"
 #include "scratchvolume.h"
 #include "testenv.h"
+#include "videoloader.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtEndian>
@@ -29,6 +32,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -283,6 +287,11 @@ private Q_SLOTS:
     void commandLine_data();
     void commandLine();
     void helpAndManualNameTheFormats();
+    void librariesLoadedByFormat_data();
+    void librariesLoadedByFormat();
+    void missingOrWrongModule_data();
+    void missingOrWrongModule();
+    void programWithoutModule();
 };
 
 void TestVideoExport::readBack_data() {
@@ -531,6 +540,153 @@ void TestVideoExport::helpAndManualNameTheFormats() {
         QVERIFY2(help.out.contains(QLatin1String(name)), name);
         QVERIFY2(page.contains(QLatin1String(name)), name);
     }
+}
+
+namespace {
+
+// The libraries the dynamic linker loaded into a run of the real program, by file name: those
+// it needed at start and those loaded later (LD_DEBUG=files, the linker's own account).
+QStringList loadedLibraries(const QStringList& arguments, const QString& folder,
+                            ProgramRun& program) {
+    qputenv("LD_DEBUG", "files");
+    program = runWithoutDisplay(QStringLiteral(PARAPARA_PROGRAM), arguments, folder, 60000);
+    qunsetenv("LD_DEBUG");
+    static const QRegularExpression loaded(
+        QStringLiteral(R"(file=(\S+) +\[0\]; +(needed|dynamically loaded) by)"));
+    QStringList names;
+    for (auto it = loaded.globalMatch(program.err); it.hasNext();) {
+        names.append(QFileInfo(it.next().captured(1)).fileName());
+    }
+    return names;
+}
+
+bool anyOf(const QStringList& names, const QString& pattern) {
+    const QRegularExpression expression(pattern);
+    return std::any_of(names.begin(), names.end(),
+                       [&](const QString& name) { return expression.match(name).hasMatch(); });
+}
+
+// An earlier file of the export's name, to be kept byte for byte by a failed export.
+QByteArray writeEarlierFile(const QString& path) {
+    const QByteArray bytes = QByteArray("an earlier video\n").repeated(100);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+    return bytes;
+}
+
+}  // namespace
+
+void TestVideoExport::librariesLoadedByFormat_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("video");
+    QTest::newRow("GIF") << "out.gif" << false;
+    QTest::newRow("WebP") << "out.webp" << false;
+    QTest::newRow("MP4") << "out.mp4" << true;
+    QTest::newRow("APNG") << "out.png" << true;
+}
+
+// The program starts without FFmpeg: none of its libraries, nor the video module, is loaded
+// unless a video is written. The video rows show that the check sees them when they are.
+void TestVideoExport::librariesLoadedByFormat() {
+    QFETCH(QString, name);
+    QFETCH(bool, video);
+    TempCurrentDir dir;
+    for (int i = 1; i <= 2; ++i) {
+        writeCell(dir.file(QStringLiteral("cells/c%1.png").arg(i)), i, QSize(32, 24));
+    }
+    ProgramRun program;
+    const QStringList libraries = loadedLibraries(
+        {QStringLiteral("--export"), name, QStringLiteral("cells")}, dir.path(), program);
+    QVERIFY(program.finished);
+    QCOMPARE(program.exitCode, 0);
+    QVERIFY(QFileInfo(dir.file(name)).size() > 0);
+    QVERIFY2(anyOf(libraries, QStringLiteral("^libQt6Core\\.so")),
+             qPrintable(program.err.left(2000)));
+    const QString ffmpeg = QStringLiteral("^lib(avcodec|avformat|avutil|swscale|swresample)\\.so");
+    QVERIFY2(anyOf(libraries, ffmpeg) == video, qPrintable(libraries.join(u' ')));
+    QVERIFY2(anyOf(libraries, QStringLiteral("^parapara_videoencoder")) == video,
+             qPrintable(libraries.join(u' ')));
+}
+
+void TestVideoExport::missingOrWrongModule_data() {
+    QTest::addColumn<QString>("module");  // empty: a file of text in its place
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "gone/parapara_videoencoder.so"
+                             << "動画を書き出す部品が見つかりません。";
+    QTest::newRow("not a library") << QString() << "動画を書き出す部品を読み込めませんでした。";
+    QTest::newRow("another library")
+        << PARAPARA_FOREIGN_MODULE << "動画を書き出す部品がこのプログラムのものではありません。";
+}
+
+// A video export whose module cannot be used fails with one message that names the module's
+// file, before the file is touched.
+void TestVideoExport::missingOrWrongModule() {
+    QFETCH(QString, module);
+    QFETCH(QString, message);
+    TempCurrentDir dir;
+    if (module.isEmpty()) {
+        module = dir.file(QStringLiteral("parapara_videoencoder.so"));
+        writeEarlierFile(module);
+    } else if (QFileInfo(module).isRelative()) {
+        module = dir.file(module);
+    }
+    ExportJob job;
+    job.outputPath = dir.file(QStringLiteral("out/anime.mp4"));
+    job.format = ExportFormat::Mp4;
+    for (int i = 0; i < 3; ++i) {
+        job.sources.append(writeCell(dir.file(QStringLiteral("c%1.png").arg(i)), i, {32, 24}));
+    }
+    QVERIFY(QDir().mkpath(dir.file(QStringLiteral("out"))));
+    const QByteArray earlier = writeEarlierFile(job.outputPath);
+
+    VideoModule videos(module);
+    const Status status = exportAnimation(job, {}, videos);
+    QVERIFY(!status.ok());
+    QCOMPARE(status.error().code, ErrorCode::EncodeFailed);
+    QCOMPARE(status.error().message, message);
+    QVERIFY2(status.error().detail.contains(QFileInfo(videos.path()).fileName()),
+             qPrintable(status.error().detail));
+    QCOMPARE(readBytes(job.outputPath), earlier);
+    QCOMPARE(QDir(dir.file(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("anime.mp4")});
+}
+
+// The real program, copied where no module is beside it: a video export ends with one line
+// that names the module it looked for there, and keeps the earlier file; a GIF is written all
+// the same.
+void TestVideoExport::programWithoutModule() {
+    TempCurrentDir dir;
+    const QString program = dir.file(QStringLiteral("bin/parapara"));
+    QVERIFY(QDir().mkpath(dir.file(QStringLiteral("bin"))));
+    QVERIFY(QFile::copy(QStringLiteral(PARAPARA_PROGRAM), program));
+    for (int i = 1; i <= 2; ++i) {
+        writeCell(dir.file(QStringLiteral("cells/c%1.png").arg(i)), i, QSize(32, 24));
+    }
+    const QByteArray earlier = writeEarlierFile(dir.file(QStringLiteral("out.mp4")));
+
+    const ProgramRun video = runWithoutDisplay(
+        program, {QStringLiteral("--export"), QStringLiteral("out.mp4"), QStringLiteral("cells")},
+        dir.path(), 60000);
+    QVERIFY(video.finished);
+    QCOMPARE(video.exitStatus, QProcess::NormalExit);
+    QCOMPARE(video.exitCode, 1);
+    QVERIFY2(video.err.count(u'\n') == 1 &&
+                 video.err.contains(QStringLiteral("動画を書き出す部品が見つかりません。")) &&
+                 video.err.contains(QDir::toNativeSeparators(dir.path())) &&
+                 video.err.contains(QStringLiteral("parapara_videoencoder")),
+             qPrintable(video.err));
+    QCOMPARE(readBytes(dir.file(QStringLiteral("out.mp4"))), earlier);
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("out*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("out.mp4")});
+
+    const ProgramRun gif = runWithoutDisplay(
+        program, {QStringLiteral("--export"), QStringLiteral("out.gif"), QStringLiteral("cells")},
+        dir.path(), 60000);
+    QVERIFY(gif.finished);
+    QVERIFY2(gif.exitCode == 0, qPrintable(gif.err));
+    QVERIFY(QFileInfo(dir.file(QStringLiteral("out.gif"))).size() > 0);
 }
 
 int main(int argc, char** argv) {

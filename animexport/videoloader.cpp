@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "videoloader.h"
+
+#include "videomodule.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <dlfcn.h>
+
+namespace pp {
+namespace {
+
+// The folder of the running executable, read from the system rather than from the command
+// line's first argument, which whoever starts the program chooses.
+QString programFolder() {
+    if (QCoreApplication::instance() != nullptr) {
+        return QCoreApplication::applicationDirPath();
+    }
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
+}
+
+Error moduleError(const QString& message, const QString& detail) {
+    return Error{ErrorCode::EncodeFailed, message, detail};
+}
+
+}  // namespace
+
+VideoModule::VideoModule(QString path) : path_(std::move(path)) {}
+
+VideoModule::~VideoModule() = default;
+
+QString VideoModule::installedPath() {
+    return QDir::cleanPath(programFolder() + u'/' +
+                           QStringLiteral(PARAPARA_VIDEO_MODULE_FROM_PROGRAM));
+}
+
+VideoModule& VideoModule::installed() {
+    static VideoModule module(installedPath());
+    return module;
+}
+
+Result<const VideoEncoder*> VideoModule::encoder() {
+    const std::lock_guard lock(mutex_);
+    if (encoder_ != nullptr) {
+        return encoder_;
+    }
+    const QString shown = QDir::toNativeSeparators(path_);
+    if (!QFileInfo(path_).isFile()) {
+        return moduleError(QStringLiteral("動画を書き出す部品が見つかりません。"), shown);
+    }
+    // The path always has a slash, so the system loads this very file and searches nowhere.
+    const QByteArray file = QFile::encodeName(QFileInfo(path_).absoluteFilePath());
+    // Every symbol bound now: a module that does not fit the libraries here fails at once,
+    // with the system's words, rather than in the middle of an export.
+    void* handle = dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        return moduleError(QStringLiteral("動画を書き出す部品を読み込めませんでした。"),
+                           QString::fromLocal8Bit(dlerror()));
+    }
+    const auto entry = reinterpret_cast<VideoModuleEntry>(dlsym(handle, kVideoModuleEntry));
+    const VideoEncoder* made = entry != nullptr ? entry() : nullptr;
+    if (made == nullptr) {
+        dlclose(handle);
+        return moduleError(
+            QStringLiteral("動画を書き出す部品がこのプログラムのものではありません。"), shown);
+    }
+    // Kept loaded: the handle is never closed.
+    encoder_ = made;
+    return encoder_;
+}
+
+}  // namespace pp
