@@ -34,6 +34,8 @@ depends="$(field Depends)"
 for lib in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do
     [[ "$depends" == *"$lib ("* ]] || fail "Depends lacks $lib (from dpkg-shlibdeps)"
 done
+# ... and FFmpeg's, which only the video module links.
+[[ "$depends" == *"libavcodec"* ]] || fail "Depends lacks libavcodec (from dpkg-shlibdeps on the video module)"
 [[ "$depends" == *"fonts-noto-cjk"* ]] || fail "Depends lacks a Japanese font"
 [ "$(field Recommends)" = "mtpaint | kolourpaint" ] || fail "Recommends: $(field Recommends)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
@@ -56,6 +58,8 @@ done
 for f in "${expect[@]}"; do
     grep -qxF "$f" <<<"$contents" || fail "the package lacks $f"
 done
+grep -qE '^\./usr/lib/(.*/)?parapara/parapara_videoencoder\.so$' <<<"$contents" ||
+    fail "the package lacks the video module"
 # Nothing of the build or the tests goes into the package.
 grep -E 'test_|parapara_(make|screenshot|datalookup)|\.a$|/include/' <<<"$contents" &&
     fail "the package holds build or test files"

@@ -4,7 +4,7 @@
 # Installs the built program into a temporary prefix and checks what a desktop sees of it: the
 # launcher entry and the metainfo pass their validators, the icon is there at every size and
 # its SVG matches the drawn one, and the program, started from an unrelated folder, finds its
-# bundled pictures in the installed tree.
+# bundled pictures and its video module in the installed tree.
 # Usage: check_install.sh BUILD_DIR SOURCE_DIR DATALOOKUP_TOOL
 set -euo pipefail
 build="$(realpath "$1")"
@@ -107,6 +107,16 @@ if [ ${#data_files[@]} -gt 0 ]; then
     done
 fi
 rm "$prefix/bin/parapara-datalookup"
+# ... and writes a video through the video module installed with it, found from where the
+# program itself is installed.
+mapfile -t modules < <(find "$prefix" -name 'parapara_videoencoder.so')
+[ ${#modules[@]} -eq 1 ] && [[ "${modules[0]}" == "$prefix/lib"*/parapara/parapara_videoencoder.so ]] ||
+    fail "the video module is not installed in lib/parapara: ${modules[*]:-none}"
+if [ ${#data_files[@]} -gt 0 ]; then
+    (cd "$work/elsewhere" && "$prefix/bin/parapara" --export "$work/video.mp4" "$prefix/share/parapara/sample1") ||
+        fail "the installed program could not write an MP4"
+    [ "$(head -c 8 "$work/video.mp4" 2>/dev/null | tail -c 4)" = ftyp ] || fail "the installed program's MP4 is not one"
+fi
 # ... and shows its main window there (no missing plugin or library ends it at start): the
 # real window system on a virtual screen of its own (the server picks a free display number
 # itself, so checks running side by side do not collide), the window looked for by caption.
