@@ -442,7 +442,8 @@ public:
 
 }  // namespace pp
 
-// The module's entry, found by its name (videomodule.h): the only symbol the module exports.
+// The module's entry, found by the name kVideoModuleEntry gives (videomodule.h): the one
+// function the module exports.
 extern "C" __attribute__((visibility("default"))) const pp::VideoEncoder*
 parapara_video_encoder_v1() {
     static const pp::ModuleEncoder encoder;
