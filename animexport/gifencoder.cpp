@@ -7,7 +7,6 @@
 #include "exporttiming.h"
 
 #include <QFuture>
-#include <QHash>
 #include <QIODevice>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
@@ -21,10 +20,8 @@
 #include <cerrno>
 #include <cstring>
 #include <deque>
-#include <limits>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <vector>
 
 namespace pp {
@@ -96,6 +93,11 @@ private:
 
 int writeToDevice(GifFileType* gif, const GifByteType* bytes, int length) {
     return static_cast<Output*>(gif->UserData)->append(bytes, length) ? length : 0;
+}
+
+LiqPtr<liq_image> liqImage(const liq_attr* attr, const QImage& frame) {
+    return LiqPtr<liq_image>(
+        liq_image_create_rgba(attr, frame.constBits(), frame.width(), frame.height(), 0));
 }
 
 // The GIF file open on the device, closed (and freed) on every path out.
@@ -211,137 +213,6 @@ QImage colourSample(const QImage& frame, int frameIndex, int frameCount) {
     return sample;
 }
 
-// The colours of some frames and how many of their pixels show each, counted exactly. The
-// library's own count fills one histogram on one thread, from a float copy and a noise map of
-// every frame by which it weighs pixels of busy areas less; here every pixel weighs the same,
-// and each core counts frames of its own.
-class ColourCount {
-public:
-    void add(const QImage& frame) {
-        const int width = frame.width();
-        for (int y = 0; y < frame.height(); ++y) {
-            const auto* row = reinterpret_cast<const quint32*>(frame.constScanLine(y));
-            // A run of one colour is counted at once: drawings are mostly runs.
-            for (int x = 0; x < width;) {
-                const quint32 colour = row[x];
-                const int start = x;
-                while (++x < width && row[x] == colour) {
-                }
-                pixels_[posterised(colour, bits_)] += quint64(x - start);
-            }
-        }
-        total_ += quint64(width) * quint64(frame.height());
-        keepWithinLimit();
-    }
-
-    void merge(ColourCount&& other) {
-        posterise(std::max(bits_, other.bits_));
-        other.posterise(bits_);
-        if (other.pixels_.size() > pixels_.size()) {
-            std::swap(pixels_, other.pixels_);
-        }
-        for (auto it = other.pixels_.cbegin(); it != other.pixels_.cend(); ++it) {
-            pixels_[it.key()] += it.value();
-        }
-        total_ += other.total_;
-        other.pixels_.clear();
-        keepWithinLimit();
-    }
-
-    // Hands the colours to the library, weighed as it weighs the pixels it counts itself: 255
-    // each, a colour held to a fifteenth of all pixels so that a background does not take the
-    // palette. The library holds a colour given as a list to a share of the list's "area",
-    // which it reckons as the first list's length times all lists' lengths; lists of the
-    // first colour weighing nothing make that area large enough.
-    bool addTo(liq_histogram* histogram, const liq_attr* attr) const {
-        if (pixels_.isEmpty()) {
-            return false;
-        }
-        const quint64 cap = std::max<quint64>(1, total_ / 15);
-        const quint64 most = std::numeric_limits<unsigned>::max();
-        const quint64 unit = std::clamp<quint64>(most / cap, 1, 255);
-        std::vector<liq_histogram_entry> entries;
-        entries.reserve(std::size_t(pixels_.size()));
-        for (auto it = pixels_.cbegin(); it != pixels_.cend(); ++it) {
-            // RGBX in memory order, fully opaque.
-            std::array<uchar, 4> rgbx{};
-            const quint32 colour = it.key();
-            std::memcpy(rgbx.data(), &colour, sizeof colour);
-            entries.push_back(liq_histogram_entry{liq_color{rgbx[0], rgbx[1], rgbx[2], 255},
-                                                  unsigned(std::min(it.value(), cap) * unit)});
-        }
-        // The library's result depends on the order it is given the colours in.
-        std::sort(entries.begin(), entries.end(),
-                  [](const liq_histogram_entry& a, const liq_histogram_entry& b) {
-                      return std::tie(a.color.r, a.color.g, a.color.b) <
-                             std::tie(b.color.r, b.color.g, b.color.b);
-                  });
-        const auto add = [&](const liq_histogram_entry* from, std::size_t count) {
-            return count == 0 ||
-                   liq_histogram_add_colors(histogram, attr, from, int(count), 0) == LIQ_OK;
-        };
-        const std::size_t first = std::min<std::size_t>(entries.size(), 1024);
-        if (!add(entries.data(), first) || !add(entries.data() + first, entries.size() - first)) {
-            return false;
-        }
-        // Below the palette's size the colours are the palette whatever they weigh.
-        if (entries.size() <= std::size_t(kMaxColours)) {
-            return true;
-        }
-        const quint64 area = (cap * unit + 16) / 17;
-        quint64 rows = entries.size();
-        const std::vector<liq_histogram_entry> nothing(4096,
-                                                       liq_histogram_entry{entries[0].color, 0});
-        while (quint64(first) * rows < area) {
-            const std::size_t more =
-                std::size_t(std::min<quint64>(nothing.size(), (area + first - 1) / first - rows));
-            if (!add(nothing.data(), more)) {
-                return false;
-            }
-            rows += more;
-        }
-        return true;
-    }
-
-private:
-    // As many colours as the library keeps of a picture at its default speed; beyond them it
-    // drops low bits of every channel, as is done here, so that choosing the palette takes
-    // as long as for the library's own count.
-    static constexpr qsizetype kMostColours = (1 << 17) + (1 << 18) * 6;
-
-    // The colour with its `bits` lowest bits of every channel replaced by its highest ones.
-    static quint32 posterised(quint32 colour, int bits) {
-        if (bits == 0) {
-            return colour;
-        }
-        const quint32 low = 0x01010101u * ((1u << bits) - 1);
-        const quint32 high = 0x01010101u * (0xFFu & ~(0xFFu >> bits));
-        return (colour & ~low) | ((colour & high) >> (8 - bits));
-    }
-
-    void posterise(int bits) {
-        if (bits == bits_) {
-            return;
-        }
-        QHash<quint32, quint64> fewer;
-        for (auto it = pixels_.cbegin(); it != pixels_.cend(); ++it) {
-            fewer[posterised(it.key(), bits)] += it.value();
-        }
-        pixels_ = std::move(fewer);
-        bits_ = bits;
-    }
-
-    void keepWithinLimit() {
-        while (pixels_.size() > kMostColours && bits_ < 7) {
-            posterise(bits_ + 1);
-        }
-    }
-
-    QHash<quint32, quint64> pixels_;
-    int bits_ = 0;
-    quint64 total_ = 0;
-};
-
 // Maps frames to the animation's palette, with dithering. The library keeps the state of a
 // mapping in its result, so frames mapped side by side each need a result of their own.
 class Remapper {
@@ -432,12 +303,11 @@ struct MappedFrame {
     std::vector<GifByteType> patch;
 };
 
-// Work running on the other cores; every piece is waited for before what it uses goes away,
-// whichever way the export ends.
-template <class T>
-struct InFlight {
-    std::deque<QFuture<T>> futures;
-    ~InFlight() {
+// Frames being mapped on the other cores; every one is waited for before the remappers they
+// use go away, whichever way the export ends.
+struct FramesInFlight {
+    std::deque<QFuture<MappedFrame>> futures;
+    ~FramesInFlight() {
         for (auto& future : futures) {
             future.waitForFinished();
         }
@@ -460,24 +330,10 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
     liq_set_max_colors(attr.get(), kMaxColours);
     LiqPtr<liq_histogram> histogram(liq_histogram_create(attr.get()));
     {
-        // Every core counts frames of its own; the counts are joined at the end.
-        const int cores = std::max(1, QThread::idealThreadCount());
-        std::vector<ColourCount> counts(static_cast<std::size_t>(cores));
-        InFlight<void> inFlight;
-        const auto countOldest = [&]() -> Status {
-            if (control.isCancelled()) {
-                return cancellationError();
-            }
-            inFlight.futures.front().waitForFinished();
-            inFlight.futures.pop_front();
-            control.report(++done, steps);
-            return Status::success();
-        };
         // A held frame is counted once for each of its cells, as it is shown, the spread
         // moving on from cell to cell as over a still part of the picture.
         FrameReader frames(job.sources, frameSize, job.background);
         HeldFrames held(frames);
-        int cells = 0;
         while (!held.atEnd()) {
             Result<HeldFrame> frame = held.next(control);
             if (!frame.ok()) {
@@ -485,30 +341,14 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
             }
             const HeldFrame& shown = frame.value();
             for (int cell = shown.first; cell < shown.first + shown.length; ++cell) {
-                // Cell `cells` goes to count `cells` modulo their number, whose cell before was
-                // counted already once the oldest is waited for.
-                if (inFlight.futures.size() == counts.size()) {
-                    if (const Status counted = countOldest(); !counted.ok()) {
-                        return counted;
-                    }
+                const QImage sample = colourSample(shown.image, cell, count);
+                LiqPtr<liq_image> image = liqImage(attr.get(), sample);
+                if (!image ||
+                    liq_histogram_add_image(histogram.get(), attr.get(), image.get()) != LIQ_OK) {
+                    return gifError(QStringLiteral("色を数えられませんでした。"));
                 }
-                ColourCount* counter = &counts[std::size_t(cells++) % counts.size()];
-                inFlight.futures.push_back(
-                    QtConcurrent::run([counter, image = shown.image, cell, count]() {
-                        counter->add(colourSample(image, cell, count));
-                    }));
+                control.report(++done, steps);
             }
-        }
-        while (!inFlight.futures.empty()) {
-            if (const Status counted = countOldest(); !counted.ok()) {
-                return counted;
-            }
-        }
-        for (std::size_t i = 1; i < counts.size(); ++i) {
-            counts.front().merge(std::move(counts[i]));
-        }
-        if (!counts.front().addTo(histogram.get(), attr.get())) {
-            return gifError(QStringLiteral("色を数えられませんでした。"));
         }
     }
     liq_result* quantised = nullptr;
@@ -608,7 +448,7 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
         return Status::success();
     };
 
-    InFlight<MappedFrame> inFlight;
+    FramesInFlight inFlight;
     const auto writeOldest = [&]() {
         const Status wrote = writeNext(inFlight.futures.front().takeResult());
         inFlight.futures.pop_front();

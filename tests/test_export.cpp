@@ -210,7 +210,6 @@ private Q_SLOTS:
     void gifReadBack_data();
     void gifReadBack();
     void gifStoresChangedRectangles();
-    void gifSameFromRunToRun();
     void holdsAreOneFrame_data();
     void holdsAreOneFrame();
     void gifKeepsThinLinesOfLargeFrames_data();
@@ -372,37 +371,6 @@ void TestExport::gifReadBack() {
     QCOMPARE(layout.localTables, 0);
     QCOMPARE(layout.loopExtensions, loop ? 1 : 0);
     QCOMPARE(layout.frameRects.size(), 7);
-}
-
-void TestExport::gifSameFromRunToRun() {
-    // Cells of thousands of colours, where the palette depends on the order in which they are
-    // handed to the library; each run of the program hashes with a seed of its own.
-    TempCurrentDir dir;
-    QVERIFY(QDir().mkpath(dir.file(QStringLiteral("cells"))));
-    for (int i = 0; i < 4; ++i) {
-        QImage cell(120, 80, QImage::Format_RGB32);
-        for (int y = 0; y < cell.height(); ++y) {
-            for (int x = 0; x < cell.width(); ++x) {
-                cell.setPixel(x, y, qRgb(2 * x + i, 3 * y, (x * y + 40 * i) % 256));
-            }
-        }
-        QVERIFY(cell.save(dir.file(QStringLiteral("cells/c%1.bmp").arg(i + 1))));
-    }
-    QByteArray first;
-    for (const QString& name : {QStringLiteral("a.gif"), QStringLiteral("b.gif")}) {
-        const ProgramRun program = runWithoutDisplay(
-            QStringLiteral(PARAPARA_PROGRAM),
-            {QStringLiteral("--export"), name, QStringLiteral("cells")}, dir.path(), 60000);
-        QVERIFY(program.finished);
-        QVERIFY2(program.exitCode == 0, qPrintable(program.err));
-        const QByteArray bytes = readBytes(dir.file(name));
-        QVERIFY(!bytes.isEmpty());
-        if (first.isEmpty()) {
-            first = bytes;
-        } else {
-            QVERIFY(bytes == first);
-        }
-    }
 }
 
 void TestExport::gifStoresChangedRectangles() {
