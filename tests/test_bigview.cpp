@@ -23,12 +23,6 @@ using namespace pp::test;
 
 namespace {
 
-qreal screenScale() {
-    bool ok = false;
-    const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-    return ok && scale > 0 ? scale : 1.0;
-}
-
 struct View : AppFixture {
     View() {
         mainWindow().show();

@@ -24,12 +24,6 @@ using namespace pp::test;
 
 namespace {
 
-qreal expectedScale() {
-    bool ok = false;
-    const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-    return ok && scale > 0 ? scale : 1.0;
-}
-
 // A window's layout in device-independent pixels: its own size, then each of its designed
 // controls (the named ones) shown in it with its place in the window, in the order the window
 // holds them. Parts that Qt adds inside a control (a list's scroll bars, which come and go with
@@ -153,7 +147,7 @@ private Q_SLOTS:
 void TestHiDpi::screenIsScaled() {
     AppFixture f;
     QVERIFY(QTest::qWaitForWindowExposed(&f.mainWindow()));
-    QCOMPARE(f.mainWindow().devicePixelRatioF(), expectedScale());
+    QCOMPARE(f.mainWindow().devicePixelRatioF(), screenScale());
 }
 
 void TestHiDpi::clientAreasAtThisScale_data() {
@@ -161,7 +155,7 @@ void TestHiDpi::clientAreasAtThisScale_data() {
     QTest::addColumn<QSize>("logical");
     QTest::addColumn<QSize>("device");
     for (const ClientSize& c : kClientSizes) {
-        if (c.scale == expectedScale()) {
+        if (c.scale == screenScale()) {
             QTest::newRow(qPrintable(QStringLiteral("Form%1").arg(c.form)))
                 << c.form << c.logical << c.device;
         }
@@ -179,7 +173,7 @@ void TestHiDpi::clientAreasAtThisScale() {
     QWidget* client = clientArea(window);
     QCOMPARE(client->size(), logical);
     const QPixmap shot = client->grab();
-    QCOMPARE(shot.devicePixelRatio(), expectedScale());
+    QCOMPARE(shot.devicePixelRatio(), screenScale());
     QCOMPARE(shot.size(), device);
 }
 
@@ -191,7 +185,7 @@ void TestHiDpi::windowsKeepTheirLayout_data() {
 }
 
 void TestHiDpi::windowsKeepTheirLayout() {
-    if (expectedScale() == 1.0) {
+    if (screenScale() == 1.0) {
         QSKIP("unscaled: nothing to compare against; run with QT_SCALE_FACTOR");
     }
     QFETCH(int, form);
@@ -203,7 +197,7 @@ void TestHiDpi::windowsKeepTheirLayout() {
 
 void TestHiDpi::picturesAreKeptAtDeviceResolution() {
     AppFixture f;
-    const qreal scale = expectedScale();
+    const qreal scale = screenScale();
     const PictureTarget& target = f.state().pictureTarget();
     const auto expected = std::find_if(std::begin(kPictureSizes), std::end(kPictureSizes),
                                        [scale](const PictureSize& p) { return p.scale == scale; });
@@ -223,7 +217,7 @@ void TestHiDpi::picturesAreKeptAtDeviceResolution() {
 
 void TestHiDpi::picturesAreDrawnAtDeviceResolution() {
     AppFixture f;
-    const qreal scale = expectedScale();
+    const qreal scale = screenScale();
     QVERIFY(QTest::qWaitForWindowExposed(&f.mainWindow()));
     const PictureTarget target = f.state().pictureTarget();
 

@@ -37,32 +37,28 @@ bool FrameView::isPlain() const {
     return cache_ == nullptr && !keepAspect_ && !fullScreen_ && !lightTable_;
 }
 
-void FrameView::setCache(PictureCache* cache) {
-    if (cache_ != cache) {
-        cache_ = cache;
+template <class T>
+void FrameView::change(T& setting, T value) {
+    if (setting != value) {
+        setting = value;
         update();
     }
+}
+
+void FrameView::setCache(PictureCache* cache) {
+    change(cache_, cache);
 }
 
 void FrameView::setKeepAspect(bool keep) {
-    if (keepAspect_ != keep) {
-        keepAspect_ = keep;
-        update();
-    }
+    change(keepAspect_, keep);
 }
 
 void FrameView::setFullScreen(bool fullScreen) {
-    if (fullScreen_ != fullScreen) {
-        fullScreen_ = fullScreen;
-        update();
-    }
+    change(fullScreen_, fullScreen);
 }
 
 void FrameView::setLightTable(bool on) {
-    if (lightTable_ != on) {
-        lightTable_ = on;
-        update();
-    }
+    change(lightTable_, on);
 }
 
 void FrameView::showNewFrame() {

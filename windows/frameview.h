@@ -60,6 +60,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A setting that changes what is drawn: the view is repainted only when it really changes.
+    template <class T>
+    void change(T& setting, T value);
     // Whether the scale factor maps the view's logical pixels onto whole device pixels.
     bool wholePixels() const;
     // As the view was first made: small pictures stretched inside a border, frames plain.

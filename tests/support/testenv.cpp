@@ -262,4 +262,10 @@ bool nearColour(const QColor& a, const QColor& b) {
            qAbs(a.blue() - b.blue()) <= 2;
 }
 
+qreal screenScale() {
+    bool ok = false;
+    const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok && scale > 0 ? scale : 1.0;
+}
+
 }  // namespace pp::test

@@ -76,6 +76,8 @@ T& openThroughMenu(AppFixture& fx, const QString& action,
 }
 // Clicks the button with this object name in a window.
 void clickButton(QWidget* window, const QString& name);
+// The screen's scale factor the run was started with (QT_SCALE_FACTOR), 1 without one.
+qreal screenScale();
 
 // The texts of a list's entries, in order.
 QStringList listed(const QListWidget* list);
