@@ -123,19 +123,23 @@ void FrameView::paintEvent(QPaintEvent* event) {
     }
 }
 
+int FrameView::topOpaqueSlot() const {
+    const AnimationData& d = state_.data();
+    for (int i = kSlotCount - 1; i >= 0; --i) {
+        const QImage& picture = d.frames.at(i).picture;
+        if (d.visible[std::size_t(i)] && !picture.isNull() && !picture.hasAlphaChannel()) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 void FrameView::paintPlain(QPainter& painter, const QRect& dirty) {
     const AnimationData& d = state_.data();
     const QRectF inner = QRectF(rect()).adjusted(1, 1, -1, -1);
 
     // Everything under the highest visible opaque picture is covered by it: start there.
-    int first = -1;
-    for (int i = kSlotCount - 1; i >= 0; --i) {
-        const QImage& picture = d.frames.at(i).picture;
-        if (d.visible[std::size_t(i)] && !picture.isNull() && !picture.hasAlphaChannel()) {
-            first = i;
-            break;
-        }
-    }
+    int first = topOpaqueSlot();
 
     // The view paints every pixel itself, since the window behind it is not drawn on each frame.
     // An opaque picture covers the whole inside exactly at a whole-number scale factor; at a
@@ -229,14 +233,7 @@ void FrameView::paintLarge(QPainter& painter, const QRect& dirty) {
     // A small picture stands in for a frame not decoded yet: enlarged smoothly, not in blocks.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
-    int first = -1;
-    for (int i = kSlotCount - 1; i >= 0; --i) {
-        const QImage& picture = d.frames.at(i).picture;
-        if (d.visible[std::size_t(i)] && !picture.isNull() && !picture.hasAlphaChannel()) {
-            first = i;
-            break;
-        }
-    }
+    int first = topOpaqueSlot();
     std::vector<std::pair<QImage, QRectF>> layers;
     for (int i = std::max(first, 0); i < kSlotCount; ++i) {
         if (d.visible[std::size_t(i)] && !d.frames.at(i).picture.isNull()) {

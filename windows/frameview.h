@@ -67,6 +67,8 @@ private:
     bool wholePixels() const;
     // As the view was first made: small pictures stretched inside a border, frames plain.
     bool isPlain() const;
+    // The highest visible slot whose picture is opaque, -1 for none.
+    int topOpaqueSlot() const;
     void paintPlain(QPainter& painter, const QRect& dirty);
     void paintLarge(QPainter& painter, const QRect& dirty);
     QRectF areaRect() const;
