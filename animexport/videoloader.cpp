@@ -9,8 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <dlfcn.h>
+#include <QLibrary>
 
 namespace pp {
 namespace {
@@ -53,23 +52,22 @@ Result<const VideoEncoder*> VideoModule::encoder() {
     if (!QFileInfo(path_).isFile()) {
         return moduleError(QStringLiteral("動画を書き出す部品が見つかりません。"), shown);
     }
-    // The path always has a slash, so the system loads this very file and searches nowhere.
-    const QByteArray file = QFile::encodeName(QFileInfo(path_).absoluteFilePath());
+    QLibrary library(QFileInfo(path_).absoluteFilePath());
     // Every symbol bound now: a module that does not fit the libraries here fails at once,
     // with the system's words, rather than in the middle of an export.
-    void* handle = dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
+    library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    if (!library.load()) {
         return moduleError(QStringLiteral("動画を書き出す部品を読み込めませんでした。"),
-                           QString::fromLocal8Bit(dlerror()));
+                           library.errorString());
     }
-    const auto entry = reinterpret_cast<VideoModuleEntry>(dlsym(handle, kVideoModuleEntry));
+    const auto entry = reinterpret_cast<VideoModuleEntry>(library.resolve(kVideoModuleEntry));
     const VideoEncoder* made = entry != nullptr ? entry() : nullptr;
     if (made == nullptr) {
-        dlclose(handle);
+        library.unload();
         return moduleError(
             QStringLiteral("動画を書き出す部品がこのプログラムのものではありません。"), shown);
     }
-    // Kept loaded: the handle is never closed.
+    // Kept loaded: a library stays loaded until it is unloaded, which this one never is.
     encoder_ = made;
     return encoder_;
 }

@@ -92,13 +92,6 @@ bool LocalPlatform::programExists(const QString& program) const {
     return !QStandardPaths::findExecutable(program).isEmpty();
 }
 
-Result<QImage> LocalPlatform::loadPicture(const QString& path, const PictureTarget& target) const {
-    if (path.isEmpty()) {
-        return QImage();
-    }
-    return decodePictureFile(resolvePath(path), target);
-}
-
 Result<QImage> LocalPlatform::loadPictureInto(const QString& path, const PictureTarget& target,
                                               QImage buffer) const {
     if (path.isEmpty()) {

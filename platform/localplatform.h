@@ -20,7 +20,6 @@ public:
     Status launchProgram(const QString& program, const QStringList& arguments) override;
     void quit() override;
 
-    Result<QImage> loadPicture(const QString& path, const PictureTarget& target) const override;
     Result<QImage> loadPictureInto(const QString& path, const PictureTarget& target,
                                    QImage buffer) const override;
     Result<QByteArray> readFile(const QString& path) const override;

@@ -94,7 +94,9 @@ public:
 
     // Decodes a BMP, GIF, JPEG or PNG picture, scaled once to the target. An empty path gives an
     // empty picture.
-    virtual Result<QImage> loadPicture(const QString& path, const PictureTarget& target) const = 0;
+    Result<QImage> loadPicture(const QString& path, const PictureTarget& target) const {
+        return loadPictureInto(path, target, QImage());
+    }
     // The same, written into `buffer` when the picture has its size and format (see
     // decodePicture): frames decoded again and again reuse their memory.
     virtual Result<QImage> loadPictureInto(const QString& path, const PictureTarget& target,

@@ -136,7 +136,7 @@ int FrameView::topOpaqueSlot() const {
 
 void FrameView::paintPlain(QPainter& painter, const QRect& dirty) {
     const AnimationData& d = state_.data();
-    const QRectF inner = QRectF(rect()).adjusted(1, 1, -1, -1);
+    const QRectF inner = areaRect();
 
     // Everything under the highest visible opaque picture is covered by it: start there.
     int first = topOpaqueSlot();

@@ -75,17 +75,6 @@ std::optional<Error> TestPlatform::fault(Op op, const QString& path) const {
     return std::nullopt;
 }
 
-Result<QImage> TestPlatform::loadPicture(const QString& path, const PictureTarget& target) const {
-    {
-        const QMutexLocker lock(&mutex_);
-        ++pictureLoads;
-    }
-    if (auto e = fault(Op::LoadPicture, path)) {
-        return *e;
-    }
-    return LocalPlatform::loadPicture(path, target);
-}
-
 Result<QImage> TestPlatform::loadPictureInto(const QString& path, const PictureTarget& target,
                                              QImage buffer) const {
     {

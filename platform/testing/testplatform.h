@@ -45,7 +45,6 @@ public:
     bool programExists(const QString& program) const override;
     void quit() override;
 
-    Result<QImage> loadPicture(const QString& path, const PictureTarget& target) const override;
     Result<QImage> loadPictureInto(const QString& path, const PictureTarget& target,
                                    QImage buffer) const override;
     Result<QByteArray> readFile(const QString& path) const override;
