@@ -104,7 +104,7 @@ void TestCommandLine::program() {
     QVERIFY(program.finished);
     const QString& stdOut = program.out;
     const QString& stdErr = program.err;
-    QCOMPARE(program.exitStatus, QProcess::NormalExit);
+    QVERIFY2(program.exitStatus == QProcess::NormalExit, qPrintable(program.err));
     QVERIFY2(program.exitCode == status, qPrintable(stdErr));
     if (out.isEmpty()) {
         QCOMPARE(stdOut, QString());

@@ -832,7 +832,7 @@ void TestExport::commandLine() {
     QVERIFY(program.finished);
     const QString& out = program.out;
     const QString& err = program.err;
-    QCOMPARE(program.exitStatus, QProcess::NormalExit);
+    QVERIFY2(program.exitStatus == QProcess::NormalExit, qPrintable(program.err));
     QVERIFY2(program.exitCode == status, qPrintable(err));
     QCOMPARE(out, QString());
     const QStringList outputs = QDir(dir.path()).entryList({QStringLiteral("out.*")}, QDir::Files);

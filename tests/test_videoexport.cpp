@@ -506,7 +506,7 @@ void TestVideoExport::commandLine() {
     const ProgramRun program =
         runWithoutDisplay(QStringLiteral(PARAPARA_PROGRAM), arguments, dir.path(), 60000);
     QVERIFY(program.finished);
-    QCOMPARE(program.exitStatus, QProcess::NormalExit);
+    QVERIFY2(program.exitStatus == QProcess::NormalExit, qPrintable(program.err));
     QVERIFY2(program.exitCode == status, qPrintable(program.err));
     QCOMPARE(program.out, QString());
     const QStringList outputs = QDir(dir.path()).entryList({QStringLiteral("out.*")}, QDir::Files);
@@ -670,7 +670,7 @@ void TestVideoExport::programWithoutModule() {
         program, {QStringLiteral("--export"), QStringLiteral("out.mp4"), QStringLiteral("cells")},
         dir.path(), 60000);
     QVERIFY(video.finished);
-    QCOMPARE(video.exitStatus, QProcess::NormalExit);
+    QVERIFY2(video.exitStatus == QProcess::NormalExit, qPrintable(video.err));
     QCOMPARE(video.exitCode, 1);
     QVERIFY2(video.err.count(u'\n') == 1 &&
                  video.err.contains(QStringLiteral("動画を書き出す部品が見つかりません。")) &&
