@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -76,6 +77,20 @@ double psnr(const QImage& frame, const QImage& source) {
     }
     const double mse = squares / (3.0 * frame.width() * frame.height());
     return mse == 0 ? 100.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
+double p99TickDeviationMs(const std::vector<std::int64_t>& tickTimesNs, double intervalMs) {
+    std::vector<double> deviations;
+    for (std::size_t i = 1; i < tickTimesNs.size(); ++i) {
+        deviations.push_back(
+            std::abs(double(tickTimesNs[i] - tickTimesNs[i - 1]) / 1e6 - intervalMs));
+    }
+    if (deviations.empty()) {
+        return 0;
+    }
+    std::sort(deviations.begin(), deviations.end());
+    return deviations[std::min(deviations.size() - 1,
+                               std::size_t(std::ceil(0.99 * double(deviations.size()))) - 1)];
 }
 
 void printResult(const char* key, double value) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 class QImage;
 class QWidget;
@@ -26,6 +27,9 @@ double rssMb();
 // Peak signal-to-noise ratio of a frame against its source picture, both RGB32 of one size, in
 // dB (100 when they are equal).
 double psnr(const QImage& frame, const QImage& source);
+
+// The 99th percentile of |period - interval| over consecutive tick times, in milliseconds.
+double p99TickDeviationMs(const std::vector<std::int64_t>& tickTimesNs, double intervalMs);
 
 // One figure for scripts/bench: a line "RESULT key value" on standard output.
 void printResult(const char* key, double value);

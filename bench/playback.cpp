@@ -139,14 +139,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "bench_playback: only %zu ticks\n", t.size());
         return 1;
     }
-    constexpr double kInterval = 42.0;
-    std::vector<double> deviations;
-    for (std::size_t i = 1; i < t.size(); ++i) {
-        deviations.push_back(std::abs(double(t[i] - t[i - 1]) / 1e6 - kInterval));
-    }
-    std::sort(deviations.begin(), deviations.end());
-    const double p99 = deviations[std::min(
-        deviations.size() - 1, std::size_t(std::ceil(0.99 * double(deviations.size()))) - 1)];
+    const double p99 = pp::bench::p99TickDeviationMs(t, 42.0);
     // The mean period as the slope of the tick times over their numbers (least squares): the
     // timer's own rate, which one late first or last tick does not bend.
     double sumX = 0, sumY = 0, sumXX = 0, sumXY = 0;

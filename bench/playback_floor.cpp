@@ -4,7 +4,10 @@
 // The floor of playback's processor time: a bare Qt window the size of the main window whose
 // picture-sized child shows another ready-made picture on every tick of a 42 ms precise timer.
 // No animation code, no counter, no decoding: only the timer, the repaint and the flush to X11.
-// Usage: bench_playback_floor [seconds]
+// With "fullscreen", the window covers the screen and shows pictures of the screen's size one to
+// one, as the program's full screen does with frames decoded at that size: the floor of what
+// painting a full screen costs a tick.
+// Usage: bench_playback_floor [seconds] [fullscreen]
 //
 // Built a second time as bench_tick_alloc_floor, it counts the allocations of the same loop
 // instead, as bench_tick_alloc counts the program's: in the timer's handler (the tick) and from
@@ -16,7 +19,9 @@
 #endif
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -65,18 +70,35 @@ public:
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
 
-    // The main window's client area and picture area, in pixels at 96 dpi.
+    const bool fullScreen = app.arguments().value(2) == QStringLiteral("fullscreen");
     QWidget window;
-    window.resize(296, 222);
     PictureArea area(&window);
-    area.setGeometry(16, 8, 265, 169);
+    QSize pictureSize(263, 167);
+    // 500 pictures in the main window; at full screen 25 (200 MB), each shown 20 times a run.
+    int pictureCount = 500;
+    if (fullScreen) {
+        // Without a window manager the state alone does not cover the screen.
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        window.setGeometry(screen);
+        area.setGeometry(QRect(QPoint(0, 0), screen.size()));
+        pictureSize = screen.size() * QGuiApplication::primaryScreen()->devicePixelRatio();
+        pictureCount = 25;
+    } else {
+        // The main window's client area and picture area, in pixels at 96 dpi.
+        window.resize(296, 222);
+        area.setGeometry(16, 8, 265, 169);
+    }
     std::vector<QImage> pictures;
-    for (int i = 0; i < 500; ++i) {
-        QImage picture(263, 167, QImage::Format_RGB32);
+    for (int i = 0; i < pictureCount; ++i) {
+        QImage picture(pictureSize, QImage::Format_RGB32);
         picture.fill(QColor::fromHsv((i * 47) % 360, 200, 220));
         pictures.push_back(picture);
     }
-    window.show();
+    if (fullScreen) {
+        window.showFullScreen();
+    } else {
+        window.show();
+    }
 
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
@@ -100,7 +122,7 @@ int main(int argc, char* argv[]) {
             return;
         }
         const std::int64_t before = pp::bench::allocationCount();
-        area.picture = &pictures[std::size_t(ticks++ % 500)];
+        area.picture = &pictures[std::size_t(ticks++ % pictureCount)];
         area.update();
         if (frames.counting) {
             tickAllocations += pp::bench::allocationCount() - before;
@@ -114,8 +136,13 @@ int main(int argc, char* argv[]) {
     return app.exec();
 #else
     const double seconds = app.arguments().value(1, QStringLiteral("10")).toDouble();
+    std::vector<std::int64_t> tickTimes;
+    tickTimes.reserve(std::size_t(seconds * 24 * 2 + 100));
     QObject::connect(&timer, &QTimer::timeout, &area, [&] {
-        area.picture = &pictures[std::size_t(ticks++ % 500)];
+        if (tickTimes.size() < tickTimes.capacity()) {
+            tickTimes.push_back(pp::bench::nowNs());
+        }
+        area.picture = &pictures[std::size_t(ticks++ % pictureCount)];
         area.update();
     });
     // Measured after a second of settling, as the playback benchmark measures after its load.
@@ -130,8 +157,15 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(int(1000 + seconds * 1000), &app, [&] {
         const double cpu = pp::bench::cpuSeconds() - cpuBefore;
         const double wall = double(pp::bench::nowNs() - wallBefore) / 1e9;
-        pp::bench::printResult("playback_floor_cpu_percent", 100.0 * cpu / wall);
-        pp::bench::printResult("playback_floor_ticks", double(ticks));
+        const double p99 = pp::bench::p99TickDeviationMs(tickTimes, 42.0);
+        if (fullScreen) {
+            pp::bench::printResult("playback_floor_fullscreen_cpu_percent", 100.0 * cpu / wall);
+            pp::bench::printResult("playback_floor_fullscreen_p99_deviation_ms", p99);
+        } else {
+            pp::bench::printResult("playback_floor_cpu_percent", 100.0 * cpu / wall);
+            pp::bench::printResult("playback_floor_p99_deviation_ms", p99);
+            pp::bench::printResult("playback_floor_ticks", double(ticks));
+        }
         app.quit();
     });
     return app.exec();
