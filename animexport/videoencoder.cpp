@@ -8,9 +8,7 @@
 #include "ffmpegptr.h"
 #include "videomodule.h"
 
-#include <QFuture>
 #include <QIODevice>
-#include <QtConcurrent/QtConcurrentRun>
 
 extern "C" {
 #include <libavutil/error.h>
@@ -22,6 +20,7 @@ extern "C" {
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -240,6 +239,11 @@ Result<Picture> makePicture(const VideoHost* host, const QString& source, QSize 
 // The encoder's pictures in order, read and converted a few ahead on the other cores, so that
 // the encoding thread only encodes. A cell with the file of the cell before it is the same
 // picture again: the encoders copy what they are given.
+//
+// Each picture is made on a thread of its own that is joined when its picture is taken, not on
+// a pool's: a pool thread told to end as the program exits may still be ending when the process
+// does (a command-line export ends right after its last picture), and a thread is cheap beside
+// encoding a frame.
 class PictureReader {
 public:
     PictureReader(const ExportJob& job, QSize frameSize, QSize size, VideoKind kind,
@@ -247,8 +251,8 @@ public:
         : job_(job), frameSize_(frameSize), size_(size), kind_(kind), host_(host) {}
     ~PictureReader() {
         for (auto& future : pending_) {
-            if (future) {
-                future->waitForFinished();
+            if (future && future->valid()) {
+                future->wait();
             }
         }
     }
@@ -260,11 +264,11 @@ public:
             return host_.cancellation();
         }
         schedule();
-        std::optional<QFuture<Result<Picture>>> front = std::move(pending_.front());
+        std::optional<std::future<Result<Picture>>> front = std::move(pending_.front());
         pending_.pop_front();
         schedule();
         if (front || !last_) {
-            last_ = front ? front->result() : Result<Picture>(videoError());
+            last_ = front ? front->get() : Result<Picture>(videoError());
         }
         return *last_;
     }
@@ -281,8 +285,8 @@ private:
             if (scheduled_ > 0 && source == sources[scheduled_ - 1]) {
                 pending_.emplace_back();
             } else {
-                pending_.emplace_back(QtConcurrent::run(makePicture, &host_, source, frameSize_,
-                                                        size_, job_.background, kind_));
+                pending_.emplace_back(std::async(std::launch::async, makePicture, &host_, source,
+                                                 frameSize_, size_, job_.background, kind_));
             }
             ++scheduled_;
         }
@@ -294,7 +298,7 @@ private:
     VideoKind kind_;
     const VideoHost& host_;
     qsizetype scheduled_ = 0;
-    std::deque<std::optional<QFuture<Result<Picture>>>> pending_;
+    std::deque<std::optional<std::future<Result<Picture>>>> pending_;
     std::optional<Result<Picture>> last_;
 };
 
