@@ -600,7 +600,8 @@ void TestVideoExport::librariesLoadedByFormat() {
     const QStringList libraries = loadedLibraries(
         {QStringLiteral("--export"), name, QStringLiteral("cells")}, dir.path(), program);
     QVERIFY(program.finished);
-    QCOMPARE(program.exitCode, 0);
+    QVERIFY2(program.exitStatus == QProcess::NormalExit && program.exitCode == 0,
+             qPrintable(program.err.right(4000)));
     QVERIFY(QFileInfo(dir.file(name)).size() > 0);
     QVERIFY2(anyOf(libraries, QStringLiteral("^libQt6Core\\.so")),
              qPrintable(program.err.left(2000)));
