@@ -266,10 +266,12 @@ public:
         schedule();
         std::optional<std::future<Result<Picture>>> front = std::move(pending_.front());
         pending_.pop_front();
-        schedule();
         if (front || !last_) {
             last_ = front ? front->get() : Result<Picture>(videoError());
         }
+        // The next one starts once this one is taken: at most kAhead pictures are made at once,
+        // each with its full-size frame in memory.
+        schedule();
         return *last_;
     }
 
