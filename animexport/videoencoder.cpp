@@ -249,13 +249,6 @@ public:
     PictureReader(const ExportJob& job, QSize frameSize, QSize size, VideoKind kind,
                   const VideoHost& host)
         : job_(job), frameSize_(frameSize), size_(size), kind_(kind), host_(host) {}
-    ~PictureReader() {
-        for (auto& future : pending_) {
-            if (future && future->valid()) {
-                future->wait();
-            }
-        }
-    }
     PictureReader(const PictureReader&) = delete;
     PictureReader& operator=(const PictureReader&) = delete;
 
@@ -300,6 +293,7 @@ private:
     VideoKind kind_;
     const VideoHost& host_;
     qsizetype scheduled_ = 0;
+    // A future of std::async joins its thread when it goes, whichever way the export ends.
     std::deque<std::optional<std::future<Result<Picture>>>> pending_;
     std::optional<Result<Picture>> last_;
 };

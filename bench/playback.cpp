@@ -24,8 +24,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
