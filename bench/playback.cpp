@@ -8,6 +8,7 @@
 // (figures playback_fullscreen_*): how many frames fell back to the small picture in the first
 // pass and after it, the peak memory, and the processor time with the X server's added (its
 // process id in BENCH_XSERVER_PID).
+// With BENCH_TICK_LOG set, the time of every tick (ns, monotonic clock) is written to that file.
 // Usage: bench_playback <folder of JPEGs> [seconds] [strip|fullscreen]
 #include "benchprogram.h"
 #include "benchsupport.h"
@@ -138,6 +139,14 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const double p99 = pp::bench::p99TickDeviationMs(t, 42.0);
+    if (const QByteArray path = qgetenv("BENCH_TICK_LOG"); !path.isEmpty()) {
+        if (FILE* f = std::fopen(path.constData(), "w")) {
+            for (const std::int64_t v : t) {
+                std::fprintf(f, "%lld\n", static_cast<long long>(v));
+            }
+            std::fclose(f);
+        }
+    }
     // The mean period as the slope of the tick times over their numbers (least squares): the
     // timer's own rate, which one late first or last tick does not bend.
     double sumX = 0, sumY = 0, sumXX = 0, sumXY = 0;

@@ -7,13 +7,20 @@
 // With "fullscreen", the window covers the screen and shows pictures of the screen's size one to
 // one, as the program's full screen does with frames decoded at that size: the floor of what
 // painting a full screen costs a tick.
-// Usage: bench_playback_floor [seconds] [fullscreen]
+// With a folder of JPEGs after "fullscreen", a thread of its own at the niceness of the
+// program's decoding workers also decodes one of them at the screen's size on every tick, as
+// the program must once its frames no longer all fit its cache: the floor of a full screen
+// with the decoding it needs, without any animation code.
+// With BENCH_FLOOR_LEAD_US set, each tick comes that many microseconds after the timer's own
+// time, the rest waited out awake, as the program's larger views tick.
+// Usage: bench_playback_floor [seconds] [fullscreen [folder of JPEGs]]
 //
 // Built a second time as bench_tick_alloc_floor, it counts the allocations of the same loop
 // instead, as bench_tick_alloc counts the program's: in the timer's handler (the tick) and from
 // one timer event to the next (the whole frame).
 // Usage: bench_tick_alloc_floor [ticks]
 #include "benchsupport.h"
+#include "picturedecoder.h"
 #ifdef PARAPARA_COUNT_ALLOCATIONS
 #include "alloccount.h"
 #endif
@@ -25,9 +32,84 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace {
+
+// Decodes the next file at the screen's size each time it is asked to, into the memory of the
+// picture before, on a thread below the interface thread's priority.
+class Decoder {
+public:
+    Decoder(QStringList files, QSize size) : files_(std::move(files)), size_(size) {
+        thread_ = std::thread([this] { run(); });
+    }
+    ~Decoder() {
+        {
+            const std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    void decodeOne() {
+        {
+            const std::lock_guard lock(mutex_);
+            ++due_;
+        }
+        wake_.notify_one();
+    }
+    int decoded() const { return decoded_.load(); }
+    int failed() const { return failed_.load(); }
+
+private:
+    void run() {
+#ifdef Q_OS_LINUX
+        (void)setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
+        const pp::PictureTarget target{size_, 1.0, false};
+        QImage buffer;
+        for (int next = 0;; ++next) {
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stop_ || due_ > 0; });
+                if (stop_) {
+                    return;
+                }
+                --due_;
+            }
+            pp::Result<QImage> picture =
+                pp::decodePictureFile(files_[next % files_.size()], target, std::move(buffer));
+            if (picture.ok()) {
+                buffer = std::move(picture).value();
+                ++decoded_;
+            } else {
+                buffer = QImage();
+                ++failed_;
+            }
+        }
+    }
+
+    const QStringList files_;
+    const QSize size_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    int due_ = 0;
+    bool stop_ = false;
+    std::atomic<int> decoded_{0};
+    std::atomic<int> failed_{0};
+    std::thread thread_;
+};
 
 class PictureArea : public QWidget {
 public:
@@ -94,6 +176,17 @@ int main(int argc, char* argv[]) {
         picture.fill(QColor::fromHsv((i * 47) % 360, 200, 220));
         pictures.push_back(picture);
     }
+    std::unique_ptr<Decoder> decoder;
+    if (fullScreen && !app.arguments().value(3).isEmpty()) {
+        const QStringList files =
+            pp::bench::filesIn(app.arguments().value(3), QStringLiteral(".jpg"));
+        if (files.isEmpty()) {
+            std::fprintf(stderr, "bench_playback_floor: no JPEG in %s\n",
+                         qPrintable(app.arguments().value(3)));
+            return 1;
+        }
+        decoder = std::make_unique<Decoder>(files, pictureSize);
+    }
     if (fullScreen) {
         window.showFullScreen();
     } else {
@@ -138,12 +231,24 @@ int main(int argc, char* argv[]) {
     const double seconds = app.arguments().value(1, QStringLiteral("10")).toDouble();
     std::vector<std::int64_t> tickTimes;
     tickTimes.reserve(std::size_t(seconds * 24 * 2 + 100));
+    const std::int64_t leadNs = qEnvironmentVariableIntValue("BENCH_FLOOR_LEAD_US") * 1000LL;
+    std::int64_t startNs = 0;
     QObject::connect(&timer, &QTimer::timeout, &area, [&] {
+        if (leadNs > 0) {
+            const std::int64_t due = startNs + std::int64_t(ticks + 1) * 42000000 + leadNs;
+            const std::int64_t now = pp::bench::nowNs();
+            // Only when the timer woke the thread in time; a late tick is not made later.
+            while (now < due && due - now <= leadNs && pp::bench::nowNs() < due) {
+            }
+        }
         if (tickTimes.size() < tickTimes.capacity()) {
             tickTimes.push_back(pp::bench::nowNs());
         }
         area.picture = &pictures[std::size_t(ticks++ % pictureCount)];
         area.update();
+        if (decoder) {
+            decoder->decodeOne();
+        }
     });
     // Measured after a second of settling, as the playback benchmark measures after its load.
     double cpuBefore = 0;
@@ -153,12 +258,23 @@ int main(int argc, char* argv[]) {
         wallBefore = pp::bench::nowNs();
         ticks = 0;
         timer.start();
+        startNs = pp::bench::nowNs();
     });
     QTimer::singleShot(int(1000 + seconds * 1000), &app, [&] {
         const double cpu = pp::bench::cpuSeconds() - cpuBefore;
         const double wall = double(pp::bench::nowNs() - wallBefore) / 1e9;
         const double p99 = pp::bench::p99TickDeviationMs(tickTimes, 42.0);
-        if (fullScreen) {
+        if (decoder) {
+            // Every tick's decode done, or the floor did less work than the program must.
+            if (decoder->failed() > 0 || decoder->decoded() + 2 < ticks) {
+                std::fprintf(stderr, "bench_playback_floor: %d of %d decodes done, %d failed\n",
+                             decoder->decoded(), ticks, decoder->failed());
+                app.exit(1);
+                return;
+            }
+            pp::bench::printResult("playback_floor_decoding_cpu_percent", 100.0 * cpu / wall);
+            pp::bench::printResult("playback_floor_decoding_p99_deviation_ms", p99);
+        } else if (fullScreen) {
             pp::bench::printResult("playback_floor_fullscreen_cpu_percent", 100.0 * cpu / wall);
             pp::bench::printResult("playback_floor_fullscreen_p99_deviation_ms", p99);
         } else {
