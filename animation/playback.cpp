@@ -4,6 +4,7 @@
 #include "playback.h"
 
 #include "animationstate.h"
+#include "punctualtick.h"
 
 #include <algorithm>
 
@@ -26,7 +27,7 @@ Playback::Playback(AnimationState& state, QObject* parent) : QObject(parent), st
     timer_.setParent(this);
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(state_.data().timerInterval);
-    connect(&timer_, &QTimer::timeout, this, &Playback::tick);
+    connect(&timer_, &QTimer::timeout, this, &Playback::timerFired);
     connect(&state_, &AnimationState::timerIntervalChanged, this, &Playback::applyInterval);
 }
 
@@ -34,7 +35,25 @@ void Playback::applyInterval(int milliseconds) {
     // Setting the interval restarts a running timer, so only a real change may touch it.
     if (timer_.interval() != milliseconds) {
         timer_.setInterval(milliseconds);
+        timerStarted_ = std::chrono::steady_clock::now();
     }
+}
+
+void Playback::restartTimer() {
+    timer_.start();
+    timerStarted_ = std::chrono::steady_clock::now();
+}
+
+void Playback::timerFired() {
+    if (lead_ > std::chrono::nanoseconds::zero()) {
+        const auto now = std::chrono::steady_clock::now();
+        const auto until =
+            now +
+            waitBeforeTick(now, timerStarted_, std::chrono::milliseconds(timer_.interval()), lead_);
+        while (std::chrono::steady_clock::now() < until) {
+        }
+    }
+    tick();
 }
 
 void Playback::showCounter(int counter) {
@@ -51,7 +70,7 @@ void Playback::start() {
     }
     frameNo_ = 1;
     const bool wasPlaying = timer_.isActive();
-    timer_.start();
+    restartTimer();
     if (!wasPlaying) {
         Q_EMIT playingChanged(true);
     }

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <chrono>
+
 namespace pp {
 
 class AnimationState;
@@ -31,6 +33,12 @@ public:
     // The frame on screen while stopped, or the one shown last while playing.
     int frameOnScreen() const { return counter_ - 1; }
 
+    // Ticks `lead` after the timer's own times, the last of it waited out awake, so that a tick is
+    // not late by the time the system takes to wake the thread; zero (the default) ticks when
+    // the timer wakes it. Costs up to `lead` of processor time a tick.
+    void setPunctualLead(std::chrono::nanoseconds lead) { lead_ = lead; }
+    std::chrono::nanoseconds punctualLead() const { return lead_; }
+
     bool isPlaying() const { return timer_.isActive(); }
     bool loopOn() const { return loopOn_; }
     // The frame counter shown beside the count: the 1-based number of the cell on screen.
@@ -45,10 +53,14 @@ Q_SIGNALS:
 
 private:
     void applyInterval(int milliseconds);
+    void timerFired();
+    void restartTimer();
     void showCounter(int counter);
 
     AnimationState& state_;
     QTimer timer_;
+    std::chrono::steady_clock::time_point timerStarted_;
+    std::chrono::nanoseconds lead_{0};
     int frameNo_ = 1;
     int counter_ = 1;
     bool loopOn_ = false;

@@ -3,6 +3,7 @@
 
 #include "animationstate.h"
 #include "playback.h"
+#include "punctualtick.h"
 
 #include <QMap>
 #include <QSignalSpy>
@@ -101,6 +102,9 @@ private Q_SLOTS:
     void largestCountsPlay_data();
     void largestCountsPlay();
     void timerIsPreciseAndFollowsRate();
+    void waitBeforeTick_data();
+    void waitBeforeTick();
+    void punctualTicksPlayTheSameFrames();
 };
 
 void TestAnimation::defaults() {
@@ -443,6 +447,54 @@ void TestAnimation::timerIsPreciseAndFollowsRate() {
     // Real timer events drive the ticks.
     QSignalSpy counter(&playback, &Playback::counterChanged);
     QVERIFY(counter.wait(5000));
+}
+
+// The timer fires at start + k * 42 ms and wakes the thread some time after; the tick is due
+// 2 ms after the timer's time, so the wait is what is left of those 2 ms, and nothing once the
+// thread woke later than that.
+void TestAnimation::waitBeforeTick_data() {
+    QTest::addColumn<int>("nowUs");  // after the timer started
+    QTest::addColumn<int>("intervalMs");
+    QTest::addColumn<int>("leadUs");
+    QTest::addColumn<int>("waitUs");
+    QTest::newRow("fired on time") << 42000 << 42 << 2000 << 2000;
+    QTest::newRow("woke 0.5 ms late") << 42500 << 42 << 2000 << 1500;
+    QTest::newRow("woke at the tick") << 44000 << 42 << 2000 << 0;
+    QTest::newRow("woke after the tick") << 46000 << 42 << 2000 << 0;
+    QTest::newRow("many ticks on") << 420 * 42000 + 300 << 42 << 2000 << 1700;
+    QTest::newRow("a tick skipped") << 3 * 42000 + 100 << 42 << 2000 << 1900;
+    QTest::newRow("one frame a second") << 5000000 << 1000 << 2000 << 2000;
+    QTest::newRow("no lead") << 42000 << 42 << 0 << 0;
+    QTest::newRow("not a firing of this tick") << 30000 << 42 << 2000 << 0;
+    QTest::newRow("just before the timer's time") << 41000 << 42 << 2000 << 0;
+}
+
+void TestAnimation::waitBeforeTick() {
+    QFETCH(int, nowUs);
+    QFETCH(int, intervalMs);
+    QFETCH(int, leadUs);
+    QFETCH(int, waitUs);
+    using namespace std::chrono;
+    const steady_clock::time_point started(seconds(1000));
+    const nanoseconds wait = pp::waitBeforeTick(started + microseconds(nowUs), started,
+                                                milliseconds(intervalMs), microseconds(leadUs));
+    QCOMPARE(duration_cast<microseconds>(wait).count(), waitUs);
+}
+
+// Waiting out the lead moves the ticks, never what they show.
+void TestAnimation::punctualTicksPlayTheSameFrames() {
+    AnimationState state;
+    state.chooseRate(24);
+    Playback playback(state);
+    playback.setPunctualLead(std::chrono::milliseconds(2));
+    playback.toggleLoop();
+    QStringList seen;
+    connect(&playback, &Playback::counterChanged, this,
+            [&] { seen << visibleSlots(state) + u'/' + QString::number(playback.counter()); });
+    playback.start();
+    QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 7, 5000);
+    playback.stop();
+    QCOMPARE(seen.mid(0, 7), (QStringList{"1/2", "2/3", "3/4", "4/5", "0/1", "1/2", "2/3"}));
 }
 
 QTEST_GUILESS_MAIN(TestAnimation)

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <chrono>
 #include <cmath>
 
 using namespace pp;
@@ -211,6 +212,9 @@ void TestBigView::layout() {
     if (v.cache().isActive()) {
         QCOMPARE(v.cache().target().devicePixels, deviceArea);
     }
+    // Ticks are waited for awake beside the decoding, and only there.
+    QCOMPARE(v.mainWindow().playback().punctualLead() > std::chrono::nanoseconds::zero(),
+             v.cache().isActive());
 }
 
 void TestBigView::remembered() {

@@ -34,6 +34,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <chrono>
+
 namespace pp {
 
 namespace {
@@ -93,6 +95,11 @@ const QString lightTable = QStringLiteral("view/lightTable");
 constexpr QRect kFrameViewRect = twipsRect(240, 120, 3975, 2535);
 // How long a window being resized must rest before the frames are decoded at its new size.
 constexpr int kResizeSettleMs = 200;
+// In the larger views a frame decoded on another core is painted each tick, and the thread
+// that ticks sleeps between ticks beside a core busy decoding; waking it can take a few
+// milliseconds there. The last 2 ms before each tick are waited out awake instead: about 5 % of
+// a core at 24 frames a second, only in these views.
+constexpr std::chrono::milliseconds kLargeViewTickLead(2);
 
 constexpr QColor kNumberColour = bgrColour(0x00FFFFC0);
 
@@ -542,9 +549,11 @@ void MainWindow::updateCacheTarget() {
         // The designed size: the small pictures are the frames, and the cache is let go.
         frameView_->setCache(nullptr);
         cache_->setTarget(PictureTarget{});
+        playback_.setPunctualLead(std::chrono::nanoseconds::zero());
     } else {
         cache_->setTarget(PictureTarget{area, dpr, keep});
         frameView_->setCache(cache_);
+        playback_.setPunctualLead(kLargeViewTickLead);
     }
 }
 
