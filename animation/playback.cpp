@@ -4,7 +4,6 @@
 #include "playback.h"
 
 #include "animationstate.h"
-#include "punctualtick.h"
 
 #include <algorithm>
 
@@ -34,22 +33,25 @@ Playback::Playback(AnimationState& state, QObject* parent) : QObject(parent), st
 void Playback::applyInterval(int milliseconds) {
     // Setting the interval restarts a running timer, so only a real change may touch it.
     if (timer_.interval() != milliseconds) {
+        if (timer_.isActive()) {
+            tickTimes_.started(std::chrono::steady_clock::now(),
+                               std::chrono::milliseconds(milliseconds));
+        }
         timer_.setInterval(milliseconds);
-        timerStarted_ = std::chrono::steady_clock::now();
     }
 }
 
 void Playback::restartTimer() {
+    tickTimes_.started(std::chrono::steady_clock::now(),
+                       std::chrono::milliseconds(timer_.interval()));
     timer_.start();
-    timerStarted_ = std::chrono::steady_clock::now();
 }
 
 void Playback::timerFired() {
-    if (lead_ > std::chrono::nanoseconds::zero()) {
-        const auto now = std::chrono::steady_clock::now();
-        const auto until =
-            now +
-            waitBeforeTick(now, timerStarted_, std::chrono::milliseconds(timer_.interval()), lead_);
+    const auto now = std::chrono::steady_clock::now();
+    const std::chrono::nanoseconds wait = tickTimes_.fired(now, lead_);
+    if (wait > std::chrono::nanoseconds::zero()) {
+        const auto until = now + wait;
         while (std::chrono::steady_clock::now() < until) {
         }
     }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "punctualtick.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -59,7 +61,7 @@ private:
 
     AnimationState& state_;
     QTimer timer_;
-    std::chrono::steady_clock::time_point timerStarted_;
+    TickTimes tickTimes_;
     std::chrono::nanoseconds lead_{0};
     int frameNo_ = 1;
     int counter_ = 1;

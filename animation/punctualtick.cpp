@@ -3,27 +3,28 @@
 
 #include "punctualtick.h"
 
+#include <algorithm>
+
 namespace pp {
 
-std::chrono::nanoseconds waitBeforeTick(std::chrono::steady_clock::time_point now,
-                                        std::chrono::steady_clock::time_point started,
-                                        std::chrono::nanoseconds interval,
-                                        std::chrono::nanoseconds lead) {
-    using std::chrono::nanoseconds;
-    if (interval <= nanoseconds::zero() || lead <= nanoseconds::zero() || now < started) {
-        return nanoseconds::zero();
+void TickTimes::started(Clock::time_point now, std::chrono::nanoseconds interval) {
+    interval_ = interval;
+    next_ = now + interval;
+}
+
+std::chrono::nanoseconds TickTimes::fired(Clock::time_point now, std::chrono::nanoseconds lead) {
+    const Clock::time_point timerTime = next_;
+    if (now > timerTime + interval_) {
+        // More than an interval late, the timer counts its next time from now.
+        next_ = now + interval_;
+        return std::chrono::nanoseconds::zero();
     }
-    // The timer's time this firing belongs to: the nearest one, since it fires at most a
-    // little early (never, with a precise timer) or late (by the time the thread took to wake).
-    const nanoseconds elapsed = now - started;
-    const auto nearest = (elapsed + interval / 2) / interval;
-    const nanoseconds due = nearest * interval + lead;
-    if (due <= elapsed) {
-        return nanoseconds::zero();
+    next_ += interval_;
+    const Clock::time_point tick = timerTime + lead;
+    if (lead <= std::chrono::nanoseconds::zero() || now >= tick) {
+        return std::chrono::nanoseconds::zero();
     }
-    // A firing more than `lead` early is not this tick's: never wait longer than the lead.
-    const nanoseconds wait = due - elapsed;
-    return wait <= lead ? wait : nanoseconds::zero();
+    return std::min<std::chrono::nanoseconds>(tick - now, lead);
 }
 
 }  // namespace pp

@@ -7,17 +7,27 @@
 
 namespace pp {
 
-// A repeating timer fires at start + k * interval, but the thread it wakes may run a few
+// A repeating precise timer fires at start + k * interval, but the thread it wakes may run a few
 // milliseconds later still, when the system takes that long to wake it. A tick moved `lead`
-// behind the timer's own times can instead be waited for on the processor: the timer wakes the
+// behind the timer's times can instead be waited for on the processor: the timer wakes the
 // thread early enough, and the tick comes at its time to the microsecond.
 //
-// How long to wait at `now`, after the timer started at `started`, for the tick due `lead`
-// after the nearest of the timer's times: nothing when that moment has passed (the thread woke
-// late; waiting would only make it later).
-std::chrono::nanoseconds waitBeforeTick(std::chrono::steady_clock::time_point now,
-                                        std::chrono::steady_clock::time_point started,
-                                        std::chrono::nanoseconds interval,
-                                        std::chrono::nanoseconds lead);
+// Follows the timer's times as the timer counts them, and says at each firing how long to wait.
+class TickTimes {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // The timer (re)started at `now` with `interval`. Called just before the timer starts, so
+    // that a wait worked out from it is never longer than it should be.
+    void started(Clock::time_point now, std::chrono::nanoseconds interval);
+    // The timer fired and the thread runs at `now`: how long to wait for the tick due `lead`
+    // after the timer's time. Nothing when that moment has passed (the thread woke late; waiting
+    // would only make it later), never more than `lead`.
+    std::chrono::nanoseconds fired(Clock::time_point now, std::chrono::nanoseconds lead);
+
+private:
+    Clock::time_point next_;
+    std::chrono::nanoseconds interval_{0};
+};
 
 }  // namespace pp

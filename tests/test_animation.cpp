@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
+#include <cmath>
 #include <functional>
 
 using namespace pp;
@@ -102,8 +104,8 @@ private Q_SLOTS:
     void largestCountsPlay_data();
     void largestCountsPlay();
     void timerIsPreciseAndFollowsRate();
-    void waitBeforeTick_data();
-    void waitBeforeTick();
+    void tickWaits_data();
+    void tickWaits();
     void punctualTicksPlayTheSameFrames();
 };
 
@@ -449,36 +451,42 @@ void TestAnimation::timerIsPreciseAndFollowsRate() {
     QVERIFY(counter.wait(5000));
 }
 
-// The timer fires at start + k * 42 ms and wakes the thread some time after; the tick is due
-// 2 ms after the timer's time, so the wait is what is left of those 2 ms, and nothing once the
-// thread woke later than that.
-void TestAnimation::waitBeforeTick_data() {
-    QTest::addColumn<int>("nowUs");  // after the timer started
-    QTest::addColumn<int>("intervalMs");
-    QTest::addColumn<int>("leadUs");
-    QTest::addColumn<int>("waitUs");
-    QTest::newRow("fired on time") << 42000 << 42 << 2000 << 2000;
-    QTest::newRow("woke 0.5 ms late") << 42500 << 42 << 2000 << 1500;
-    QTest::newRow("woke at the tick") << 44000 << 42 << 2000 << 0;
-    QTest::newRow("woke after the tick") << 46000 << 42 << 2000 << 0;
-    QTest::newRow("many ticks on") << 420 * 42000 + 300 << 42 << 2000 << 1700;
-    QTest::newRow("a tick skipped") << 3 * 42000 + 100 << 42 << 2000 << 1900;
-    QTest::newRow("one frame a second") << 5000000 << 1000 << 2000 << 2000;
-    QTest::newRow("no lead") << 42000 << 42 << 0 << 0;
-    QTest::newRow("not a firing of this tick") << 30000 << 42 << 2000 << 0;
-    QTest::newRow("just before the timer's time") << 41000 << 42 << 2000 << 0;
+// The timer starts at 0 and fires at k * 42 ms; the thread it wakes runs at the times given
+// (ms). Each tick is due 2 ms after the timer's time, so the wait is what is left of those 2 ms,
+// and nothing once the thread woke later than that. Late by more than an interval, the timer
+// counts its next times from that firing, and so must the waits.
+void TestAnimation::tickWaits_data() {
+    QTest::addColumn<QList<double>>("firings");
+    QTest::addColumn<QList<double>>("waits");
+    QTest::addColumn<double>("leadMs");
+    QTest::newRow("on time") << QList<double>{42, 84, 126} << QList<double>{2, 2, 2} << 2.0;
+    QTest::newRow("woken late") << QList<double>{42.5, 85.9, 128, 172}
+                                << QList<double>{1.5, 0.1, 0, 0} << 2.0;
+    QTest::newRow("late, then on time again")
+        << QList<double>{42, 90, 126.3} << QList<double>{2, 0, 1.7} << 2.0;
+    QTest::newRow("more than an interval late: counted from there")
+        << QList<double>{42, 130, 172, 214.5} << QList<double>{2, 0, 2, 1.5} << 2.0;
+    QTest::newRow("no lead") << QList<double>{42, 84} << QList<double>{0, 0} << 0.0;
+    QTest::newRow("never more than the lead") << QList<double>{41} << QList<double>{2} << 2.0;
 }
 
-void TestAnimation::waitBeforeTick() {
-    QFETCH(int, nowUs);
-    QFETCH(int, intervalMs);
-    QFETCH(int, leadUs);
-    QFETCH(int, waitUs);
+void TestAnimation::tickWaits() {
+    QFETCH(QList<double>, firings);
+    QFETCH(QList<double>, waits);
+    QFETCH(double, leadMs);
     using namespace std::chrono;
-    const steady_clock::time_point started(seconds(1000));
-    const nanoseconds wait = pp::waitBeforeTick(started + microseconds(nowUs), started,
-                                                milliseconds(intervalMs), microseconds(leadUs));
-    QCOMPARE(duration_cast<microseconds>(wait).count(), waitUs);
+    const auto ms = [](double v) { return nanoseconds(std::llround(v * 1e6)); };
+    const steady_clock::time_point start(seconds(1000));
+    TickTimes times;
+    times.started(start, milliseconds(42));
+    QStringList seen;
+    QStringList expected;
+    for (qsizetype i = 0; i < firings.size(); ++i) {
+        const nanoseconds wait = times.fired(start + ms(firings[i]), ms(leadMs));
+        seen << QString::number(double(wait.count()) / 1e6, 'f', 3);
+        expected << QString::number(waits[i], 'f', 3);
+    }
+    QCOMPARE(seen, expected);
 }
 
 // Waiting out the lead moves the ticks, never what they show.
