@@ -21,6 +21,7 @@
 // Usage: bench_tick_alloc_floor [ticks]
 #include "benchsupport.h"
 #include "picturedecoder.h"
+#include "punctualtick.h"
 #ifdef PARAPARA_COUNT_ALLOCATIONS
 #include "alloccount.h"
 #endif
@@ -33,6 +34,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <memory>
@@ -231,14 +233,13 @@ int main(int argc, char* argv[]) {
     const double seconds = app.arguments().value(1, QStringLiteral("10")).toDouble();
     std::vector<std::int64_t> tickTimes;
     tickTimes.reserve(std::size_t(seconds * 24 * 2 + 100));
-    const std::int64_t leadNs = qEnvironmentVariableIntValue("BENCH_FLOOR_LEAD_US") * 1000LL;
-    std::int64_t startNs = 0;
+    const std::chrono::microseconds lead(qEnvironmentVariableIntValue("BENCH_FLOOR_LEAD_US"));
+    pp::TickTimes tickWaits;
     QObject::connect(&timer, &QTimer::timeout, &area, [&] {
-        if (leadNs > 0) {
-            const std::int64_t due = startNs + std::int64_t(ticks + 1) * 42000000 + leadNs;
-            const std::int64_t now = pp::bench::nowNs();
-            // Only when the timer woke the thread in time; a late tick is not made later.
-            while (now < due && due - now <= leadNs && pp::bench::nowNs() < due) {
+        if (lead > std::chrono::microseconds::zero()) {
+            const auto now = std::chrono::steady_clock::now();
+            const auto until = now + tickWaits.fired(now, lead);
+            while (std::chrono::steady_clock::now() < until) {
             }
         }
         if (tickTimes.size() < tickTimes.capacity()) {
@@ -257,8 +258,8 @@ int main(int argc, char* argv[]) {
         cpuBefore = pp::bench::cpuSeconds();
         wallBefore = pp::bench::nowNs();
         ticks = 0;
+        tickWaits.started(std::chrono::steady_clock::now(), std::chrono::milliseconds(42));
         timer.start();
-        startNs = pp::bench::nowNs();
     });
     QTimer::singleShot(int(1000 + seconds * 1000), &app, [&] {
         const double cpu = pp::bench::cpuSeconds() - cpuBefore;
