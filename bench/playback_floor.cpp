@@ -13,6 +13,7 @@
 // with the decoding it needs, without any animation code.
 // With BENCH_FLOOR_LEAD_US set, each tick comes that many microseconds after the timer's own
 // time, the rest waited out awake, as the program's larger views tick.
+// With BENCH_TICK_LOG set, the time of every tick (ns, monotonic clock) is written to that file.
 // Usage: bench_playback_floor [seconds] [fullscreen [folder of JPEGs]]
 //
 // Built a second time as bench_tick_alloc_floor, it counts the allocations of the same loop
@@ -265,6 +266,14 @@ int main(int argc, char* argv[]) {
         const double cpu = pp::bench::cpuSeconds() - cpuBefore;
         const double wall = double(pp::bench::nowNs() - wallBefore) / 1e9;
         const double p99 = pp::bench::p99TickDeviationMs(tickTimes, 42.0);
+        if (const QByteArray path = qgetenv("BENCH_TICK_LOG"); !path.isEmpty()) {
+            if (FILE* f = std::fopen(path.constData(), "w")) {
+                for (const std::int64_t v : tickTimes) {
+                    std::fprintf(f, "%lld\n", static_cast<long long>(v));
+                }
+                std::fclose(f);
+            }
+        }
         if (decoder) {
             // Every tick's decode done, or the floor did less work than the program must.
             if (decoder->failed() > 0 || decoder->decoded() + 2 < ticks) {
