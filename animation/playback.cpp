@@ -48,10 +48,11 @@ void Playback::restartTimer() {
 }
 
 void Playback::timerFired() {
-    const auto now = std::chrono::steady_clock::now();
-    const std::chrono::nanoseconds wait = tickTimes_.fired(now, lead_);
-    if (wait > std::chrono::nanoseconds::zero()) {
-        const auto until = now + wait;
+    // Without a lead the tick is the timer's, and costs nothing more. A lead set while playing
+    // finds the count stale, more than an interval behind, and counts again from that firing.
+    if (lead_ > std::chrono::nanoseconds::zero()) {
+        const auto now = std::chrono::steady_clock::now();
+        const auto until = now + tickTimes_.fired(now, lead_);
         while (std::chrono::steady_clock::now() < until) {
         }
     }

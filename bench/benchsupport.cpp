@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -77,6 +79,19 @@ double psnr(const QImage& frame, const QImage& source) {
     }
     const double mse = squares / (3.0 * frame.width() * frame.height());
     return mse == 0 ? 100.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
+void writeTickLog(const std::vector<std::int64_t>& tickTimesNs) {
+    const QByteArray path = qgetenv("BENCH_TICK_LOG");
+    if (path.isEmpty()) {
+        return;
+    }
+    if (FILE* f = std::fopen(path.constData(), "w")) {
+        for (const std::int64_t t : tickTimesNs) {
+            std::fprintf(f, "%lld\n", static_cast<long long>(t));
+        }
+        std::fclose(f);
+    }
 }
 
 double p99TickDeviationMs(const std::vector<std::int64_t>& tickTimesNs, double intervalMs) {

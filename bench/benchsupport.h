@@ -31,6 +31,10 @@ double psnr(const QImage& frame, const QImage& source);
 // The 99th percentile of |period - interval| over consecutive tick times, in milliseconds.
 double p99TickDeviationMs(const std::vector<std::int64_t>& tickTimesNs, double intervalMs);
 
+// With BENCH_TICK_LOG set, writes the tick times (ns, this monotonic clock) to that file, one a
+// line, for a closer look at the late ones.
+void writeTickLog(const std::vector<std::int64_t>& tickTimesNs);
+
 // One figure for scripts/bench: a line "RESULT key value" on standard output.
 void printResult(const char* key, double value);
 

@@ -139,14 +139,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const double p99 = pp::bench::p99TickDeviationMs(t, 42.0);
-    if (const QByteArray path = qgetenv("BENCH_TICK_LOG"); !path.isEmpty()) {
-        if (FILE* f = std::fopen(path.constData(), "w")) {
-            for (const std::int64_t v : t) {
-                std::fprintf(f, "%lld\n", static_cast<long long>(v));
-            }
-            std::fclose(f);
-        }
-    }
+    pp::bench::writeTickLog(t);
     // The mean period as the slope of the tick times over their numbers (least squares): the
     // timer's own rate, which one late first or last tick does not bend.
     double sumX = 0, sumY = 0, sumXX = 0, sumXY = 0;

@@ -266,14 +266,7 @@ int main(int argc, char* argv[]) {
         const double cpu = pp::bench::cpuSeconds() - cpuBefore;
         const double wall = double(pp::bench::nowNs() - wallBefore) / 1e9;
         const double p99 = pp::bench::p99TickDeviationMs(tickTimes, 42.0);
-        if (const QByteArray path = qgetenv("BENCH_TICK_LOG"); !path.isEmpty()) {
-            if (FILE* f = std::fopen(path.constData(), "w")) {
-                for (const std::int64_t v : tickTimes) {
-                    std::fprintf(f, "%lld\n", static_cast<long long>(v));
-                }
-                std::fclose(f);
-            }
-        }
+        pp::bench::writeTickLog(tickTimes);
         if (decoder) {
             // Every tick's decode done, or the floor did less work than the program must.
             if (decoder->failed() > 0 || decoder->decoded() + 2 < ticks) {
