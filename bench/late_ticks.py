@@ -1,65 +1,138 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The parapara authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Tells, for each late playback tick, whether the machine itself was late at that moment.
+"""Tells, for each late playback tick, whether the ticking thread's core was stopped then.
 
 Input: a tick log (one CLOCK_MONOTONIC time in nanoseconds a line, as BENCH_TICK_LOG writes
-it) and `perf script` output of a system-wide recording with `-k CLOCK_MONOTONIC` of the
-events timer:hrtimer_start and timer:hrtimer_expire_entry.
+it) and `perf script -F comm,pid,tid,cpu,time,event,trace` output of a system-wide recording
+with `-k CLOCK_MONOTONIC` of timer:hrtimer_start, timer:hrtimer_expire_entry and
+sched:sched_switch.
 
 Every kernel timer says when it should expire (hrtimer_start) and when its interrupt was
-handled (hrtimer_expire_entry). A timer handled milliseconds after its time, on a core that
-was idle or running a thread that never disables interrupts for that long, means the core
-itself was not running: the host of a virtual machine had taken it. A tick late by about as
-much as such a timer, at the same moment, was late for the same reason, whatever the program
-did.
+handled (hrtimer_expire_entry, on the core that handled it). A core does not take interrupts
+between those two times only when it is not running at all (the host of a virtual machine has
+taken it) or has them switched off, which the kernel never does for milliseconds. So a timer
+handled late marks a time its core was stopped, whatever the programs on it did. (Only the
+part after the core's last recorded event counts: a stopped core records nothing, and a lost
+event must not make a timer look late.) A tick is
+held by a stopped core when its thread's core was stopped, so marked, for all of the tick's
+lateness but SLACK_MS; else by another thread when other threads ran on the core it ticked on
+for that long (the context switches say which); else by the program's own work.
 
-Usage: late_ticks.py TICK_LOG PERF_SCRIPT_OUTPUT [tick period ms, default 42]
+Usage: late_ticks.py TICK_LOG PERF_SCRIPT_OUTPUT [program name, default bench_playback]
 """
+import bisect
 import re
 import sys
+from collections import defaultdict
 
-START = re.compile(r"\[(\d+)\]\s+[\d.]+:\s+timer:hrtimer_start: hrtimer=(\S+) function=\S+ expires=(\d+)")
+START = re.compile(
+    r"\[(\d+)\]\s+[\d.]+:\s+timer:hrtimer_start: hrtimer=(\S+) function=\S+ expires=(\d+) softexpires=\d+ mode=(0x[0-9a-f]+)"
+)
+# Timers that expire in a softirq may wait behind other softirq work; only those handled in
+# the interrupt itself tell when the core took interrupts.
+MODE_SOFT = 0x4
 EXPIRE = re.compile(r"\[(\d+)\]\s+[\d.]+:\s+timer:hrtimer_expire_entry: hrtimer=(\S+) function=\S+ now=(\d+)")
+ANY = re.compile(r"\[(\d+)\]\s+([\d.]+):")
+SWITCH = re.compile(
+    r"\[(\d+)\]\s+([\d.]+):\s+sched:sched_switch: prev_comm=.* prev_pid=\d+ .*==> next_comm=(.+) next_pid=(\d+)"
+)
 
-# A tick counts as explained by the machine when a kernel timer due in the tick's window came
-# within this much of the tick's own lateness (both are measured from their due times; a
-# timer due a little before the tick's time was held by the same pause).
+PERIOD = 0.042
 SLACK_MS = 1.0
-# How far before a tick's due time a timer may be due and still share its pause: the larger
-# views wake 2 ms before the tick.
-LEAD_MS = 2.0
 
 
-def timer_delays(lines):
-    """(due, handled) in seconds for every kernel timer that expired."""
-    armed = {}
-    delays = []
-    for line in lines:
-        m = START.search(line)
-        if m:
-            armed[m.group(2)] = int(m.group(3))
-            continue
-        m = EXPIRE.search(line)
-        if m and m.group(2) in armed:
-            due = armed.pop(m.group(2))
-            delays.append((due / 1e9, int(m.group(3)) / 1e9))
-    return delays
+class Trace:
+    """Kernel timers as (core, due or last event before, handled); what ran on each core as
+    (start, end, name, id)."""
+
+    def __init__(self, lines):
+        armed = {}
+        expired = []
+        events = defaultdict(list)
+        self.runs = defaultdict(list)
+        current = {}
+        for line in lines:
+            m = ANY.search(line)
+            if m:
+                events[int(m.group(1))].append(float(m.group(2)))
+            m = START.search(line)
+            if m:
+                if int(m.group(4), 16) & MODE_SOFT:
+                    armed.pop(m.group(2), None)
+                else:
+                    armed[m.group(2)] = int(m.group(3))
+                continue
+            m = EXPIRE.search(line)
+            if m:
+                due = armed.pop(m.group(2), None)
+                if due is not None:
+                    expired.append((int(m.group(1)), due / 1e9, int(m.group(3)) / 1e9))
+                continue
+            m = SWITCH.search(line)
+            if m:
+                core, when = int(m.group(1)), float(m.group(2))
+                if core in current:
+                    since, name, tid = current[core]
+                    self.runs[core].append((since, when, name, tid))
+                current[core] = (when, m.group(3).strip(), int(m.group(4)))
+        for times in events.values():
+            times.sort()
+        self.timers = []
+        for core, due, handled in expired:
+            times = events[core]
+            before = bisect.bisect_left(times, handled) - 1
+            silent_since = times[before] if before >= 0 else due
+            self.timers.append((core, max(due, silent_since), handled))
+
+    def main_thread(self, program):
+        """The process's first thread: of the threads with the program's name, the smallest id."""
+        ids = [tid for runs in self.runs.values() for _, _, name, tid in runs if name == program]
+        return min(ids) if ids else None
+
+    def core_of(self, tid, when):
+        """The core the thread last started running on before `when`, or None."""
+        best = None
+        for core, runs in self.runs.items():
+            for start, _, _, t in runs:
+                if t == tid and start <= when and (best is None or start > best[0]):
+                    best = (start, core)
+        return best[1] if best else None
+
+    def stopped_ms(self, cores, begin, end):
+        """How long a timer handled late shows one of the cores stopped within [begin, end]."""
+        return max(
+            (
+                (min(handled, end) - max(due, begin)) * 1e3
+                for core, due, handled in self.timers
+                if core in cores and due < end and handled > begin
+            ),
+            default=0.0,
+        )
+
+    def others_ms(self, core, tid, begin, end):
+        """Which other threads ran on the core within [begin, end], and for how long."""
+        spent = defaultdict(float)
+        for start, stop, name, t in self.runs.get(core, []):
+            if t not in (0, tid) and start < end and stop > begin:
+                spent[name] += (min(stop, end) - max(start, begin)) * 1e3
+        return spent
 
 
 def main():
     ticks = [int(x) / 1e9 for x in open(sys.argv[1]) if x.strip()]
+    program = sys.argv[3] if len(sys.argv) > 3 else "bench_playback"
     with open(sys.argv[2]) as script:
-        delays = timer_delays(script)
-    period = float(sys.argv[3]) / 1e3 if len(sys.argv) > 3 else 0.042
+        trace = Trace(script)
     if len(ticks) < 2:
         sys.exit("late_ticks: fewer than two ticks in the log")
     first, last = ticks[0], ticks[-1]
-    during = [(due, handled) for due, handled in delays if first <= due <= last]
-    if not during:
-        sys.exit("late_ticks: no kernel timer events during the ticks (recorded with -k CLOCK_MONOTONIC?)")
+    during = [x for x in trace.timers if first <= x[1] <= last]
+    tid = trace.main_thread(program)
+    if not during or tid is None:
+        sys.exit("late_ticks: no kernel timers or no runs of the program during the ticks")
     minutes = (last - first) / 60
-    late_ms = [(handled - due) * 1e3 for due, handled in during]
+    late_ms = [(handled - due) * 1e3 for _, due, handled in during]
     print(f"ticks {len(ticks)} over {last - first:.1f} s; kernel timers {len(during)}")
     for bound in (1, 5, 10):
         count = sum(1 for x in late_ms if x > bound)
@@ -67,23 +140,28 @@ def main():
     print(f"longest kernel timer delay: {max(late_ms):.1f} ms")
 
     for bound in (2, 5):
-        late = 0
-        explained = 0
+        causes = defaultdict(int)
         for i in range(1, len(ticks)):
-            due = ticks[i - 1] + period
+            due = ticks[i - 1] + PERIOD
             lateness = (ticks[i] - due) * 1e3
             if lateness <= bound:
                 continue
-            late += 1
-            worst = max(
-                ((handled - d) * 1e3 for d, handled in during if due - LEAD_MS / 1e3 <= d <= ticks[i]),
-                default=0.0,
-            )
-            if worst >= lateness - SLACK_MS:
-                explained += 1
+            ticked_on = trace.core_of(tid, ticks[i])
+            # The core it slept or ran on at the due time, and the one it ticked on.
+            stopped = trace.stopped_ms({trace.core_of(tid, due), ticked_on}, due, ticks[i])
+            others = trace.others_ms(ticked_on, tid, due, ticks[i])
+            if stopped >= lateness - SLACK_MS:
+                cause = "its core stopped"
+            elif sum(others.values()) >= lateness - SLACK_MS:
+                cause = "other threads: " + max(others, key=others.get)
+            else:
+                cause = "neither"
+            causes[cause.split(":")[0]] += 1
             if bound == 5:
-                print(f"  tick {i} late {lateness:.1f} ms; longest kernel timer delay then {worst:.1f} ms")
-        print(f"ticks over {bound} ms late: {late}, of which a kernel timer was as late then: {explained}")
+                named = ", ".join(f"{n} {ms:.1f}" for n, ms in sorted(others.items(), key=lambda x: -x[1])[:3])
+                print(f"  tick {i} late {lateness:.1f} ms: {cause} (stopped {stopped:.1f} ms; others {named or '-'})")
+        total = sum(causes.values())
+        print(f"ticks over {bound} ms late: {total}; " + ", ".join(f"{k} {v}" for k, v in sorted(causes.items())))
 
 
 if __name__ == "__main__":
