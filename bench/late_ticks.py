@@ -13,11 +13,12 @@ handled (hrtimer_expire_entry, on the core that handled it). A core does not tak
 between those two times only when it is not running at all (the host of a virtual machine has
 taken it) or has them switched off, which the kernel never does for milliseconds. So a timer
 handled late marks a time its core was stopped, whatever the programs on it did. (Only the
-part after the core's last recorded event counts: a stopped core records nothing, and a lost
-event must not make a timer look late.) A tick is
+longest stretch without any recorded event on that core between the two counts: a stopped core
+records nothing, and a lost event must not make a timer look late.) A tick is
 held by a stopped core when its thread's core was stopped, so marked, for all of the tick's
-lateness but SLACK_MS; else by another thread when other threads ran on the core it ticked on
-for that long (the context switches say which); else by the program's own work.
+lateness but SLACK_MS; else by other threads when they ran on the core it ticked on for that
+long (the context switches say which); else by both when the two together cover it; else by
+neither (the program's own work, or a stop no timer fell into).
 
 Usage: late_ticks.py TICK_LOG PERF_SCRIPT_OUTPUT [program name, default bench_playback]
 """
@@ -43,7 +44,7 @@ SLACK_MS = 1.0
 
 
 class Trace:
-    """Kernel timers as (core, due or last event before, handled); what ran on each core as
+    """Kernel timers as (core, stopped from, stopped until); what ran on each core as
     (start, end, name, id)."""
 
     def __init__(self, lines):
@@ -80,10 +81,13 @@ class Trace:
             times.sort()
         self.timers = []
         for core, due, handled in expired:
+            # The stop lies in the longest stretch the core recorded nothing between the
+            # timer's due time and its handling.
             times = events[core]
-            before = bisect.bisect_left(times, handled) - 1
-            silent_since = times[before] if before >= 0 else due
-            self.timers.append((core, max(due, silent_since), handled))
+            inside = times[bisect.bisect_right(times, due) : bisect.bisect_left(times, handled)]
+            edges = [due] + inside + [handled]
+            start, end = max(zip(edges, edges[1:]), key=lambda gap: gap[1] - gap[0])
+            self.timers.append((core, start, end))
 
     def main_thread(self, program):
         """The process's first thread: of the threads with the program's name, the smallest id."""
@@ -109,6 +113,19 @@ class Trace:
             ),
             default=0.0,
         )
+
+    def held_ms(self, cores, core, tid, begin, end):
+        """How much of [begin, end] the cores were stopped or other threads ran on the core."""
+        spans = [(d, h) for c, d, h in self.timers if c in cores and d < end and h > begin]
+        spans += [(a, b) for a, b, _, t in self.runs.get(core, []) if t not in (0, tid) and a < end and b > begin]
+        total = 0.0
+        reached = begin
+        for a, b in sorted(spans):
+            a, b = max(a, reached), min(b, end)
+            if b > a:
+                total += b - a
+                reached = b
+        return total * 1e3
 
     def others_ms(self, core, tid, begin, end):
         """Which other threads ran on the core within [begin, end], and for how long."""
@@ -148,12 +165,15 @@ def main():
                 continue
             ticked_on = trace.core_of(tid, ticks[i])
             # The core it slept or ran on at the due time, and the one it ticked on.
-            stopped = trace.stopped_ms({trace.core_of(tid, due), ticked_on}, due, ticks[i])
+            cores = {trace.core_of(tid, due), ticked_on}
+            stopped = trace.stopped_ms(cores, due, ticks[i])
             others = trace.others_ms(ticked_on, tid, due, ticks[i])
             if stopped >= lateness - SLACK_MS:
                 cause = "its core stopped"
             elif sum(others.values()) >= lateness - SLACK_MS:
                 cause = "other threads: " + max(others, key=others.get)
+            elif trace.held_ms(cores, ticked_on, tid, due, ticks[i]) >= lateness - SLACK_MS:
+                cause = "its core stopped and other threads"
             else:
                 cause = "neither"
             causes[cause.split(":")[0]] += 1
