@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The parapara authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Tells, for each late playback tick, whether the ticking thread's core was stopped then.
+"""Sorts late playback ticks by what held them: the ticking thread's core stopped, other threads.
 
 Input: a tick log (one CLOCK_MONOTONIC time in nanoseconds a line, as BENCH_TICK_LOG writes
 it) and `perf script -F comm,pid,tid,cpu,time,event,trace` output of a system-wide recording
