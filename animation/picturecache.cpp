@@ -5,33 +5,13 @@
 
 #include "animationstate.h"
 #include "playback.h"
+#include "workerpriority.h"
 
 #include <QThread>
 
 #include <algorithm>
 
-#ifdef Q_OS_LINUX
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
-
 namespace pp {
-
-namespace {
-
-// Decoding ahead must never take the processor from the interface thread, whose ticks and
-// paints are due at fixed times: the workers yield to it (a thread's own niceness on Linux).
-void yieldToTheInterface() {
-#ifdef Q_OS_LINUX
-    thread_local bool lowered = false;
-    if (!lowered) {
-        lowered = true;
-        (void)setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
-    }
-#endif
-}
-
-}  // namespace
 
 PictureCache::PictureCache(const Platform& platform, const AnimationState& state,
                            const Playback& playback, QObject* parent)

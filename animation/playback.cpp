@@ -51,10 +51,7 @@ void Playback::timerFired() {
     // Without a lead the tick is the timer's, and costs nothing more. A lead set while playing
     // finds the count stale, more than an interval behind, and counts again from that firing.
     if (lead_ > std::chrono::nanoseconds::zero()) {
-        const auto now = std::chrono::steady_clock::now();
-        const auto until = now + tickTimes_.fired(now, lead_);
-        while (std::chrono::steady_clock::now() < until) {
-        }
+        tickTimes_.waitForTick(lead_);
     }
     tick();
 }

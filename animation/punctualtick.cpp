@@ -27,4 +27,11 @@ std::chrono::nanoseconds TickTimes::fired(Clock::time_point now, std::chrono::na
     return std::min<std::chrono::nanoseconds>(tick - now, lead);
 }
 
+void TickTimes::waitForTick(std::chrono::nanoseconds lead) {
+    const Clock::time_point now = Clock::now();
+    const Clock::time_point until = now + fired(now, lead);
+    while (Clock::now() < until) {
+    }
+}
+
 }  // namespace pp

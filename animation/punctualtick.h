@@ -24,6 +24,8 @@ public:
     // after the timer's time. Nothing when that moment has passed (the thread woke late; waiting
     // would only make it later), never more than `lead`.
     std::chrono::nanoseconds fired(Clock::time_point now, std::chrono::nanoseconds lead);
+    // At a firing: waits, awake, as long as fired() says for the clock's time now.
+    void waitForTick(std::chrono::nanoseconds lead);
 
 private:
     Clock::time_point next_;

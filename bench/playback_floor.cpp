@@ -23,6 +23,7 @@
 #include "benchsupport.h"
 #include "picturedecoder.h"
 #include "punctualtick.h"
+#include "workerpriority.h"
 #ifdef PARAPARA_COUNT_ALLOCATIONS
 #include "alloccount.h"
 #endif
@@ -42,11 +43,6 @@
 #include <mutex>
 #include <thread>
 #include <vector>
-
-#ifdef Q_OS_LINUX
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -77,9 +73,7 @@ public:
 
 private:
     void run() {
-#ifdef Q_OS_LINUX
-        (void)setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
-#endif
+        pp::yieldToTheInterface();
         const pp::PictureTarget target{size_, 1.0, false};
         QImage buffer;
         for (int next = 0;; ++next) {
@@ -238,10 +232,7 @@ int main(int argc, char* argv[]) {
     pp::TickTimes tickWaits;
     QObject::connect(&timer, &QTimer::timeout, &area, [&] {
         if (lead > std::chrono::microseconds::zero()) {
-            const auto now = std::chrono::steady_clock::now();
-            const auto until = now + tickWaits.fired(now, lead);
-            while (std::chrono::steady_clock::now() < until) {
-            }
+            tickWaits.waitForTick(lead);
         }
         if (tickTimes.size() < tickTimes.capacity()) {
             tickTimes.push_back(pp::bench::nowNs());
