@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "frameedits.h"
+#include "animation/frameedits.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "picturecache.h"
+#include "animation/picturecache.h"
 
-#include "animationstate.h"
-#include "playback.h"
-#include "workerpriority.h"
+#include "animation/animationstate.h"
+#include "animation/playback.h"
+#include "animation/workerpriority.h"
 
 #include <QThread>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "punctualtick.h"
+#include "animation/punctualtick.h"
 
 #include <QObject>
 #include <QTimer>

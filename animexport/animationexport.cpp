@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "animationexport.h"
+#include "animexport/animationexport.h"
 
-#include "exportframes.h"
-#include "gifencoder.h"
-#include "systemerror.h"
-#include "videoloader.h"
-#include "videomodule.h"
-#include "webpencoder.h"
+#include "animexport/exportframes.h"
+#include "animexport/gifencoder.h"
+#include "animexport/videoloader.h"
+#include "animexport/videomodule.h"
+#include "animexport/webpencoder.h"
+#include "platform/systemerror.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "deviceio.h"
+#include "animexport/deviceio.h"
 
-#include "videomodule.h"
+#include "animexport/videomodule.h"
 
 #include <QIODevice>
 

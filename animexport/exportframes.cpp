@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exportframes.h"
+#include "animexport/exportframes.h"
 
-#include "animationexport.h"
+#include "animexport/animationexport.h"
 
-#include "picturedecoder.h"
+#include "platform/picturedecoder.h"
 
 #include <QDir>
 #include <QImageIOHandler>

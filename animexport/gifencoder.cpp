@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "gifencoder.h"
+#include "animexport/gifencoder.h"
 
-#include "exportframes.h"
-#include "exporttiming.h"
+#include "animexport/exportframes.h"
+#include "animexport/exporttiming.h"
 
 #include <QFuture>
 #include <QIODevice>

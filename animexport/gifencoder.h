@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "animationexport.h"
-#include "error.h"
+#include "animexport/animationexport.h"
+#include "formats/error.h"
 
 class QIODevice;
 

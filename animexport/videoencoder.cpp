@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "videoencoder.h"
+#include "animexport/videoencoder.h"
 
-#include "deviceio.h"
-#include "exportframes.h"
-#include "ffmpegptr.h"
-#include "videomodule.h"
+#include "animexport/deviceio.h"
+#include "animexport/exportframes.h"
+#include "animexport/ffmpegptr.h"
+#include "animexport/videomodule.h"
 
 #include <QIODevice>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "videoloader.h"
+#include "animexport/videoloader.h"
 
-#include "videomodule.h"
+#include "animexport/videomodule.h"
 
 #include <QCoreApplication>
 #include <QDir>

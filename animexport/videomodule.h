@@ -8,9 +8,9 @@
 // a start of the program, or a GIF or WebP export, loads none of them. Only this header is
 // compiled into both: the module calls nothing of the program but through VideoHost.
 
-#include "animationexport.h"
-#include "error.h"
-#include "exportframes.h"
+#include "animexport/animationexport.h"
+#include "animexport/exportframes.h"
+#include "formats/error.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "application.h"
-#include "commandline.h"
-#include "commandlineexport.h"
-#include "consoleplatform.h"
-#include "mainwindow.h"
-#include "qtplatform.h"
+#include "formats/commandline.h"
+#include "platform/consoleplatform.h"
+#include "platform/qt/qtplatform.h"
+#include "transactions/commandlineexport.h"
+#include "windows/application.h"
+#include "windows/mainwindow.h"
 
 #include <QApplication>
 #include <QTimer>

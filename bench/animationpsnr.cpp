@@ -8,7 +8,7 @@
 // Usage: bench_animationpsnr <animation> <folder of sources> <suffix> <key> <frames>
 //   the first <frames> sources in name order are the frames' sources; the animation must
 //   hold exactly that many frames.
-#include "benchsupport.h"
+#include "bench/benchsupport.h"
 
 #include <QCoreApplication>
 #include <QImage>

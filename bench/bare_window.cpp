@@ -3,7 +3,7 @@
 
 // The floor for start-up: a bare Qt Widgets program with what every Japanese desktop window
 // pays for (a Japanese menu bar, two buttons and a label), stopped at its first paint.
-#include "benchsupport.h"
+#include "bench/benchsupport.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "benchprogram.h"
+#include "bench/benchprogram.h"
 
-#include "mainwindow.h"
+#include "windows/mainwindow.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "application.h"
-#include "qtplatform.h"
+#include "platform/qt/qtplatform.h"
+#include "windows/application.h"
 
 #include <QStringList>
 

@@ -4,10 +4,10 @@
 // Package export of the cells against `cp -r` of the same files, both in this process, one
 // after the other, with the disk flushed before each so neither pays for the other's writes.
 // Usage: bench_export <folder of JPEGs> [rounds]
-#include "benchprogram.h"
-#include "benchsupport.h"
-#include "mainwindow.h"
-#include "windowdriver.h"
+#include "bench/benchprogram.h"
+#include "bench/benchsupport.h"
+#include "bench/windowdriver.h"
+#include "windows/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>

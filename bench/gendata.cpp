@@ -5,7 +5,7 @@
 // each picture different, so that file sizes and decode times are those of real cells; and
 // small BMP frames of one moving scene, as an animation's cells are.
 // Usage: bench_gendata <folder> [jpegCount bmpCount gifCount motionCount]
-#include "pictureencoders.h"
+#include "tools/fixtures/pictureencoders.h"
 
 #include <QDir>
 #include <QFile>

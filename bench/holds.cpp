@@ -6,8 +6,8 @@
 // library as the menu item runs it. Prints each file's size and playing time as its reader
 // (Qt's own) adds the delays up, and its frame count.
 // Usage: bench_holds <folder of pictures> <suffix>
-#include "animationexport.h"
-#include "benchsupport.h"
+#include "animexport/animationexport.h"
+#include "bench/benchsupport.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -7,7 +7,7 @@
 // slept. On a quiet machine these come from the system or, in a virtual machine, from the
 // host taking the processor away; no tick on that processor can be steadier than them.
 // Usage: bench_machinepauses [seconds]
-#include "benchsupport.h"
+#include "bench/benchsupport.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -10,12 +10,12 @@
 // process id in BENCH_XSERVER_PID).
 // With BENCH_TICK_LOG set, the time of every tick (ns, monotonic clock) is written to that file.
 // Usage: bench_playback <folder of JPEGs> [seconds] [strip|fullscreen]
-#include "benchprogram.h"
-#include "benchsupport.h"
-#include "frameview.h"
-#include "mainwindow.h"
-#include "picturecache.h"
-#include "windowdriver.h"
+#include "animation/picturecache.h"
+#include "bench/benchprogram.h"
+#include "bench/benchsupport.h"
+#include "bench/windowdriver.h"
+#include "windows/frameview.h"
+#include "windows/mainwindow.h"
 
 #include <QFile>
 

@@ -20,12 +20,12 @@
 // instead, as bench_tick_alloc counts the program's: in the timer's handler (the tick) and from
 // one timer event to the next (the whole frame).
 // Usage: bench_tick_alloc_floor [ticks]
-#include "benchsupport.h"
-#include "picturedecoder.h"
-#include "punctualtick.h"
-#include "workerpriority.h"
+#include "animation/punctualtick.h"
+#include "animation/workerpriority.h"
+#include "bench/benchsupport.h"
+#include "platform/picturedecoder.h"
 #ifdef PARAPARA_COUNT_ALLOCATIONS
-#include "alloccount.h"
+#include "bench/alloccount.h"
 #endif
 
 #include <QApplication>

@@ -5,10 +5,10 @@
 // with it, against decoding the same file straight to the same size (the floor), taken in
 // turns in this process.
 // Usage: bench_preview <folder of JPEGs> [clicks]
-#include "benchprogram.h"
-#include "benchsupport.h"
-#include "mainwindow.h"
-#include "windowdriver.h"
+#include "bench/benchprogram.h"
+#include "bench/benchsupport.h"
+#include "bench/windowdriver.h"
+#include "windows/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>

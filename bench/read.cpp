@@ -9,10 +9,10 @@
 //               time runs from the click to the last change of the animation state
 //   open        the folder dropped on the main window or named on the command line: the
 //               same call both make, from the folder's listing to the animation state
-#include "benchprogram.h"
-#include "benchsupport.h"
-#include "mainwindow.h"
-#include "windowdriver.h"
+#include "bench/benchprogram.h"
+#include "bench/benchsupport.h"
+#include "bench/windowdriver.h"
+#include "windows/mainwindow.h"
 
 #include <QApplication>
 #include <QImageReader>

@@ -4,7 +4,7 @@
 // Starts a program and reports the time from just before it was started to its first paint,
 // which the program prints as "RESULT first_paint_ns <monotonic ns>".
 // Usage: bench_startup <key> <program> [arguments...]
-#include "benchsupport.h"
+#include "bench/benchsupport.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

@@ -3,10 +3,10 @@
 
 // The program's own start-up, as app/main.cpp does it, stopped at the main window's first
 // paint: every frame slot is made by then, as they are made with the animation state.
-#include "application.h"
-#include "benchsupport.h"
-#include "mainwindow.h"
-#include "qtplatform.h"
+#include "bench/benchsupport.h"
+#include "platform/qt/qtplatform.h"
+#include "windows/application.h"
+#include "windows/mainwindow.h"
 
 #include <QApplication>
 

@@ -6,15 +6,15 @@
 // area has painted the new frame, moving 100 chosen frames and undoing the move until both are
 // on screen, and the memory 100 steps of history add when they keep no pictures of their own.
 // Usage: bench_strip <folder of JPEGs> [steps]
-#include "benchprogram.h"
-#include "benchsupport.h"
-#include "cellstrip.h"
-#include "cellstripmodel.h"
-#include "frameview.h"
-#include "history.h"
-#include "mainwindow.h"
-#include "thumbnails.h"
-#include "windowdriver.h"
+#include "bench/benchprogram.h"
+#include "bench/benchsupport.h"
+#include "bench/windowdriver.h"
+#include "transactions/history.h"
+#include "windows/cellstrip.h"
+#include "windows/cellstripmodel.h"
+#include "windows/frameview.h"
+#include "windows/mainwindow.h"
+#include "windows/thumbnails.h"
 
 #include <QAction>
 #include <QApplication>

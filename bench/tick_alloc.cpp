@@ -6,11 +6,11 @@
 // timer event to the next (the whole frame: tick, repaint, flush and the event loop).
 // Usage: bench_tick_alloc <folder of pictures> [ticks]
 // BENCH_ALLOC_TRACE=tick or =frame prints a backtrace of every allocation counted there.
-#include "alloccount.h"
-#include "benchprogram.h"
-#include "benchsupport.h"
-#include "mainwindow.h"
-#include "windowdriver.h"
+#include "bench/alloccount.h"
+#include "bench/benchprogram.h"
+#include "bench/benchsupport.h"
+#include "bench/windowdriver.h"
+#include "windows/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,7 +6,7 @@
 // FFmpeg's own reading), its source picture is scaled to the frame's size, and the mean PSNR
 // over the RGB channels of all frames is printed. An exact frame counts as 100 dB.
 // Usage: bench_videopsnr <video> <folder of sources> <suffix> <key> <frames>
-#include "benchsupport.h"
+#include "bench/benchsupport.h"
 
 #include <QFile>
 #include <QGuiApplication>

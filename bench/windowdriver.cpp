@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windowdriver.h"
+#include "bench/windowdriver.h"
 
-#include "benchprogram.h"
-#include "benchsupport.h"
-#include "mainwindow.h"
+#include "bench/benchprogram.h"
+#include "bench/benchsupport.h"
+#include "windows/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "listfiles.h"
+#include "formats/listfiles.h"
 
-#include "codepage.h"
+#include "formats/codepage.h"
 
 #include <QDir>
 #include <QList>

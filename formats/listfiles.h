@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "error.h"
+#include "formats/error.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "animationstate.h"
-#include "frameedits.h"
-#include "fuzzchecks.h"
-#include "history.h"
+#include "animation/animationstate.h"
+#include "animation/frameedits.h"
+#include "fuzz/fuzzchecks.h"
+#include "transactions/history.h"
 
 #include <QImage>
 

@@ -2,6 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The favourites list reader.
-#include "fuzzmain.h"
+#include "fuzz/fuzzmain.h"
 
 PARAPARA_FUZZ_TARGET(pp::fuzz::checkFavourites)

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fuzzchecks.h"
+#include "fuzz/fuzzchecks.h"
 
-#include "listfiles.h"
-#include "picturedecoder.h"
+#include "formats/listfiles.h"
+#include "platform/picturedecoder.h"
 
 #include <QBuffer>
 

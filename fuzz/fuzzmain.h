@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "fuzzchecks.h"
+#include "fuzz/fuzzchecks.h"
 
 #include <QCoreApplication>
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "localplatform.h"
+#include "platform/localplatform.h"
 
-#include "atomicfile.h"
-#include "naturalorder.h"
-#include "picturedecoder.h"
-#include "systemerror.h"
+#include "formats/naturalorder.h"
+#include "platform/atomicfile.h"
+#include "platform/picturedecoder.h"
+#include "platform/systemerror.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace pp {
 

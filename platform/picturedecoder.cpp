@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "picturedecoder.h"
+#include "platform/picturedecoder.h"
 
-#include "bmprle.h"
-#include "picturecheck.h"
-#include "picturefit.h"
+#include "formats/bmprle.h"
+#include "formats/picturecheck.h"
+#include "platform/picturefit.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "animationstate.h"
-#include "playback.h"
-#include "punctualtick.h"
+#include "animation/animationstate.h"
+#include "animation/playback.h"
+#include "animation/punctualtick.h"
 
 #include <QMap>
 #include <QSignalSpy>

@@ -3,10 +3,10 @@
 
 // The larger views of 「表示」: 2 and 3 times, fitted to the window, full screen, proportions
 // kept, the light table, and the cache of frames decoded at the view's size behind them.
-#include "frameview.h"
-#include "objectnames.h"
-#include "picturecache.h"
-#include "testenv.h"
+#include "animation/picturecache.h"
+#include "tests/support/objectnames.h"
+#include "tests/support/testenv.h"
+#include "windows/frameview.h"
 
 #include <QActionGroup>
 #include <QLabel>

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The cell strip and the 「編集」 and 「表示」 menus, through the real window as a user works them.
-#include "cellstrip.h"
-#include "cellstripmodel.h"
-#include "codepage.h"
-#include "history.h"
-#include "objectnames.h"
-#include "testenv.h"
+#include "formats/codepage.h"
+#include "tests/support/objectnames.h"
+#include "tests/support/testenv.h"
+#include "transactions/history.h"
+#include "windows/cellstrip.h"
+#include "windows/cellstripmodel.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "commandline.h"
-#include "programrun.h"
+#include "formats/commandline.h"
+#include "tests/support/programrun.h"
 
 #include <QCoreApplication>
 #include <QProcess>

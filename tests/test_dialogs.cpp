@@ -3,16 +3,16 @@
 
 // The cell count dialog, the sample animations and the how-to window, driven as a user does.
 
-#include "cellcountdialog.h"
-#include "dialogcontrols.h"
-#include "howtowindow.h"
-#include "mainwindow.h"
-#include "objectnames.h"
-#include "qtplatform.h"
-#include "sampledialog.h"
-#include "secondarywindows.h"
-#include "testenv.h"
-#include "twips.h"
+#include "platform/qt/qtplatform.h"
+#include "tests/support/objectnames.h"
+#include "tests/support/testenv.h"
+#include "windows/cellcountdialog.h"
+#include "windows/dialogcontrols.h"
+#include "windows/howtowindow.h"
+#include "windows/mainwindow.h"
+#include "windows/sampledialog.h"
+#include "windows/secondarywindows.h"
+#include "windows/twips.h"
 
 #include <QAction>
 #include <QApplication>

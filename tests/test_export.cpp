@@ -4,15 +4,15 @@
 // Animated GIF and WebP export: the timing rule, the frame size, files read back with the
 // toolkit's own readers, refusals and failures that must leave an earlier file as it was, and
 // the menu item through the real window.
-#include "animationexport.h"
-#include "animationsaver.h"
-#include "commandline.h"
-#include "exportchecks.h"
-#include "exportframes.h"
-#include "exporttiming.h"
-#include "programrun.h"
-#include "scratchvolume.h"
-#include "testenv.h"
+#include "animexport/animationexport.h"
+#include "animexport/exportframes.h"
+#include "animexport/exporttiming.h"
+#include "formats/commandline.h"
+#include "tests/support/exportchecks.h"
+#include "tests/support/programrun.h"
+#include "tests/support/scratchvolume.h"
+#include "tests/support/testenv.h"
+#include "windows/animationsaver.h"
 
 #include <QAction>
 #include <QApplication>

@@ -10,15 +10,15 @@
 // Where nothing can be mounted, a full disk is imitated by a file-size limit, which makes a
 // write fail midway just as a disk that fills does. The program's own explanation is checked
 // in every locale the suite runs this test in (C.UTF-8 and ja_JP.UTF-8).
-#include "cellpicker.h"
-#include "folderlists.h"
-#include "mainwindow.h"
-#include "objectnames.h"
-#include "qtplatform.h"
-#include "scratchvolume.h"
-#include "secondarywindows.h"
-#include "systemerror.h"
-#include "testenv.h"
+#include "platform/qt/qtplatform.h"
+#include "platform/systemerror.h"
+#include "tests/support/objectnames.h"
+#include "tests/support/scratchvolume.h"
+#include "tests/support/testenv.h"
+#include "windows/cellpicker.h"
+#include "windows/folderlists.h"
+#include "windows/mainwindow.h"
+#include "windows/secondarywindows.h"
 
 #include <QAction>
 #include <QApplication>

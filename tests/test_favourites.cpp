@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "animationstate.h"
-#include "favouriteswindow.h"
-#include "mainwindow.h"
-#include "objectnames.h"
-#include "secondarywindows.h"
-#include "testenv.h"
+#include "animation/animationstate.h"
+#include "tests/support/objectnames.h"
+#include "tests/support/testenv.h"
+#include "windows/favouriteswindow.h"
+#include "windows/mainwindow.h"
+#include "windows/secondarywindows.h"
 
 #include <QAction>
 #include <QFile>

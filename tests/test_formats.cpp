@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "codepage.h"
-#include "listfiles.h"
-#include "naturalorder.h"
+#include "formats/codepage.h"
+#include "formats/listfiles.h"
+#include "formats/naturalorder.h"
 
 #include <QFile>
 #include <QTest>

@@ -3,10 +3,10 @@
 
 // The cell strip's edits without a window: what each makes of the frames, the count and its
 // marks, and undo and redo giving back exactly the animation before and after.
-#include "animationstate.h"
-#include "frameedits.h"
-#include "history.h"
-#include "testenv.h"
+#include "animation/animationstate.h"
+#include "animation/frameedits.h"
+#include "tests/support/testenv.h"
+#include "transactions/history.h"
 
 #include <QMap>
 #include <QTest>

@@ -4,8 +4,8 @@
 // Replays the fuzzers' seeds and every input a fuzzer ever found (tests/data/fuzz/<target>)
 // through the same checks the fuzz targets run, so a fixed finding stays fixed in every build,
 // the sanitizer build included.
-#include "fuzzchecks.h"
-#include "picturefixtures.h"
+#include "fuzz/fuzzchecks.h"
+#include "tools/fixtures/picturefixtures.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,9 +6,9 @@
 // Qt draws a character with the widget's font or, when that font lacks it, with the first
 // installed font that has it; so a character counts as drawable when Qt's own text layout
 // finds a real glyph for it in any font. A machine without a Japanese font fails here.
-#include "mainwindow.h"
-#include "secondarywindows.h"
-#include "testenv.h"
+#include "tests/support/testenv.h"
+#include "windows/mainwindow.h"
+#include "windows/secondarywindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,10 +5,10 @@
 // in device-independent pixels, and the frame pictures are kept and drawn at the screen's
 // device resolution rather than blown up from a copy at the logical size.
 // Run it with QT_SCALE_FACTOR set; it compares against itself run unscaled in a child process.
-#include "frameview.h"
-#include "mainwindow.h"
-#include "secondarywindows.h"
-#include "testenv.h"
+#include "tests/support/testenv.h"
+#include "windows/frameview.h"
+#include "windows/mainwindow.h"
+#include "windows/secondarywindows.h"
 
 #include <QApplication>
 #include <QMainWindow>

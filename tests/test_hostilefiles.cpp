@@ -4,15 +4,15 @@
 // Hostile files through the real windows: every picture variant shown correctly in the cell
 // picker's preview and taken into a frame slot; every broken or oversized file refused with
 // one message that names the problem, nothing changed.
-#include "cellpicker.h"
-#include "folderlists.h"
-#include "mainwindow.h"
-#include "objectnames.h"
-#include "picturebox.h"
-#include "picturechecks.h"
-#include "picturefixtures.h"
-#include "secondarywindows.h"
-#include "testenv.h"
+#include "tests/support/objectnames.h"
+#include "tests/support/picturechecks.h"
+#include "tests/support/testenv.h"
+#include "tools/fixtures/picturefixtures.h"
+#include "windows/cellpicker.h"
+#include "windows/folderlists.h"
+#include "windows/mainwindow.h"
+#include "windows/picturebox.h"
+#include "windows/secondarywindows.h"
 
 #include <QAction>
 #include <QDir>

@@ -5,14 +5,14 @@
 // load window, and every list either of them refuses. A file that is
 // accepted must show every picture correctly; one that is refused must change nothing and
 // show one message that names the problem.
-#include "favouriteswindow.h"
-#include "mainwindow.h"
-#include "objectnames.h"
-#include "packageloadwindow.h"
-#include "picturechecks.h"
-#include "picturefixtures.h"
-#include "secondarywindows.h"
-#include "testenv.h"
+#include "tests/support/objectnames.h"
+#include "tests/support/picturechecks.h"
+#include "tests/support/testenv.h"
+#include "tools/fixtures/picturefixtures.h"
+#include "windows/favouriteswindow.h"
+#include "windows/mainwindow.h"
+#include "windows/packageloadwindow.h"
+#include "windows/secondarywindows.h"
 
 #include <QAction>
 #include <QDir>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A cell's picture follows its file while the animation plays.
-#include "mainwindow.h"
-#include "testenv.h"
+#include "tests/support/testenv.h"
+#include "windows/mainwindow.h"
 
 #include <QElapsedTimer>
 #include <QFile>

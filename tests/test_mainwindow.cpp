@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "frameview.h"
-#include "mainwindow.h"
-#include "objectnames.h"
-#include "secondarywindows.h"
-#include "testenv.h"
+#include "tests/support/objectnames.h"
+#include "tests/support/testenv.h"
+#include "windows/frameview.h"
+#include "windows/mainwindow.h"
+#include "windows/secondarywindows.h"
 
 #include <QAction>
 #include <QBackingStore>

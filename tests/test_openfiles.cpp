@@ -3,10 +3,10 @@
 
 // Files and folders dropped on the main window or named on the command line become the
 // animation.
-#include "commandline.h"
-#include "mainwindow.h"
-#include "objectnames.h"
-#include "testenv.h"
+#include "formats/commandline.h"
+#include "tests/support/objectnames.h"
+#include "tests/support/testenv.h"
+#include "windows/mainwindow.h"
 
 #include <QDir>
 #include <QDropEvent>

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "animationstate.h"
-#include "mainwindow.h"
-#include "objectnames.h"
-#include "packageexportwindow.h"
-#include "packageloadwindow.h"
-#include "secondarywindows.h"
-#include "testenv.h"
+#include "animation/animationstate.h"
+#include "tests/support/objectnames.h"
+#include "tests/support/testenv.h"
+#include "windows/mainwindow.h"
+#include "windows/packageexportwindow.h"
+#include "windows/packageloadwindow.h"
+#include "windows/secondarywindows.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cellpicker.h"
-#include "folderlists.h"
-#include "mainwindow.h"
-#include "objectnames.h"
-#include "picturebox.h"
-#include "secondarywindows.h"
-#include "testenv.h"
-#include "twips.h"
+#include "tests/support/objectnames.h"
+#include "tests/support/testenv.h"
+#include "windows/cellpicker.h"
+#include "windows/folderlists.h"
+#include "windows/mainwindow.h"
+#include "windows/picturebox.h"
+#include "windows/secondarywindows.h"
+#include "windows/twips.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,10 +3,10 @@
 
 // Every picture variant the program must show, and the files it must refuse, through the one
 // decoding path the windows use.
-#include "picturechecks.h"
-#include "picturedecoder.h"
-#include "picturefit.h"
-#include "picturefixtures.h"
+#include "platform/picturedecoder.h"
+#include "platform/picturefit.h"
+#include "tests/support/picturechecks.h"
+#include "tools/fixtures/picturefixtures.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "testenv.h"
-#include "testplatform.h"
+#include "platform/testing/testplatform.h"
+#include "tests/support/testenv.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "mainwindow.h"
-#include "secondarywindows.h"
-#include "testenv.h"
+#include "tests/support/testenv.h"
+#include "windows/mainwindow.h"
+#include "windows/secondarywindows.h"
 
 #include <QAbstractButton>
 #include <QLabel>

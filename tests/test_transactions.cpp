@@ -3,15 +3,15 @@
 
 // What the windows ask for, without a window: each transaction takes its input and gives the
 // whole new animation or one error, with nothing half done.
-#include "animationstate.h"
-#include "cellsload.h"
-#include "favourites.h"
-#include "packageexport.h"
-#include "packageload.h"
-#include "pickload.h"
-#include "samples.h"
-#include "testenv.h"
-#include "testplatform.h"
+#include "animation/animationstate.h"
+#include "platform/testing/testplatform.h"
+#include "tests/support/testenv.h"
+#include "transactions/cellsload.h"
+#include "transactions/favourites.h"
+#include "transactions/packageexport.h"
+#include "transactions/packageload.h"
+#include "transactions/pickload.h"
+#include "transactions/samples.h"
 
 #include <QDir>
 #include <QFile>

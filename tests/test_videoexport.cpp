@@ -6,14 +6,14 @@
 // PNG's loop and delays read from its chunks, an earlier file kept on cancel and on a full
 // disk, the menu's filters and the command line; the video module loaded by a video export
 // alone, and a missing or wrong module refused with one message and nothing written.
-#include "animationexport.h"
-#include "animationsaver.h"
-#include "exportchecks.h"
-#include "exporttiming.h"
-#include "programrun.h"
-#include "scratchvolume.h"
-#include "testenv.h"
-#include "videoloader.h"
+#include "animexport/animationexport.h"
+#include "animexport/exporttiming.h"
+#include "animexport/videoloader.h"
+#include "tests/support/exportchecks.h"
+#include "tests/support/programrun.h"
+#include "tests/support/scratchvolume.h"
+#include "tests/support/testenv.h"
+#include "windows/animationsaver.h"
 
 #include <QApplication>
 #include <QDir>

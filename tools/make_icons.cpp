@@ -5,7 +5,7 @@
 // windows use, so the launcher and the title bars always show the same picture.
 // Usage: parapara_make_icons OUTPUT_FOLDER SIZE...
 // Each size N becomes OUTPUT_FOLDER/NxN/apps/parapara.png.
-#include "appicon.h"
+#include "windows/appicon.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -5,10 +5,10 @@
 // driven through their own menu items, buttons, lists and text boxes as a user would.
 // Usage (on an X display, e.g. under xvfb-run): parapara_screenshot_tool OUTPUT_FOLDER
 // Run it from a folder of drawings: the cell picker opens on the current folder.
-#include "application.h"
-#include "mainwindow.h"
-#include "qtplatform.h"
-#include "secondarywindows.h"
+#include "platform/qt/qtplatform.h"
+#include "windows/application.h"
+#include "windows/mainwindow.h"
+#include "windows/secondarywindows.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cellsload.h"
+#include "transactions/cellsload.h"
 
-#include "animationstate.h"
-#include "cellloader.h"
-#include "listfiles.h"
+#include "animation/animationstate.h"
+#include "animation/cellloader.h"
+#include "formats/listfiles.h"
 
 #include <QDir>
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "commandlineexport.h"
+#include "transactions/commandlineexport.h"
 
-#include "animationexport.h"
-#include "animationstate.h"
-#include "exportjob.h"
-#include "openfiles.h"
+#include "animation/animationstate.h"
+#include "animexport/animationexport.h"
+#include "transactions/exportjob.h"
+#include "transactions/openfiles.h"
 
 #include <QFileInfo>
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "commandline.h"
-#include "platform.h"
+#include "formats/commandline.h"
+#include "platform/platform.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "animationstate.h"
+#include "animation/animationstate.h"
 
 #include <QObject>
 #include <QString>

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "openfiles.h"
+#include "transactions/openfiles.h"
 
-#include "animationstate.h"
-#include "cellloader.h"
-#include "cellsload.h"
-#include "listfiles.h"
-#include "packageload.h"
+#include "animation/animationstate.h"
+#include "animation/cellloader.h"
+#include "formats/listfiles.h"
+#include "transactions/cellsload.h"
+#include "transactions/packageload.h"
 
 #include <QDir>
 #include <QFileInfo>

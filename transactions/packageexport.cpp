@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "packageexport.h"
+#include "transactions/packageexport.h"
 
-#include "animationstate.h"
-#include "codepage.h"
-#include "listfiles.h"
+#include "animation/animationstate.h"
+#include "formats/codepage.h"
+#include "formats/listfiles.h"
 
 #include <QDir>
 #include <QSet>

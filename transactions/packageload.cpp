@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "packageload.h"
+#include "transactions/packageload.h"
 
-#include "animationstate.h"
-#include "cellsload.h"
-#include "listfiles.h"
+#include "animation/animationstate.h"
+#include "formats/listfiles.h"
+#include "transactions/cellsload.h"
 
 #include <QDir>
 

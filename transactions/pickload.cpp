@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "pickload.h"
+#include "transactions/pickload.h"
 
-#include "animationstate.h"
-#include "cellloader.h"
+#include "animation/animationstate.h"
+#include "animation/cellloader.h"
 
 #include <QDir>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "samples.h"
+#include "transactions/samples.h"
 
-#include "animationstate.h"
+#include "animation/animationstate.h"
 
 #include <QImage>
 #include <QList>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "error.h"
-#include "platform.h"
+#include "formats/error.h"
+#include "platform/platform.h"
 
 #include <QStringList>
 

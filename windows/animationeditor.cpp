@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "animationeditor.h"
+#include "windows/animationeditor.h"
 
-#include "animationstate.h"
-#include "busycursor.h"
-#include "cellcountdialog.h"
-#include "cellstrip.h"
-#include "cellstripmodel.h"
-#include "handlerguard.h"
-#include "history.h"
-#include "openfiles.h"
-#include "platform.h"
-#include "playback.h"
+#include "animation/animationstate.h"
+#include "animation/playback.h"
+#include "platform/platform.h"
+#include "transactions/history.h"
+#include "transactions/openfiles.h"
+#include "windows/busycursor.h"
+#include "windows/cellcountdialog.h"
+#include "windows/cellstrip.h"
+#include "windows/cellstripmodel.h"
+#include "windows/handlerguard.h"
 
 #include <QAction>
 #include <QItemSelectionModel>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "appcontext.h"
-#include "frameedits.h"
+#include "animation/frameedits.h"
+#include "windows/appcontext.h"
 
 #include <QObject>
 

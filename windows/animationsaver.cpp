@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "animationsaver.h"
+#include "windows/animationsaver.h"
 
-#include "animationstate.h"
-#include "exportjob.h"
-#include "handlerguard.h"
-#include "platform.h"
-#include "playback.h"
+#include "animation/animationstate.h"
+#include "animation/playback.h"
+#include "platform/platform.h"
+#include "transactions/exportjob.h"
+#include "windows/handlerguard.h"
 
 #include <QAction>
 #include <QFileInfo>

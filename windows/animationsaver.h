@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "animationexport.h"
-#include "appcontext.h"
+#include "animexport/animationexport.h"
+#include "windows/appcontext.h"
 
 #include <QFutureWatcher>
 #include <QObject>

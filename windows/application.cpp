@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "application.h"
+#include "windows/application.h"
 
-#include "mainwindow.h"
-#include "secondarywindows.h"
-#include "sourcewatcher.h"
+#include "animation/sourcewatcher.h"
+#include "windows/mainwindow.h"
+#include "windows/secondarywindows.h"
 
 namespace pp {
 

@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "animationstate.h"
-#include "appcontext.h"
-#include "handlerguard.h"
-#include "history.h"
+#include "animation/animationstate.h"
+#include "transactions/history.h"
+#include "windows/appcontext.h"
+#include "windows/handlerguard.h"
 
 #include <memory>
 

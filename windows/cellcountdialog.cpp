@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cellcountdialog.h"
+#include "windows/cellcountdialog.h"
 
-#include "animationstate.h"
-#include "dialogcontrols.h"
-#include "platform.h"
-#include "twips.h"
+#include "animation/animationstate.h"
+#include "platform/platform.h"
+#include "windows/dialogcontrols.h"
+#include "windows/twips.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cellpicker.h"
+#include "windows/cellpicker.h"
 
-#include "animationstate.h"
-#include "busycursor.h"
-#include "dialogcontrols.h"
-#include "folderlists.h"
-#include "openfiles.h"
-#include "picturebox.h"
-#include "platform.h"
-#include "twips.h"
+#include "animation/animationstate.h"
+#include "platform/platform.h"
+#include "transactions/openfiles.h"
+#include "windows/busycursor.h"
+#include "windows/dialogcontrols.h"
+#include "windows/folderlists.h"
+#include "windows/picturebox.h"
+#include "windows/twips.h"
 
 #include <QLabel>
 #include <QPushButton>

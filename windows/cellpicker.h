@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "pickload.h"
-#include "secondarywindow.h"
+#include "transactions/pickload.h"
+#include "windows/secondarywindow.h"
 
 #include <QImage>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cellstrip.h"
+#include "windows/cellstrip.h"
 
-#include "cellstripmodel.h"
+#include "windows/cellstripmodel.h"
 
 #include <QDragEnterEvent>
 #include <QPainter>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cellstripmodel.h"
+#include "windows/cellstripmodel.h"
 
-#include "animationstate.h"
-#include "listfiles.h"
-#include "thumbnails.h"
+#include "animation/animationstate.h"
+#include "formats/listfiles.h"
+#include "windows/thumbnails.h"
 
 #include <QDataStream>
 #include <QIODevice>

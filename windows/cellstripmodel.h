@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "frameedits.h"
+#include "animation/frameedits.h"
 
 #include <QAbstractListModel>
 #include <QStringList>

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "favouriteswindow.h"
+#include "windows/favouriteswindow.h"
 
-#include "animationstate.h"
-#include "busycursor.h"
-#include "dialogcontrols.h"
-#include "favourites.h"
-#include "platform.h"
-#include "twips.h"
+#include "animation/animationstate.h"
+#include "platform/platform.h"
+#include "transactions/favourites.h"
+#include "windows/busycursor.h"
+#include "windows/dialogcontrols.h"
+#include "windows/twips.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "folderlists.h"
+#include "windows/folderlists.h"
 
-#include "listfiles.h"
+#include "formats/listfiles.h"
 
 #include <QApplication>
 #include <QDir>

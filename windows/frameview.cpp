@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "frameview.h"
+#include "windows/frameview.h"
 
-#include "animationstate.h"
-#include "picturecache.h"
-#include "picturefit.h"
-#include "playback.h"
+#include "animation/animationstate.h"
+#include "animation/picturecache.h"
+#include "animation/playback.h"
+#include "platform/picturefit.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "picturecache.h"
+#include "animation/picturecache.h"
 
 #include <QImage>
 #include <QRegion>

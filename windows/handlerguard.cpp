@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "handlerguard.h"
+#include "windows/handlerguard.h"
 
-#include "history.h"
+#include "transactions/history.h"
 
 namespace pp {
 

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "animationstate.h"
-#include "error.h"
-#include "platform.h"
+#include "animation/animationstate.h"
+#include "formats/error.h"
+#include "platform/platform.h"
 
 #include <QObject>
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "howtowindow.h"
+#include "windows/howtowindow.h"
 
-#include "dialogcontrols.h"
-#include "handlerguard.h"
-#include "platform.h"
-#include "twips.h"
+#include "platform/platform.h"
+#include "windows/dialogcontrols.h"
+#include "windows/handlerguard.h"
+#include "windows/twips.h"
 
 #include <QPushButton>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "secondarywindow.h"
+#include "windows/secondarywindow.h"
 
 #include <QStringList>
 

@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "animationstate.h"
-#include "appcontext.h"
-#include "handlerguard.h"
-#include "playback.h"
+#include "animation/animationstate.h"
+#include "animation/playback.h"
+#include "windows/appcontext.h"
+#include "windows/handlerguard.h"
 
 #include <QMainWindow>
 #include <QRegion>

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "packageexportwindow.h"
+#include "windows/packageexportwindow.h"
 
-#include "busycursor.h"
+#include "windows/busycursor.h"
 
-#include "animationstate.h"
-#include "dialogcontrols.h"
-#include "packageexport.h"
-#include "platform.h"
-#include "twips.h"
+#include "animation/animationstate.h"
+#include "platform/platform.h"
+#include "transactions/packageexport.h"
+#include "windows/dialogcontrols.h"
+#include "windows/twips.h"
 
 #include <QDir>
 #include <QLabel>

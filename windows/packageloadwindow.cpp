@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "packageloadwindow.h"
+#include "windows/packageloadwindow.h"
 
-#include "animationstate.h"
-#include "busycursor.h"
-#include "dialogcontrols.h"
-#include "handlerguard.h"
-#include "listfiles.h"
-#include "packageload.h"
-#include "platform.h"
-#include "twips.h"
+#include "animation/animationstate.h"
+#include "formats/listfiles.h"
+#include "platform/platform.h"
+#include "transactions/packageload.h"
+#include "windows/busycursor.h"
+#include "windows/dialogcontrols.h"
+#include "windows/handlerguard.h"
+#include "windows/twips.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sampledialog.h"
+#include "windows/sampledialog.h"
 
-#include "animationstate.h"
-#include "cellcountdialog.h"
-#include "dialogcontrols.h"
-#include "platform.h"
-#include "samples.h"
-#include "secondarywindows.h"
-#include "twips.h"
+#include "animation/animationstate.h"
+#include "platform/platform.h"
+#include "transactions/samples.h"
+#include "windows/cellcountdialog.h"
+#include "windows/dialogcontrols.h"
+#include "windows/secondarywindows.h"
+#include "windows/twips.h"
 
 #include <QPushButton>
 #include <QRadioButton>

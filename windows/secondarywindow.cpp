@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "secondarywindow.h"
+#include "windows/secondarywindow.h"
 
-#include "appicon.h"
-#include "dialogcontrols.h"
+#include "windows/appicon.h"
+#include "windows/dialogcontrols.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

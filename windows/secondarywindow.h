@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "appcontext.h"
-#include "handlerguard.h"
+#include "windows/appcontext.h"
+#include "windows/handlerguard.h"
 
 #include <QWidget>
 

@@ -3,14 +3,14 @@
 
 #pragma once
 
-#include "cellcountdialog.h"
-#include "cellpicker.h"
-#include "favouriteswindow.h"
-#include "howtowindow.h"
-#include "packageexportwindow.h"
-#include "packageloadwindow.h"
-#include "sampledialog.h"
-#include "secondarywindow.h"
+#include "windows/cellcountdialog.h"
+#include "windows/cellpicker.h"
+#include "windows/favouriteswindow.h"
+#include "windows/howtowindow.h"
+#include "windows/packageexportwindow.h"
+#include "windows/packageloadwindow.h"
+#include "windows/sampledialog.h"
+#include "windows/secondarywindow.h"
 
 namespace pp {
 

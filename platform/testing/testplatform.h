@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "localplatform.h"
+#include "platform/localplatform.h"
 
 #include <QList>
 #include <QMap>

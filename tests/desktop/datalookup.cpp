@@ -5,7 +5,7 @@
 // line, one path per line. The install test puts this beside the installed program and runs it
 // from an unrelated folder: it answers with the program's own lookup code, from the program's
 // own place in the installed tree.
-#include "qtplatform.h"
+#include "platform/qt/qtplatform.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exportchecks.h"
+#include "tests/support/exportchecks.h"
 
-#include "scratchvolume.h"
-#include "testenv.h"
+#include "tests/support/scratchvolume.h"
+#include "tests/support/testenv.h"
 
 #include <QDir>
 #include <QFile>

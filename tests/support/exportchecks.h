@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "animationexport.h"
+#include "animexport/animationexport.h"
 
 #include <QString>
 

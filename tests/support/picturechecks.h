@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "picturefixtures.h"
+#include "tools/fixtures/picturefixtures.h"
 
 #include <QImage>
 #include <QList>

@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "application.h"
-#include "mainwindow.h"
-#include "secondarywindows.h"
-#include "testplatform.h"
+#include "platform/testing/testplatform.h"
+#include "windows/application.h"
+#include "windows/mainwindow.h"
+#include "windows/secondarywindows.h"
 
 #include <QColor>
 #include <QImage>
