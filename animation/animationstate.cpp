@@ -52,10 +52,6 @@ QStringList AnimationData::cellPaths() const {
     return column(frames, &Frame::cellPath);
 }
 
-QStringList AnimationData::cellNames() const {
-    return column(frames, &Frame::cellName);
-}
-
 AnimationState::AnimationState(QObject* parent) : QObject(parent) {}
 
 template <class T, class Signal>

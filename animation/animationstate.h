@@ -75,7 +75,6 @@ struct AnimationData {
 
     // The whole cell table, column by column.
     QStringList cellPaths() const;
-    QStringList cellNames() const;
 };
 
 // Owns the shared animation state and applies the rules its writers follow. Every write goes
@@ -155,7 +154,8 @@ private:
     // Writes one field and signals its new value when it changed.
     template <class T, class Signal>
     void assign(T& field, const T& value, Signal signal);
-    // Replaces frames first.. with `replacement`, signalling the range that really changed.
+    // Lets `write` change frames first..first+count-1 one by one (given its offset and a copy of
+    // the frame), keeping and signalling only the range that really changed.
     template <class Write>
     void writeFrames(int first, int count, Write write);
 

@@ -149,7 +149,7 @@ void PackageLoadTest::importFromAnotherMachine() {
     QCOMPARE(d.frames.at(1).source, folder + QStringLiteral("ソ.gif"));
     QCOMPARE(d.frames.at(2).source, folder + QStringLiteral("c.jpg"));
     QVERIFY(d.cellPaths() == before.cellPaths());
-    QVERIFY(d.cellNames() == before.cellNames());
+    QVERIFY(cellNames(d) == cellNames(before));
 }
 
 void PackageLoadTest::rateOnly() {

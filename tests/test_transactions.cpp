@@ -200,7 +200,7 @@ void TransactionsTest::packageLeavesTheCellTable() {
     QCOMPARE(centreOf(d.frames.at(2).picture), QColor(Qt::red));
     QCOMPARE(centreOf(d.frames.at(3).picture), QColor(Qt::blue));
     QCOMPARE(d.cellPaths(), before.cellPaths());
-    QCOMPARE(d.cellNames(), before.cellNames());
+    QCOMPARE(cellNames(d), cellNames(before));
 }
 
 void TransactionsTest::packageEntryThroughALink_data() {

@@ -123,13 +123,22 @@ void doubleClickEntry(QListWidget* list, QListWidgetItem* item) {
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
 }
 
+QStringList cellNames(const AnimationData& animation) {
+    QStringList names;
+    names.reserve(animation.frames.size());
+    for (const Frame& frame : animation.frames) {
+        names << frame.cellName;
+    }
+    return names;
+}
+
 QString animationDifference(const AnimationData& a, const AnimationData& b) {
     if (a.cellCount != b.cellCount || a.pickPos != b.pickPos || a.loadedCount != b.loadedCount ||
         a.frameRate != b.frameRate || a.countMark != b.countMark || a.rateMark != b.rateMark ||
         a.timerInterval != b.timerInterval || a.loadStarted != b.loadStarted) {
         return QStringLiteral("counts, rate or marks changed");
     }
-    if (a.cellPaths() != b.cellPaths() || a.cellNames() != b.cellNames()) {
+    if (a.cellPaths() != b.cellPaths() || cellNames(a) != cellNames(b)) {
         return QStringLiteral("the cell table changed");
     }
     for (int i = 0; i < kSlotCount; ++i) {
@@ -155,7 +164,7 @@ void compareAnimation(const AnimationData& actual, const AnimationData& expected
     QCOMPARE(actual.timerInterval, expected.timerInterval);
     QCOMPARE(actual.pickPos, expected.pickPos);
     QVERIFY(actual.cellPaths() == expected.cellPaths());
-    QVERIFY(actual.cellNames() == expected.cellNames());
+    QVERIFY(cellNames(actual) == cellNames(expected));
     for (int i = 0; i < kSlotCount; ++i) {
         QVERIFY2(actual.frames.at(i).source == expected.frames.at(i).source,
                  qPrintable(QStringLiteral("slot %1's file").arg(i)));

@@ -90,6 +90,8 @@ QListWidgetItem* clickEntry(QListWidget* list, const QString& text,
 // release a real double-click delivers (QTest's mouseDClick alone sends no press).
 void doubleClickEntry(QListWidget* list, QListWidgetItem* item);
 
+// The cell table's names, entry by entry.
+QStringList cellNames(const AnimationData& animation);
 // What differs between two states of the animation, empty when nothing does.
 QString animationDifference(const AnimationData& a, const AnimationData& b);
 // Fails the test, naming what changed, when the animation is not as it was in the snapshot.
