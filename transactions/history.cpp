@@ -165,10 +165,11 @@ void HistoryStep::retire() {
 }
 
 SequenceStep::SequenceStep(AnimationState& state, const QString& name, const QList<Frame>& sequence)
-    : HistoryStep(state, name, state.data()), sequence_(sequence) {}
+    : HistoryStep(state, name, state.data()), frames_(sequence), count_(int(sequence.size())) {}
 
 void SequenceStep::perform(AnimationState& state) {
-    state.setSequence(sequence_);
+    state.setSequence(frames_.first(count_));
+    frames_ = state.data().frames;
 }
 
 // The stack drops its oldest steps only through its undo limit, which counts steps, not

@@ -57,13 +57,16 @@ public:
 
 protected:
     void perform(AnimationState& state) override;
-    void forget() override { sequence_.clear(); }
+    void forget() override { frames_ = FrameList(); }
 
 private:
-    QList<Frame> sequence_;
+    // The sequence's frames first; once performed, the state's whole list, which the state and
+    // the next step share rather than each holding a copy.
+    FrameList frames_;
+    int count_;
 };
 
-// The undo history of the animation: a step for each action that changed it. At least
+// The undo history of the animation: a step for each action that changed it. The newest
 // kStepLimit steps are kept while the pictures only the history keeps stay within
 // kPictureBudget; beyond it the oldest steps go first, the newest always stays.
 class History : public QObject {
@@ -73,7 +76,7 @@ public:
     // What the pictures kept only by the history may take at most.
     static constexpr qint64 kPictureBudget = qint64(256) << 20;
     // The steps kept at most; fewer when their pictures pass the budget.
-    static constexpr int kStepLimit = 200;
+    static constexpr int kStepLimit = 100;
 
     explicit History(AnimationState& state, QObject* parent = nullptr);
     ~History() override;
