@@ -132,18 +132,27 @@ bool AnimationEditor::apply(const QString& name, const FrameSequence& edited,
 }
 
 void AnimationEditor::chooseFrames(const QList<int>& frames) {
+    // The frames come in order: their items, in blocks of neighbours.
     QItemSelection chosen;
+    int first = -1;
     int row = -1;
     for (const int frame : frames) {
-        if (const int run = model_.runOfFrame(frame); run >= 0 && run != row) {
-            row = run;
-            chosen.merge(QItemSelection(model_.index(row), model_.index(row)),
-                         QItemSelectionModel::Select);
+        const int run = model_.runOfFrame(frame);
+        if (run < 0 || run == row) {
+            continue;
         }
+        if (row < 0 || run != row + 1) {
+            if (row >= 0) {
+                chosen.select(model_.index(first), model_.index(row));
+            }
+            first = run;
+        }
+        row = run;
     }
     if (row < 0) {
         return;
     }
+    chosen.select(model_.index(first), model_.index(row));
     QItemSelectionModel& selection = *strip_.selectionModel();
     selection.select(chosen, QItemSelectionModel::ClearAndSelect);
     // Edits after this one, and a paste, go on from the last of them.
