@@ -5,6 +5,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <utility>
 
 namespace pp {
 
@@ -80,36 +81,41 @@ void AnimationState::writeFrames(int first, int count, Write write) {
     }
 }
 
-void AnimationState::replaceFrames(FrameList frames) {
-    if (d_.frames.isSharedWith(frames)) {
-        return;
-    }
-    int first = -1;
-    int last = -1;
-    for (int i = 0; i < kCellTableSize; ++i) {
-        if (!d_.frames.at(i).sameAs(frames.at(i))) {
-            first = first < 0 ? i : first;
-            last = i;
+void AnimationState::announce(const AnimationData& old) {
+    if (!old.frames.isSharedWith(d_.frames)) {
+        int first = -1;
+        int last = -1;
+        for (int i = 0; i < kCellTableSize; ++i) {
+            if (!old.frames.at(i).sameAs(d_.frames.at(i))) {
+                first = first < 0 ? i : first;
+                last = i;
+            }
+        }
+        if (first >= 0) {
+            Q_EMIT framesChanged(first, last);
         }
     }
-    d_.frames = std::move(frames);
-    if (first >= 0) {
-        Q_EMIT framesChanged(first, last);
-    }
+    const auto changed = [this](const auto& before, const auto& now, auto signal) {
+        if (before != now) {
+            Q_EMIT(this->*signal)(now);
+        }
+    };
+    changed(old.cellCount, d_.cellCount, &AnimationState::cellCountChanged);
+    changed(old.countMark, d_.countMark, &AnimationState::countMarkChanged);
+    changed(old.frameRate, d_.frameRate, &AnimationState::frameRateChanged);
+    changed(old.rateMark, d_.rateMark, &AnimationState::rateMarkChanged);
+    changed(old.timerInterval, d_.timerInterval, &AnimationState::timerIntervalChanged);
+    changed(old.pickPos, d_.pickPos, &AnimationState::pickPosChanged);
+    changed(old.loadedCount, d_.loadedCount, &AnimationState::loadedCountChanged);
+    changed(old.loadStarted, d_.loadStarted, &AnimationState::loadStartedChanged);
+    changed(old.visible, d_.visible, &AnimationState::visibilityChanged);
 }
 
 void AnimationState::restore(const AnimationData& snapshot) {
-    // The frame list first, so that a view redrawn for a count or mark sees the frames too.
-    replaceFrames(snapshot.frames);
-    assign(d_.cellCount, snapshot.cellCount, &AnimationState::cellCountChanged);
-    assign(d_.countMark, snapshot.countMark, &AnimationState::countMarkChanged);
-    assign(d_.frameRate, snapshot.frameRate, &AnimationState::frameRateChanged);
-    assign(d_.rateMark, snapshot.rateMark, &AnimationState::rateMarkChanged);
-    assign(d_.timerInterval, snapshot.timerInterval, &AnimationState::timerIntervalChanged);
-    assign(d_.pickPos, snapshot.pickPos, &AnimationState::pickPosChanged);
-    assign(d_.loadedCount, snapshot.loadedCount, &AnimationState::loadedCountChanged);
-    assign(d_.loadStarted, snapshot.loadStarted, &AnimationState::loadStartedChanged);
-    setVisibleSlots(snapshot.visible);
+    // Every part is written before any is signalled, so that a view that follows the frames or
+    // the count sees the other one as it will be, not half of the change.
+    const AnimationData old = std::exchange(d_, snapshot);
+    announce(old);
 }
 
 void AnimationState::setCount(int count, int mark) {
@@ -231,10 +237,14 @@ void AnimationState::setSequence(const QList<Frame>& sequence) {
         frames.last().picture = QImage();
         frames.last().source.clear();
     }
-    replaceFrames(std::move(frames));
-    setCountWithMarks(count);
-    setLoadStarted();
-    setLoadedCount(count);
+    // Written whole, then signalled, as restore does.
+    const AnimationData old = d_;
+    d_.frames = std::move(frames);
+    d_.cellCount = count;
+    d_.countMark = isPresetCount(count) ? count : kCustomCountMark;
+    d_.loadStarted = true;
+    d_.loadedCount = count;
+    announce(old);
 }
 
 bool AnimationState::canContinueLoad() const {

@@ -149,8 +149,8 @@ private:
     void requireCellIndex(int index) const;
     void requireSlot(int slot) const;
     void setCount(int count, int mark);
-    // Makes `frames` the frame list, signalling the range that really changed.
-    void replaceFrames(FrameList frames);
+    // Signals every part that differs from `old`, the frames first.
+    void announce(const AnimationData& old);
     // Writes one field and signals its new value when it changed.
     template <class T, class Signal>
     void assign(T& field, const T& value, Signal signal);

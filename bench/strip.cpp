@@ -108,7 +108,7 @@ int main(int argc, char* argv[]) {
     std::vector<double> undos;
     for (int i = 0; i < 20; ++i) {
         const std::int64_t moved = pp::bench::nowNs();
-        model->onMove(rows, 0);
+        Q_EMIT model->moveRequested(rows, 0);
         moves.push_back(untilPainted(strip->viewport(), moved));
         const std::int64_t undone = pp::bench::nowNs();
         undo->trigger();
@@ -121,7 +121,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::processEvents();
     const double before = pp::bench::rssMb();
     for (int i = 0; i < steps; ++i) {
-        model->onMove({i % 50 + 100}, i % 50);
+        Q_EMIT model->moveRequested({i % 50 + 100}, i % 50);
     }
     QCoreApplication::processEvents();
     pp::bench::printResult("history_100_steps_mb", pp::bench::rssMb() - before);

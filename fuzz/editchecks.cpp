@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <memory>
 
 namespace pp::fuzz {
 
@@ -157,9 +158,7 @@ QString checkEdits(QByteArrayView bytes) {
             if (edited.size() < kMinCellCount || edited.size() > kMaxCellCount) {
                 continue;
             }
-            const AnimationData before = state.snapshot();
-            state.setSequence(edited);
-            history.record(QStringLiteral("編集"), before);
+            history.perform(std::make_unique<SequenceStep>(state, QStringLiteral("編集"), edited));
         }
         if (const QString wrong = checkConsistent(state.data()); !wrong.isEmpty()) {
             return wrong;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -97,6 +98,10 @@ private Q_SLOTS:
     void failedInsertChangesNothing();
     void holdRegisteredAsRepeatedPaths();
     void packageAfterEdits();
+    void editsTellTheViewWhatChanged_data();
+    void editsTellTheViewWhatChanged();
+    void holdTakenBackRightAfterDuplicate();
+    void frameOnScreenIsSignalled();
 };
 
 void TestCellStrip::menusAndTheWindowsSize() {
@@ -431,6 +436,167 @@ void TestCellStrip::packageAfterEdits() {
     QCOMPARE(readBytes(s.cwd.file(QStringLiteral("pkg.kfm"))),
              QByteArray("1\r\n") + listRecord("a.bmp") + listRecord("a.bmp") + listRecord("b.bmp") +
                  listRecord("c.bmp") + listRecord("c.bmp"));
+}
+
+namespace {
+
+// The rows of the spied signals (parent, first, last) as "first-last" texts.
+QStringList spans(const QSignalSpy& spy) {
+    QStringList texts;
+    for (const QList<QVariant>& signal : spy) {
+        texts << QStringLiteral("%1-%2").arg(signal.at(1).toInt()).arg(signal.at(2).toInt());
+    }
+    return texts;
+}
+
+// The rows whose shown data changed: not the thumbnails, which arrive when they are made, nor
+// the mark of the frame on screen.
+QList<int> changedRows(const QSignalSpy& spy) {
+    QSet<int> rows;
+    for (const QList<QVariant>& signal : spy) {
+        QList<int> roles = signal.at(2).value<QList<int>>();
+        roles.removeAll(Qt::DecorationRole);
+        roles.removeAll(CellStripModel::OnScreenRole);
+        if (roles.isEmpty()) {
+            continue;
+        }
+        for (int row = signal.at(0).toModelIndex().row(); row <= signal.at(1).toModelIndex().row();
+             ++row) {
+            rows.insert(row);
+        }
+    }
+    QList<int> sorted(rows.cbegin(), rows.cend());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+}  // namespace
+
+// An edit removes, inserts and changes only the items it touched, and leaves chosen what it
+// made, moved or changed; only an animation with no item left is reset.
+void TestCellStrip::editsTellTheViewWhatChanged_data() {
+    QTest::addColumn<QString>("frames");
+    QTest::addColumn<QList<int>>("clicked");  // Ctrl-clicked items, in order
+    QTest::addColumn<QStringList>("items");   // menu items chosen, in order
+    QTest::addColumn<int>("dropBefore");      // or the chosen items dragged before this item
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<QStringList>("inserted");
+    QTest::addColumn<QList<int>>("changed");
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<QList<int>>("chosen");
+
+    QTest::newRow("duplicate") << "abcde" << QList<int>{2} << QStringList{"actionDuplicate"} << -1
+                               << "abccde" << QStringList{} << QStringList{} << QList<int>{2, 3, 4}
+                               << false << QList<int>{2};
+    QTest::newRow("longer") << "abcde" << QList<int>{0, 2} << QStringList{"actionLonger"} << -1
+                            << "aabccde" << QStringList{} << QStringList{}
+                            << QList<int>{0, 1, 2, 3, 4} << false << QList<int>{0, 2};
+    QTest::newRow("delete") << "abcde" << QList<int>{1} << QStringList{"actionDelete"} << -1
+                            << "acde" << QStringList{"1-1"} << QStringList{} << QList<int>{1, 2, 3}
+                            << false << QList<int>{};
+    QTest::newRow("paste after the current item")
+        << "abcde" << QList<int>{1, 3} << QStringList{"actionCopy", "actionPaste"} << -1
+        << "abcdbde" << QStringList{} << QStringList{"4-5"} << QList<int>{6} << false
+        << QList<int>{4, 5};
+    QTest::newRow("reverse") << "abcde" << QList<int>{1, 3} << QStringList{"actionReverse"} << -1
+                             << "adcbe" << QStringList{"1-3"} << QStringList{"1-3"} << QList<int>{}
+                             << false << QList<int>{1, 3};
+    QTest::newRow("reverse everything: nothing stays")
+        << "ab" << QList<int>{0, 1} << QStringList{"actionReverse"} << -1 << "ba" << QStringList{}
+        << QStringList{} << QList<int>{} << true << QList<int>{0, 1};
+    QTest::newRow("move") << "abcde" << QList<int>{0} << QStringList{} << 3 << "bcade"
+                          << QStringList{"0-2"} << QStringList{"0-2"} << QList<int>{} << false
+                          << QList<int>{2};
+}
+
+void TestCellStrip::editsTellTheViewWhatChanged() {
+    QFETCH(QString, frames);
+    QFETCH(QList<int>, clicked);
+    QFETCH(QStringList, items);
+    QFETCH(int, dropBefore);
+    QFETCH(QString, after);
+    QFETCH(QStringList, removed);
+    QFETCH(QStringList, inserted);
+    QFETCH(QList<int>, changed);
+    QFETCH(bool, reset);
+    QFETCH(QList<int>, chosen);
+    Strip s;
+    s.open(frames);
+    for (int row : clicked) {
+        s.click(row, Qt::ControlModifier);
+    }
+    QSignalSpy removes(s.model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserts(s.model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changes(s.model, &QAbstractItemModel::dataChanged);
+    QSignalSpy resets(s.model, &QAbstractItemModel::modelReset);
+    for (const QString& item : items) {
+        chooseMenu(s, item);
+    }
+    if (dropBefore >= 0) {
+        QModelIndexList dragged;
+        for (int row : s.strip->chosenRows()) {
+            dragged << s.model->index(row);
+        }
+        const std::unique_ptr<QMimeData> mime(s.model->mimeData(dragged));
+        const QRect target = s.strip->visualRect(s.model->index(dropBefore));
+        const QPoint at(target.left() + 2, target.center().y());
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, mime.get(), Qt::LeftButton, {});
+        QCoreApplication::sendEvent(s.strip->viewport(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, mime.get(), Qt::LeftButton, {});
+        QCoreApplication::sendEvent(s.strip->viewport(), &move);
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, mime.get(), Qt::LeftButton, {});
+        QCoreApplication::sendEvent(s.strip->viewport(), &drop);
+    }
+    QTRY_COMPARE(s.frames(), after);
+    QCOMPARE(spans(removes), removed);
+    QCOMPARE(spans(inserts), inserted);
+    QCOMPARE(changedRows(changes), changed);
+    QCOMPARE(resets.size(), reset ? 1 : 0);
+    QCOMPARE(s.strip->chosenRows(), chosen);
+    if (!chosen.isEmpty()) {
+        QCOMPARE(s.strip->currentIndex().row(), chosen.last());
+    }
+}
+
+// Ctrl+D on a frame makes a hold of it, still chosen: − right after takes it back, and the
+// undo of that keeps the item chosen.
+void TestCellStrip::holdTakenBackRightAfterDuplicate() {
+    Strip s;
+    s.open(QStringLiteral("abc"));
+    s.click(1);
+    s.key(Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(s.frames(), QStringLiteral("abbc"));
+    s.key(Qt::Key_Minus);
+    QCOMPARE(s.frames(), QStringLiteral("abc"));
+    QCOMPARE(s.item(QStringLiteral("actionUndo"))->text(), QStringLiteral("元に戻す：短くする"));
+    QTest::keySequence(&s.mainWindow(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(s.frames(), QStringLiteral("abbc"));
+    QCOMPARE(s.strip->chosenRows(), QList<int>{1});
+    s.key(Qt::Key_Plus);
+    QCOMPARE(s.frames(), QStringLiteral("abbbc"));
+}
+
+// The item of the frame on screen is a role of the model like any other: its change is
+// signalled for the item left and the item reached.
+void TestCellStrip::frameOnScreenIsSignalled() {
+    Strip s;
+    s.open(QStringLiteral("aabc"));
+    QCoreApplication::processEvents();
+    QVERIFY(s.model->index(0).data(CellStripModel::OnScreenRole).toBool());
+    QSignalSpy changes(s.model, &QAbstractItemModel::dataChanged);
+    s.key(Qt::Key_Right);  // still the hold of a
+    s.key(Qt::Key_Right);
+    QCoreApplication::processEvents();
+    QList<int> rows;
+    for (const QList<QVariant>& signal : std::as_const(changes)) {
+        if (signal.at(2).value<QList<int>>() == QList<int>{CellStripModel::OnScreenRole}) {
+            rows << signal.at(0).toModelIndex().row();
+        }
+    }
+    QCOMPARE(rows, (QList<int>{0, 1}));
+    QVERIFY(!s.model->index(0).data(CellStripModel::OnScreenRole).toBool());
+    QVERIFY(s.model->index(1).data(CellStripModel::OnScreenRole).toBool());
 }
 
 QTEST_MAIN(TestCellStrip)

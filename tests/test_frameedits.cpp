@@ -62,6 +62,9 @@ private Q_SLOTS:
     void framesBeyondTheCountFollow();
     void historyKeepsItsPicturesWithinBounds();
     void oneLoadIsOneStep();
+    void historySteps_data();
+    void historySteps();
+    void droppedStepsLetGoOfTheirPictures();
 };
 
 void TestFrameEdits::runs_data() {
@@ -273,6 +276,139 @@ void TestFrameEdits::oneLoadIsOneStep() {
     history.undo();
     history.undo();
     test::compareAnimation(state.data(), start);
+}
+
+namespace {
+
+// The same animation, picture for picture (the same images, not merely equal pixels).
+void compareExactly(const AnimationData& actual, const AnimationData& expected) {
+    test::compareAnimation(actual, expected);
+    for (int i = 0; i < kCellTableSize; ++i) {
+        QVERIFY2(actual.frames.at(i).sameAs(expected.frames.at(i)),
+                 qPrintable(QStringLiteral("frame %1").arg(i)));
+    }
+    QCOMPARE(actual.visible, expected.visible);
+}
+
+}  // namespace
+
+// Each kind of step: performed, undone and redone, it gives back exactly the animation before
+// and after it, and leaves the frame on screen to playback.
+void TestFrameEdits::historySteps_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("an edit of the sequence") << "sequence";
+    QTest::newRow("a count from the menu") << "count";
+    QTest::newRow("a rate from the menu") << "rate";
+    QTest::newRow("pictures and cells read") << "read";
+    QTest::newRow("the cells of one load, merged") << "load";
+}
+
+void TestFrameEdits::historySteps() {
+    QFETCH(QString, kind);
+    Letters l;
+    AnimationState state;
+    History history(state);
+    state.setSequence(l.frames(QStringLiteral("abcXd")));
+    const AnimationData start = state.snapshot();
+    // Which frame is on screen is playback's: no step changes it.
+    SlotSet onScreen;
+    onScreen.set(2);
+    state.setVisibleSlots(onScreen);
+
+    const auto recorded = [&](const QString& name, auto change, bool mergeable = false) {
+        const AnimationData before = state.snapshot();
+        change();
+        history.record(name, before, mergeable);
+    };
+    if (kind == u"sequence") {
+        history.perform(std::make_unique<SequenceStep>(
+            state, QStringLiteral("複製"),
+            edits::duplicate(l.frames(QStringLiteral("abcXd")), {1})));
+    } else if (kind == u"count") {
+        recorded(QStringLiteral("セル枚数"), [&] { state.choosePresetCount(30); });
+    } else if (kind == u"rate") {
+        recorded(QStringLiteral("コマ間隔"), [&] { state.chooseRate(24); });
+    } else if (kind == u"read") {
+        recorded(QStringLiteral("読み出し"), [&] {
+            const FrameSequence read = l.frames(QStringLiteral("ef"));
+            state.setPictures(1, {read[0].picture, read[1].picture},
+                              {read[0].source, read[1].source});
+            state.setCells(1, {read[0].cellPath, read[1].cellPath},
+                           {read[0].cellName, read[1].cellName});
+        });
+    } else {
+        for (int cell = 0; cell < 3; ++cell) {
+            recorded(
+                QStringLiteral("セルのロード"),
+                [&] {
+                    const Frame frame = l.frames(QStringLiteral("efg").mid(cell, 1)).front();
+                    state.setCell(cell, frame.cellPath, frame.cellName);
+                    state.setPicture(cell, frame.picture, frame.source);
+                    state.setPickPos(cell + 1);
+                },
+                true);
+        }
+    }
+    const AnimationData end = state.snapshot();
+    QCOMPARE(history.steps(), 1);
+    QCOMPARE(history.position(), 1);
+
+    history.undo();
+    AnimationData expected = start;
+    expected.visible = onScreen;
+    compareExactly(state.data(), expected);
+    QVERIFY(!history.canUndo());
+    QVERIFY(history.canRedo());
+    history.redo();
+    compareExactly(state.data(), end);
+    history.undo();
+    compareExactly(state.data(), expected);
+}
+
+// A step dropped for the budget lets go of its pictures at once, and no undo reaches it.
+void TestFrameEdits::droppedStepsLetGoOfTheirPictures() {
+    AnimationState state;
+    History history(state);
+    const int steps = 60;
+    const int fit = int(History::kPictureBudget / (8 << 20));
+    // The first picture of the first animation, the last one dropped and the oldest one kept,
+    // also held here.
+    QMap<int, QImage> watched;
+    const auto animation = [&](int step) {
+        FrameSequence frames;
+        for (int i = 0; i < 2; ++i) {
+            QImage picture(1024, 1024, QImage::Format_RGB32);
+            picture.fill(QColor::fromHsv(step * 7 % 360, 100, 100));
+            if (i == 0 && (step == 0 || step == steps - fit - 1 || step == steps - fit)) {
+                watched.insert(step, picture);
+            }
+            frames.append(Frame{picture, QStringLiteral("/p/%1-%2.bmp").arg(step).arg(i), {}, {}});
+        }
+        return frames;
+    };
+    // Each step replaces both frames with new pictures of 4 MB: it keeps 8 MB for its undo.
+    state.setSequence(animation(0));
+    for (int step = 1; step <= steps; ++step) {
+        const AnimationData before = state.snapshot();
+        state.setSequence(animation(step));
+        history.record(QStringLiteral("読み出し"), before);
+    }
+    // The pictures of the animations before the oldest step kept are held by nothing else.
+    for (auto it = watched.cbegin(); it != watched.cend(); ++it) {
+        QCOMPARE(it.value().isDetached(), it.key() < steps - fit);
+    }
+    for (int i = 0; i < fit; ++i) {
+        QVERIFY(history.canUndo());
+        history.undo();
+    }
+    QVERIFY(!history.canUndo());
+    QCOMPARE(history.position(), 0);
+    QCOMPARE(history.steps(), fit);
+    QVERIFY(state.data().frames.at(0).picture.cacheKey() == watched.value(steps - fit).cacheKey());
+    while (history.canRedo()) {
+        history.redo();
+    }
+    QCOMPARE(state.data().frames.at(1).source, QStringLiteral("/p/%1-1.bmp").arg(steps));
 }
 
 QTEST_GUILESS_MAIN(TestFrameEdits)

@@ -3,12 +3,10 @@
 
 #include "transactions/history.h"
 
-#include <QHash>
+#include <QAction>
+#include <QCoreApplication>
 #include <QSet>
-#include <QUndoCommand>
-
-#include <memory>
-#include <vector>
+#include <QTranslator>
 
 namespace pp {
 
@@ -43,240 +41,205 @@ qint64 onlyIn(const FrameList& a, const FrameList& b) {
         return 0;
     }
     QSet<qint64> inB;
-    for (int i = 0; i < kSlotCount; ++i) {
-        inB.insert(b.at(i).picture.cacheKey());
+    for (const Frame& frame : b) {
+        inB.insert(frame.picture.cacheKey());
     }
     qint64 bytes = 0;
     QSet<qint64> counted;
-    for (int i = 0; i < kSlotCount; ++i) {
-        const QImage& picture = a.at(i).picture;
-        const qint64 key = picture.cacheKey();
-        if (!picture.isNull() && !inB.contains(key) && !counted.contains(key)) {
+    for (const Frame& frame : a) {
+        const qint64 key = frame.picture.cacheKey();
+        if (!frame.picture.isNull() && !inB.contains(key) && !counted.contains(key)) {
             counted.insert(key);
-            bytes += picture.sizeInBytes();
+            bytes += frame.picture.sizeInBytes();
         }
     }
     return bytes;
 }
 
-}  // namespace
-
-// Every frame the steps hold, each kept once however many steps hold it, so that a step costs a
-// number per frame rather than a copy of the frame list.
-class FramePool {
+// A change a handler has already made: redo makes the animation what it became, so pushing it
+// after the fact changes nothing.
+class RecordedStep : public HistoryStep {
 public:
-    QList<int> intern(const FrameList& frames) {
-        QList<int> ids;
-        ids.reserve(frames.size());
-        for (const Frame& frame : frames) {
-            const Key key{frame.picture.cacheKey(), frame.source, frame.cellPath, frame.cellName};
-            auto it = index_.constFind(key);
-            int id = 0;
-            if (it != index_.constEnd()) {
-                id = *it;
-            } else if (!free_.isEmpty()) {
-                id = free_.takeLast();
-                frames_[id] = frame;
-                index_.insert(key, id);
-            } else {
-                id = int(frames_.size());
-                frames_.append(frame);
-                refs_.append(0);
-                index_.insert(key, id);
-            }
-            ++refs_[id];
-            ids.append(id);
-        }
-        return ids;
-    }
-    void hold(const QList<int>& ids) {
-        for (int id : ids) {
-            ++refs_[id];
-        }
-    }
-    void release(const QList<int>& ids) {
-        for (int id : ids) {
-            if (--refs_[id] == 0) {
-                const Frame& frame = frames_.at(id);
-                index_.remove(
-                    Key{frame.picture.cacheKey(), frame.source, frame.cellPath, frame.cellName});
-                frames_[id] = Frame();
-                free_.append(id);
-            }
-        }
-    }
-    FrameList frames(const QList<int>& ids) const {
-        FrameList frames;
-        frames.reserve(ids.size());
-        for (int id : ids) {
-            frames.append(frames_.at(id));
-        }
-        return frames;
-    }
+    RecordedStep(AnimationState& state, const QString& name, const AnimationData& before,
+                 bool mergeable)
+        : HistoryStep(state, name, before), after_(state.data()), mergeable_(mergeable) {}
 
-private:
-    struct Key {
-        qint64 picture;
-        QString source;
-        QString cellPath;
-        QString cellName;
-        bool operator==(const Key&) const = default;
-    };
-    friend size_t qHash(const Key& key, size_t seed) {
-        return qHashMulti(seed, key.picture, key.source, key.cellPath, key.cellName);
-    }
-
-    QList<Frame> frames_;
-    QList<int> refs_;
-    QList<int> free_;
-    QHash<Key, int> index_;
-};
-
-// One step: the animation before and after it, its frames held by the pool.
-class HistoryStep : public QUndoCommand {
-public:
-    HistoryStep(History& history, const QString& name, const AnimationData& before,
-                const AnimationData& after, bool mergeable)
-        : QUndoCommand(name), history_(history), mergeable_(mergeable) {
-        removedBytes_ = onlyIn(before.frames, after.frames);
-        addedBytes_ = onlyIn(after.frames, before.frames);
-        before_ = compact(before, beforeIds_);
-        after_ = compact(after, afterIds_);
-    }
-    HistoryStep(const HistoryStep& other)
-        : QUndoCommand(other.text()),
-          history_(other.history_),
-          before_(other.before_),
-          after_(other.after_),
-          beforeIds_(other.beforeIds_),
-          afterIds_(other.afterIds_),
-          mergeable_(other.mergeable_),
-          removedBytes_(other.removedBytes_),
-          addedBytes_(other.addedBytes_) {
-        history_.pool_->hold(beforeIds_);
-        history_.pool_->hold(afterIds_);
-    }
-    HistoryStep& operator=(const HistoryStep&) = delete;
-    ~HistoryStep() override {
-        history_.pool_->release(beforeIds_);
-        history_.pool_->release(afterIds_);
-    }
-
-    void undo() override { show(before_, beforeIds_); }
-    void redo() override { show(after_, afterIds_); }
     int id() const override { return mergeable_ ? 1 : -1; }
     bool mergeWith(const QUndoCommand* other) override {
-        const auto* next = static_cast<const HistoryStep*>(other);
-        if (next->text() != text() || afterIds_ != next->beforeIds_ ||
-            !sameNumbers(after_, next->before_)) {
+        const auto* next = static_cast<const RecordedStep*>(other);
+        if (next->text() != text() || !sameAnimation(after_, next->before())) {
             return false;
         }
-        const FrameList before = history_.pool_->frames(beforeIds_);
-        const FrameList after = history_.pool_->frames(next->afterIds_);
-        history_.pool_->hold(next->afterIds_);
-        history_.pool_->release(afterIds_);
         after_ = next->after_;
-        afterIds_ = next->afterIds_;
-        removedBytes_ = onlyIn(before, after);
-        addedBytes_ = onlyIn(after, before);
+        measure(before().frames, after_.frames);
         return true;
     }
 
-    // The pictures the history keeps for this step: those it took away while it is done (for
-    // its undo), those it brought while it is undone (for its redo).
-    qint64 pictureBytes(bool done) const { return done ? removedBytes_ : addedBytes_; }
+protected:
+    void perform(AnimationState&) override { show(after_); }
+    void forget() override { after_ = AnimationData(); }
 
 private:
-    // The animation without its frames, which go to the pool as numbers.
-    AnimationData compact(const AnimationData& animation, QList<int>& ids) {
-        ids = history_.pool_->intern(animation.frames);
-        AnimationData rest = animation;
-        rest.frames = FrameList();
-        return rest;
-    }
-
-    void show(AnimationData animation, const QList<int>& ids) {
-        if (history_.replaying_) {
-            return;
-        }
-        animation.frames = history_.pool_->frames(ids);
-        // Which frame is on screen is playback's, not the step's.
-        animation.visible = history_.state_.data().visible;
-        history_.state_.restore(animation);
-    }
-
-    History& history_;
-    AnimationData before_;
     AnimationData after_;
-    QList<int> beforeIds_;
-    QList<int> afterIds_;
     bool mergeable_;
-    qint64 removedBytes_ = 0;
-    qint64 addedBytes_ = 0;
 };
 
-History::History(AnimationState& state, QObject* parent)
-    : QObject(parent), state_(state), pool_(std::make_unique<FramePool>()) {
+// The captions of the undo and redo items, which the toolkit makes from its own texts.
+class UndoCaptions : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, "QUndoStack") != 0) {
+            return {};
+        }
+        const QByteArrayView text(source);
+        if (text == "Undo %1") {
+            return QStringLiteral("元に戻す：%1");
+        }
+        if (text == "Undo") {
+            return QStringLiteral("元に戻す");
+        }
+        if (text == "Redo %1") {
+            return QStringLiteral("やり直し：%1");
+        }
+        if (text == "Redo") {
+            return QStringLiteral("やり直し");
+        }
+        return {};
+    }
+};
+
+// Makes an item of the stack in Japanese. The toolkit reads the captions' patterns when the item
+// is made, so the translator is needed only meanwhile.
+QAction* captioned(QAction* (QUndoStack::*create)(QObject*, const QString&) const,
+                   const QUndoStack& stack, QObject* parent, void (QUndoStack::*trigger)()) {
+    UndoCaptions captions;
+    QCoreApplication::installTranslator(&captions);
+    QAction* item = (stack.*create)(parent, QString());
+    QCoreApplication::removeTranslator(&captions);
+    // Every handler runs under the guard: the window triggers the step itself.
+    QObject::disconnect(item, &QAction::triggered, &stack, trigger);
+    return item;
+}
+
+}  // namespace
+
+HistoryStep::HistoryStep(AnimationState& state, const QString& name, const AnimationData& before)
+    : QUndoCommand(name), state_(state), before_(before) {}
+
+void HistoryStep::redo() {
+    if (isObsolete()) {
+        return;
+    }
+    perform(state_);
+    const AnimationData& after = state_.data();
+    if (sameAnimation(before_, after)) {
+        // The stack does not keep a step that changed nothing.
+        setObsolete(true);
+        return;
+    }
+    measure(before_.frames, after.frames);
+}
+
+void HistoryStep::undo() {
+    if (!isObsolete()) {
+        show(before_);
+    }
+}
+
+void HistoryStep::show(AnimationData animation) {
+    animation.visible = state_.data().visible;
+    state_.restore(animation);
+}
+
+void HistoryStep::measure(const FrameList& before, const FrameList& after) {
+    removedBytes_ = onlyIn(before, after);
+    addedBytes_ = onlyIn(after, before);
+}
+
+void HistoryStep::retire() {
+    setObsolete(true);
+    before_ = AnimationData();
+    forget();
+    removedBytes_ = 0;
+    addedBytes_ = 0;
+}
+
+SequenceStep::SequenceStep(AnimationState& state, const QString& name, const QList<Frame>& sequence)
+    : HistoryStep(state, name, state.data()), frames_(sequence), count_(int(sequence.size())) {}
+
+void SequenceStep::perform(AnimationState& state) {
+    state.setSequence(frames_.first(count_));
+    frames_ = state.data().frames;
+}
+
+// The stack drops its oldest steps only through its undo limit, which counts steps, not
+// pictures, and can be changed only while it is empty. So the steps that no longer fit the
+// budget are retired where they stand instead: each lets go of its pictures at once and is marked
+// obsolete, and an undo that reaches the retired steps at the bottom deletes them without
+// touching the animation. The stack is never rebuilt and no step is replayed.
+History::History(AnimationState& state, QObject* parent) : QObject(parent), state_(state) {
     stack_.setUndoLimit(kStepLimit);
-    connect(&stack_, &QUndoStack::indexChanged, this, &History::changed);
-    connect(&stack_, &QUndoStack::undoTextChanged, this, &History::changed);
-    connect(&stack_, &QUndoStack::redoTextChanged, this, &History::changed);
+}
+
+History::~History() = default;
+
+HistoryStep* History::step(int index) const {
+    // The stack hands out its steps read-only; retiring one is the history's own business.
+    return static_cast<HistoryStep*>(const_cast<QUndoCommand*>(stack_.command(index)));
 }
 
 void History::record(const QString& name, const AnimationData& before, bool mergeable) {
-    const AnimationData& after = state_.data();
-    if (sameAnimation(before, after)) {
+    if (sameAnimation(before, state_.data())) {
         return;
     }
-    replaying_ = true;
-    stack_.push(std::make_unique<HistoryStep>(*this, name, before, after, mergeable).release());
-    replaying_ = false;
-    // The newest step always stays, whatever its pictures take.
-    int drop = 0;
+    perform(std::make_unique<RecordedStep>(state_, name, before, mergeable));
+}
+
+void History::perform(std::unique_ptr<HistoryStep> step) {
+    stack_.push(step.release());  // the stack owns its steps
+    keepWithinBudget();
+}
+
+void History::keepWithinBudget() {
+    // Right after a push every step is done; the newest always stays, whatever it takes.
     qint64 bytes = keptPictureBytes();
-    while (bytes > kPictureBudget && drop < stack_.index() - 1) {
-        bytes -= static_cast<const HistoryStep*>(stack_.command(drop))->pictureBytes(true);
-        ++drop;
+    for (int i = retired(); bytes > kPictureBudget && i < stack_.index() - 1; ++i) {
+        bytes -= step(i)->pictureBytes(true);
+        step(i)->retire();
     }
-    if (drop > 0) {
-        dropOldest(drop);
+}
+
+int History::retired() const {
+    int count = 0;
+    while (count < stack_.count() && stack_.command(count)->isObsolete()) {
+        ++count;
     }
+    return count;
 }
 
 qint64 History::keptPictureBytes() const {
     qint64 bytes = 0;
     for (int i = 0; i < stack_.count(); ++i) {
-        bytes +=
-            static_cast<const HistoryStep*>(stack_.command(i))->pictureBytes(i < stack_.index());
+        bytes += step(i)->pictureBytes(i < stack_.index());
     }
     return bytes;
 }
 
-void History::dropOldest(int steps) {
-    // The stack cannot let go of its oldest steps alone: it is made again from the others,
-    // which leaves the state as it is.
-    std::vector<std::unique_ptr<HistoryStep>> kept;
-    for (int i = steps; i < stack_.count(); ++i) {
-        kept.push_back(
-            std::make_unique<HistoryStep>(*static_cast<const HistoryStep*>(stack_.command(i))));
-    }
-    const int index = stack_.index() - steps;
-    replaying_ = true;
-    stack_.clear();
-    for (std::unique_ptr<HistoryStep>& step : kept) {
-        stack_.push(step.release());  // the stack owns its steps
-    }
-    stack_.setIndex(index);
-    replaying_ = false;
+QAction* History::createUndoItem(QObject* parent) const {
+    return captioned(&QUndoStack::createUndoAction, stack_, parent, &QUndoStack::undo);
 }
 
-History::~History() {
-    // The steps give their frames back to the pool, which must outlive them.
-    stack_.clear();
+QAction* History::createRedoItem(QObject* parent) const {
+    return captioned(&QUndoStack::createRedoAction, stack_, parent, &QUndoStack::redo);
 }
 
 void History::undo() {
     stack_.undo();
+    // Nothing below the retired steps is left to undo: they go now, so that the undo item is
+    // disabled rather than naming a step it cannot give back.
+    while (stack_.index() > 0 && stack_.command(stack_.index() - 1)->isObsolete()) {
+        stack_.undo();
+    }
 }
 
 void History::redo() {

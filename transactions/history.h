@@ -7,17 +7,68 @@
 
 #include <QObject>
 #include <QString>
+#include <QUndoCommand>
 #include <QUndoStack>
 
 #include <memory>
 
 namespace pp {
 
-class FramePool;
+// One step of the undo history: redo performs its change on the animation, undo gives back the
+// animation as it was before it, exactly. A new kind of step is a subclass that performs its
+// change in perform() and lets go of what it keeps for that in forget().
+class HistoryStep : public QUndoCommand {
+public:
+    // `before` is the animation the step starts from.
+    HistoryStep(AnimationState& state, const QString& name, const AnimationData& before);
 
-// The undo history of the animation: each step keeps the animation as it was before and after,
-// shared with the state and the other steps, so undoing and redoing give back exactly what was.
-// The pictures only the history keeps are bounded; the oldest steps go first.
+    void redo() final;
+    void undo() final;
+
+    // The bytes of the pictures this step alone keeps the history holding: those it took away
+    // while it is done (for its undo), those it brought while it is undone (for its redo). At
+    // least what they take, since a picture two steps hold is counted by both.
+    qint64 pictureBytes(bool done) const { return done ? removedBytes_ : addedBytes_; }
+    // Too old to be kept: lets go of its pictures and leaves the stack the next time an undo
+    // reaches it.
+    void retire();
+
+protected:
+    virtual void perform(AnimationState& state) = 0;
+    virtual void forget() = 0;
+    // Counts the pictures the step keeps, from the animation before and after it.
+    void measure(const FrameList& before, const FrameList& after);
+    const AnimationData& before() const { return before_; }
+    // Makes `animation` the animation, the frame on screen left as it is: that is playback's,
+    // not a step's.
+    void show(AnimationData animation);
+
+private:
+    AnimationState& state_;
+    AnimationData before_;
+    qint64 removedBytes_ = 0;
+    qint64 addedBytes_ = 0;
+};
+
+// A step whose change the edit makes: the animation becomes `sequence`.
+class SequenceStep : public HistoryStep {
+public:
+    SequenceStep(AnimationState& state, const QString& name, const QList<Frame>& sequence);
+
+protected:
+    void perform(AnimationState& state) override;
+    void forget() override { frames_ = FrameList(); }
+
+private:
+    // The sequence's frames first; once performed, the state's whole list, which the state and
+    // the next step share rather than each holding a copy.
+    FrameList frames_;
+    int count_;
+};
+
+// The undo history of the animation: a step for each action that changed it. The newest
+// kStepLimit steps are kept while the pictures only the history keeps stay within
+// kPictureBudget; beyond it the oldest steps go first, the newest always stays.
 class History : public QObject {
     Q_OBJECT
 
@@ -25,46 +76,48 @@ public:
     // What the pictures kept only by the history may take at most.
     static constexpr qint64 kPictureBudget = qint64(256) << 20;
     // The steps kept at most; fewer when their pictures pass the budget.
-    static constexpr int kStepLimit = 1000;
+    static constexpr int kStepLimit = 100;
 
     explicit History(AnimationState& state, QObject* parent = nullptr);
     ~History() override;
 
-    // Records the step the state has just taken from `before`, named for the undo and redo items
-    // (「削除」). Nothing is recorded when the animation itself did not change: its frames, count,
-    // rate and marks. A mergeable step follows on from the last one of the same name when that
-    // ended where this one starts (the cells of one picker load).
+    // Records the change the state has just made from `before`, named for the undo and redo
+    // items (「削除」). Nothing is recorded when the animation itself did not change: its
+    // frames, count, rate and marks. A mergeable step follows on from the last one of the same
+    // name when that ended where this one starts (the cells of one picker load).
     void record(const QString& name, const AnimationData& before, bool mergeable = false);
+    // Performs `step` and keeps it, unless it changed nothing.
+    void perform(std::unique_ptr<HistoryStep> step);
+
+    // The undo and redo items of a menu: their captions name the step (「元に戻す：削除」) and
+    // they are enabled while there is one. Triggering them is the caller's, through undo() and
+    // redo().
+    QAction* createUndoItem(QObject* parent) const;
+    QAction* createRedoItem(QObject* parent) const;
 
     bool canUndo() const { return stack_.canUndo(); }
     bool canRedo() const { return stack_.canRedo(); }
     QString undoName() const { return stack_.undoText(); }
     QString redoName() const { return stack_.redoText(); }
-    int steps() const { return stack_.count(); }
+    // The steps kept, done and undone.
+    int steps() const { return stack_.count() - retired(); }
     // How many of the steps are done (the rest were undone).
-    int position() const { return stack_.index(); }
+    int position() const { return stack_.index() - retired(); }
     void undo();
     void redo();
 
-    // The bytes of the pictures the steps hold beyond the animation on screen: at least what
-    // they take, since a picture two steps hold is counted twice.
+    // The bytes of the pictures the steps hold beyond the animation on screen.
     qint64 keptPictureBytes() const;
 
-Q_SIGNALS:
-    // The undo or redo item's name or availability changed.
-    void changed();
-
 private:
-    friend class HistoryStep;
-    void dropOldest(int steps);
+    HistoryStep* step(int index) const;
+    // Retires the oldest steps until the pictures fit the budget.
+    void keepWithinBudget();
+    // The retired steps at the bottom of the stack, which no undo reaches.
+    int retired() const;
 
     AnimationState& state_;
-    // Declared before the stack: its steps hand their frames back as the stack goes.
-    std::unique_ptr<FramePool> pool_;
     QUndoStack stack_;
-    // While set, the steps leave the state alone: they are being pushed after the fact or
-    // rebuilt.
-    bool replaying_ = false;
 };
 
 }  // namespace pp

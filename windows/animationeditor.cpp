@@ -12,30 +12,40 @@
 #include "windows/cellcountdialog.h"
 #include "windows/cellstrip.h"
 #include "windows/cellstripmodel.h"
+#include "windows/editedframes.h"
 #include "windows/handlerguard.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QMenu>
 
+#include <algorithm>
+#include <memory>
+
 namespace pp {
 
 AnimationEditor::AnimationEditor(AppContext& context, Playback& playback, CellStrip& strip,
                                  CellStripModel& model, QObject* parent)
     : QObject(parent), context_(context), playback_(playback), strip_(strip), model_(model) {
-    model_.onMove = [this](const QList<int>& rows, int beforeRow) {
-        context_.guard.run([&] { moveRuns(rows, beforeRow); });
-    };
-    model_.onDropFiles = [this](const QStringList& files, int beforeRow) {
-        context_.guard.run([&] { dropFiles(files, beforeRow); });
-    };
+    connect(&model_, &CellStripModel::moveRequested, this,
+            [this](const QList<int>& rows, int beforeRow) {
+                context_.guard.run([&] { moveRuns(rows, beforeRow); });
+            });
+    connect(&model_, &CellStripModel::filesDropped, this,
+            [this](const QStringList& files, int beforeRow) {
+                context_.guard.run([&] { dropFiles(files, beforeRow); });
+            });
     connect(&strip_, &QAbstractItemView::clicked, this, &AnimationEditor::showClickedRun);
-    connect(context_.history, &History::changed, this, &AnimationEditor::showUndoNames);
 }
 
 QAction* AnimationEditor::addItem(QMenu* menu, const QString& name, const QString& caption,
                                   const QKeySequence& keys, void (AnimationEditor::*handler)()) {
-    QAction* item = menu->addAction(caption);
+    return addItem(menu, new QAction(caption, menu), name, keys, handler);
+}
+
+QAction* AnimationEditor::addItem(QMenu* menu, QAction* item, const QString& name,
+                                  const QKeySequence& keys, void (AnimationEditor::*handler)()) {
+    menu->addAction(item);
     item->setObjectName(name);
     if (!keys.isEmpty()) {
         item->setShortcut(keys);
@@ -45,11 +55,12 @@ QAction* AnimationEditor::addItem(QMenu* menu, const QString& name, const QStrin
 }
 
 void AnimationEditor::addItems(QMenu* menu) {
-    undoItem_ = addItem(menu, QStringLiteral("actionUndo"), QStringLiteral("元に戻す"),
-                        QKeySequence::Undo, &AnimationEditor::undo);
-    redoItem_ = addItem(menu, QStringLiteral("actionRedo"), QStringLiteral("やり直し"), {},
-                        &AnimationEditor::redo);
-    redoItem_->setShortcuts(
+    // The history keeps their captions and availability.
+    addItem(menu, context_.history->createUndoItem(menu), QStringLiteral("actionUndo"),
+            QKeySequence::Undo, &AnimationEditor::undo);
+    QAction* redoItem = addItem(menu, context_.history->createRedoItem(menu),
+                                QStringLiteral("actionRedo"), {}, &AnimationEditor::redo);
+    redoItem->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     menu->addSeparator();
     QAction* cutItem = addItem(menu, QStringLiteral("actionCut"), QStringLiteral("切り取り"),
@@ -79,7 +90,6 @@ void AnimationEditor::addItems(QMenu* menu) {
     connect(strip_.selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &AnimationEditor::updateItems);
     connect(&model_, &QAbstractItemModel::modelReset, this, &AnimationEditor::updateItems);
-    showUndoNames();
     updateItems();
 }
 
@@ -100,26 +110,14 @@ void AnimationEditor::updateItems() {
     insertItem_->setEnabled(stripShown_);
 }
 
-void AnimationEditor::showUndoNames() {
-    if (!undoItem_) {
-        return;
-    }
-    const History& history = *context_.history;
-    undoItem_->setEnabled(history.canUndo());
-    undoItem_->setText(history.canUndo() ? QStringLiteral("元に戻す：") + history.undoName()
-                                         : QStringLiteral("元に戻す"));
-    redoItem_->setEnabled(history.canRedo());
-    redoItem_->setText(history.canRedo() ? QStringLiteral("やり直し：") + history.redoName()
-                                         : QStringLiteral("やり直し"));
-}
-
 void AnimationEditor::keepFrameShown(int frame) {
     if (!playback_.isPlaying() && frame > 0) {
         playback_.showFrame(frame);
     }
 }
 
-bool AnimationEditor::apply(const QString& name, const FrameSequence& edited) {
+bool AnimationEditor::apply(const QString& name, const FrameSequence& edited,
+                            const QList<int>& chosenFrames) {
     if (playback_.isPlaying()) {
         playback_.stop();
     }
@@ -127,10 +125,38 @@ bool AnimationEditor::apply(const QString& name, const FrameSequence& edited) {
         return false;
     }
     const int frame = playback_.frameOnScreen();
-    context_.guard.recordStep(name);
-    context_.state.setSequence(edited);
+    context_.history->perform(std::make_unique<SequenceStep>(context_.state, name, edited));
     keepFrameShown(frame);
+    chooseFrames(chosenFrames);
     return true;
+}
+
+void AnimationEditor::chooseFrames(const QList<int>& frames) {
+    // The frames come in order: their items, in blocks of neighbours.
+    QItemSelection chosen;
+    int first = -1;
+    int row = -1;
+    for (const int frame : frames) {
+        const int run = model_.runOfFrame(frame);
+        if (run < 0 || run == row) {
+            continue;
+        }
+        if (row < 0 || run != row + 1) {
+            if (row >= 0) {
+                chosen.select(model_.index(first), model_.index(row));
+            }
+            first = run;
+        }
+        row = run;
+    }
+    if (row < 0) {
+        return;
+    }
+    chosen.select(model_.index(first), model_.index(row));
+    QItemSelectionModel& selection = *strip_.selectionModel();
+    selection.select(chosen, QItemSelectionModel::ClearAndSelect);
+    // Edits after this one, and a paste, go on from the last of them.
+    selection.setCurrentIndex(model_.index(row), QItemSelectionModel::NoUpdate);
 }
 
 void AnimationEditor::step(void (History::*direction)()) {
@@ -165,8 +191,10 @@ void AnimationEditor::copy() {
 }
 
 void AnimationEditor::paste() {
-    const int at = frameAfterRun(model_.sequence(), strip_.currentRun());
-    apply(QStringLiteral("貼り付け"), edits::insert(model_.sequence(), at, clipboard_));
+    const FrameSequence& frames = model_.sequence();
+    const int at = frameAfterRun(frames, strip_.currentRun());
+    apply(QStringLiteral("貼り付け"), edits::insert(frames, at, clipboard_),
+          editedframes::inserted(frames, at, int(clipboard_.size())));
 }
 
 void AnimationEditor::deleteFrames() {
@@ -174,19 +202,31 @@ void AnimationEditor::deleteFrames() {
 }
 
 void AnimationEditor::duplicate() {
-    apply(QStringLiteral("複製"), edits::duplicate(model_.sequence(), strip_.chosenRows()));
+    const FrameSequence& frames = model_.sequence();
+    const QList<int> rows = strip_.chosenRows();
+    apply(QStringLiteral("複製"), edits::duplicate(frames, rows),
+          editedframes::resized(frames, rows, [](int length) { return 2 * length; }));
 }
 
 void AnimationEditor::reverse() {
-    apply(QStringLiteral("逆順"), edits::reverse(model_.sequence(), strip_.chosenRows()));
+    const FrameSequence& frames = model_.sequence();
+    const QList<int> rows = strip_.chosenRows();
+    apply(QStringLiteral("逆順"), edits::reverse(frames, rows),
+          editedframes::inPlace(frames, rows));
 }
 
 void AnimationEditor::lengthen() {
-    apply(QStringLiteral("長くする"), edits::lengthen(model_.sequence(), strip_.chosenRows()));
+    const FrameSequence& frames = model_.sequence();
+    const QList<int> rows = strip_.chosenRows();
+    apply(QStringLiteral("長くする"), edits::lengthen(frames, rows),
+          editedframes::resized(frames, rows, [](int length) { return length + 1; }));
 }
 
 void AnimationEditor::shorten() {
-    apply(QStringLiteral("短くする"), edits::shorten(model_.sequence(), strip_.chosenRows()));
+    const FrameSequence& frames = model_.sequence();
+    const QList<int> rows = strip_.chosenRows();
+    apply(QStringLiteral("短くする"), edits::shorten(frames, rows),
+          editedframes::resized(frames, rows, [](int length) { return std::max(1, length - 1); }));
 }
 
 void AnimationEditor::insertPictures() {
@@ -205,16 +245,20 @@ void AnimationEditor::insertFiles(const QStringList& files, int at) {
     if (playback_.isPlaying()) {
         playback_.stop();
     }
-    Result<QList<Frame>> frames = [&] {
+    Result<QList<Frame>> read = [&] {
         const BusyCursor hourglass;
         return readPictureFrames(context_.platform, context_.state, files);
     }();
-    apply(QStringLiteral("絵の挿入"),
-          edits::insert(model_.sequence(), at, std::move(frames).take()));
+    const QList<Frame> pictures = std::move(read).take();
+    const FrameSequence& frames = model_.sequence();
+    apply(QStringLiteral("絵の挿入"), edits::insert(frames, at, pictures),
+          editedframes::inserted(frames, at, int(pictures.size())));
 }
 
 void AnimationEditor::moveRuns(const QList<int>& rows, int beforeRow) {
-    apply(QStringLiteral("移動"), edits::move(model_.sequence(), rows, beforeRow));
+    const FrameSequence& frames = model_.sequence();
+    apply(QStringLiteral("移動"), edits::move(frames, rows, beforeRow),
+          editedframes::moved(frames, rows, beforeRow));
 }
 
 void AnimationEditor::dropFiles(const QStringList& files, int beforeRow) {

@@ -42,8 +42,9 @@ public:
 private:
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption,
                      const QKeySequence& keys, void (AnimationEditor::*handler)());
+    QAction* addItem(QMenu* menu, QAction* item, const QString& name, const QKeySequence& keys,
+                     void (AnimationEditor::*handler)());
     void updateItems();
-    void showUndoNames();
 
     // The handlers of the items.
     void undo();
@@ -62,8 +63,12 @@ private:
     void dropFiles(const QStringList& files, int beforeRow);
     void showClickedRun(const QModelIndex& index);
 
-    // Makes `edited` the animation as the step `name`, unless its count is refused.
-    bool apply(const QString& name, const FrameSequence& edited);
+    // Makes `edited` the animation as the step `name`, unless its count is refused, and leaves
+    // the items of `chosenFrames` (frames of `edited`) chosen; without them the strip keeps what
+    // stays of the choice.
+    bool apply(const QString& name, const FrameSequence& edited,
+               const QList<int>& chosenFrames = {});
+    void chooseFrames(const QList<int>& frames);
     // Inserts pictures read from files before frame `at`.
     void insertFiles(const QStringList& files, int at);
     // Undo or redo, playback stopped first.
@@ -77,8 +82,6 @@ private:
     CellStripModel& model_;
     bool stripShown_ = false;
     FrameSequence clipboard_;
-    QAction* undoItem_ = nullptr;
-    QAction* redoItem_ = nullptr;
     QList<QAction*> selectionItems_;  // need chosen items
     QAction* pasteItem_ = nullptr;
     QAction* insertItem_ = nullptr;

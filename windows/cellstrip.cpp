@@ -132,6 +132,15 @@ CellStrip::CellStrip(CellStripModel& model, QWidget* parent) : QListView(parent)
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, mark_, qOverload<>(&QWidget::update));
 }
 
+void CellStrip::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                            const QList<int>& roles) {
+    // The mark of the item on screen is the bar's, not the items': playback repaints no item.
+    if (roles == QList<int>{CellStripModel::OnScreenRole}) {
+        return;
+    }
+    QListView::dataChanged(topLeft, bottomRight, roles);
+}
+
 void CellStrip::resizeEvent(QResizeEvent* event) {
     QListView::resizeEvent(event);
     const QRect view = viewport()->geometry();

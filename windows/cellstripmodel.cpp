@@ -43,16 +43,111 @@ void CellStripModel::follow() {
             return;
         }
     }
-    beginResetModel();
-    sequence_ = std::move(sequence);
-    runs_ = frameRuns(sequence_);
-    endResetModel();
+    QList<FrameRun> runs = frameRuns(sequence);
+    replace(std::move(sequence), std::move(runs));
     QSet<qint64> kept;
-    for (const Frame& frame : sequence_) {
+    for (const Frame& frame : std::as_const(sequence_)) {
         kept.insert(frame.picture.cacheKey());
     }
     thumbnails_.keepOnly(kept);
     setShown(shown_);
+    setOnScreen(frameOnScreen_ < 0 ? -1 : runOfFrame(frameOnScreen_));
+}
+
+namespace {
+
+// What the view shows of an item that stays: the roles that change when its run moves or
+// changes its length.
+QList<int> changedRoles(const FrameRun& before, const FrameRun& after) {
+    QList<int> roles;
+    if (before.first != after.first) {
+        roles << Qt::DisplayRole << CellStripModel::FirstFrameRole;
+    }
+    if (before.length != after.length) {
+        roles << CellStripModel::HoldRole;
+    }
+    if (!roles.isEmpty()) {
+        roles << Qt::AccessibleTextRole << Qt::ToolTipRole;
+    }
+    return roles;
+}
+
+}  // namespace
+
+void CellStripModel::replace(FrameSequence sequence, QList<FrameRun> runs) {
+    // An item stays when its run begins with the same frame: the items alike at the start and
+    // at the end stay, those between are removed and the new ones inserted.
+    const auto sameItem = [&](int oldRow, int newRow) {
+        return sequence_.at(runs_.at(oldRow).first).sameAs(sequence.at(runs.at(newRow).first));
+    };
+    const int oldCount = int(runs_.size());
+    const int newCount = int(runs.size());
+    int prefix = 0;
+    while (prefix < oldCount && prefix < newCount && sameItem(prefix, prefix)) {
+        ++prefix;
+    }
+    int suffix = 0;
+    while (suffix < oldCount - prefix && suffix < newCount - prefix &&
+           sameItem(oldCount - 1 - suffix, newCount - 1 - suffix)) {
+        ++suffix;
+    }
+    if (prefix + suffix == 0) {
+        // Nothing stays: a new animation.
+        beginResetModel();
+        sequence_ = std::move(sequence);
+        runs_ = std::move(runs);
+        endResetModel();
+        return;
+    }
+    const QList<FrameRun> before = runs_;
+    if (oldCount - suffix > prefix) {
+        beginRemoveRows({}, prefix, oldCount - suffix - 1);
+        runs_.remove(prefix, oldCount - suffix - prefix);
+        endRemoveRows();
+    }
+    if (newCount - suffix > prefix) {
+        beginInsertRows({}, prefix, newCount - suffix - 1);
+        sequence_ = std::move(sequence);
+        runs_ = std::move(runs);
+        endInsertRows();
+    } else {
+        sequence_ = std::move(sequence);
+        runs_ = std::move(runs);
+    }
+    // The items that stayed, in blocks of neighbours whose roles changed alike.
+    const auto announce = [&](int firstRow, int lastRow, const QList<int>& roles) {
+        if (!roles.isEmpty()) {
+            Q_EMIT dataChanged(index(firstRow), index(lastRow), roles);
+        }
+    };
+    const auto stayed = [&](int fromRow, int toRow, int shift) {
+        int blockStart = fromRow;
+        QList<int> blockRoles;
+        for (int row = fromRow; row < toRow; ++row) {
+            const QList<int> roles = changedRoles(before.at(row - shift), runs_.at(row));
+            if (roles != blockRoles) {
+                announce(blockStart, row - 1, blockRoles);
+                blockStart = row;
+                blockRoles = roles;
+            }
+        }
+        announce(blockStart, toRow - 1, blockRoles);
+    };
+    stayed(0, prefix, 0);
+    stayed(newCount - suffix, newCount, newCount - oldCount);
+}
+
+void CellStripModel::setOnScreen(int row) {
+    if (row == onScreen_) {
+        return;
+    }
+    const int previous = onScreen_;
+    onScreen_ = row;
+    for (const int changed : {previous, row}) {
+        if (changed >= 0 && changed < runs_.size()) {
+            Q_EMIT dataChanged(index(changed), index(changed), {OnScreenRole});
+        }
+    }
 }
 
 void CellStripModel::setShown(bool shown) {
@@ -89,7 +184,7 @@ QVariant CellStripModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return QString::number(run.first + 1);
         case Qt::DecorationRole:
-            return thumbnails_.thumbnail(sequence_.at(run.first).picture);
+            return thumbnails_.made(sequence_.at(run.first).picture);
         case Qt::AccessibleTextRole:
         case Qt::ToolTipRole:
             return accessibleName(index.row());
@@ -156,12 +251,7 @@ bool CellStripModel::dropMimeData(const QMimeData* data, Qt::DropAction, int row
         // The move is an edit of the animation, made once the view has finished the drop; the
         // view must not remove the rows itself.
         QMetaObject::invokeMethod(
-            this,
-            [this, rows, before] {
-                if (onMove) {
-                    onMove(rows, before);
-                }
-            },
+            this, [this, rows, before] { Q_EMIT moveRequested(rows, before); },
             Qt::QueuedConnection);
         return false;
     }
@@ -175,13 +265,7 @@ bool CellStripModel::dropMimeData(const QMimeData* data, Qt::DropAction, int row
         return false;
     }
     QMetaObject::invokeMethod(
-        this,
-        [this, files, before] {
-            if (onDropFiles) {
-                onDropFiles(files, before);
-            }
-        },
-        Qt::QueuedConnection);
+        this, [this, files, before] { Q_EMIT filesDropped(files, before); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -197,7 +281,8 @@ int CellStripModel::runOfFrame(int frame) const {
 
 int CellStripModel::markOnScreen(int frame) {
     const int previous = onScreen_;
-    onScreen_ = frame < 0 ? -1 : runOfFrame(frame);
+    frameOnScreen_ = frame;
+    setOnScreen(frame < 0 ? -1 : runOfFrame(frame));
     return previous;
 }
 

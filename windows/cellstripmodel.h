@@ -8,8 +8,6 @@
 #include <QAbstractListModel>
 #include <QStringList>
 
-#include <functional>
-
 namespace pp {
 
 class AnimationState;
@@ -17,8 +15,9 @@ class Thumbnails;
 
 // The items of the cell strip: one per run of frames that show the same picture, in order, each
 // with its thumbnail, its first frame's number and, for a hold, its length. It follows the
-// animation's frames and count. Dragged items and dropped files are handed to the window as
-// edits; the model itself never writes the state.
+// animation's frames and count: an edit inserts, removes and changes only the items it touched,
+// so the view keeps its chosen and current items. Dragged items and dropped files are handed to
+// the window as edits; the model itself never writes the state.
 class CellStripModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -47,20 +46,24 @@ public:
     // The item that holds frame `frame`, or -1.
     int runOfFrame(int frame) const;
     // Marks the item that holds the frame playback shows now (-1: none) and gives the item
-    // marked before; the view repaints the marks itself.
+    // marked before.
     int markOnScreen(int frame);
     int onScreenRow() const { return onScreen_; }
     // While shown, every item's thumbnail is made at once, on the worker threads, so that
     // scrolling or playing never waits for one; while hidden, none is made.
     void setShown(bool shown);
 
-    // Items dragged to stand before item `beforeRow`.
-    std::function<void(const QList<int>& rows, int beforeRow)> onMove;
+Q_SIGNALS:
+    // Items dragged to stand before item `beforeRow`, once the view has finished the drag.
+    void moveRequested(const QList<int>& rows, int beforeRow);
     // Files dropped from a file manager to stand before item `beforeRow`.
-    std::function<void(const QStringList& files, int beforeRow)> onDropFiles;
+    void filesDropped(const QStringList& files, int beforeRow);
 
 private:
     void follow();
+    // Tells the view which items the new runs inserted, removed and changed.
+    void replace(FrameSequence sequence, QList<FrameRun> runs);
+    void setOnScreen(int row);
     void thumbnailReady(qint64 key);
     QString accessibleName(int row) const;
 
@@ -69,6 +72,7 @@ private:
     FrameSequence sequence_;
     QList<FrameRun> runs_;
     int onScreen_ = -1;
+    int frameOnScreen_ = -1;
     bool shown_ = false;
 };
 

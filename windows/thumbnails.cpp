@@ -52,6 +52,10 @@ QImage Thumbnails::thumbnail(const QImage& picture) {
     return {};
 }
 
+QImage Thumbnails::made(const QImage& picture) const {
+    return made_.value(picture.cacheKey());
+}
+
 void Thumbnails::store(qint64 key, const QImage& thumbnail) {
     if (!pending_.remove(key)) {
         return;  // forgotten meanwhile

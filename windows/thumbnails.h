@@ -26,6 +26,8 @@ public:
     // Thumbnails made from now on have this size; those made before are forgotten.
     void setSize(QSize size);
     QImage thumbnail(const QImage& picture);
+    // The thumbnail of `picture` if it is made, else a null image; starts nothing.
+    QImage made(const QImage& picture) const;
     // Forgets the thumbnails of pictures not among `kept` (cache keys).
     void keepOnly(const QSet<qint64>& kept);
     qint64 bytes() const;
