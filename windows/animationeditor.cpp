@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QMenu>
+#include <QWidget>
 
 namespace pp {
 
@@ -29,7 +30,8 @@ AnimationEditor::AnimationEditor(AppContext& context, Playback& playback, CellSt
     model_.onDropFiles = [this](const QStringList& files, int beforeRow) {
         context_.guard.run([&] { dropFiles(files, beforeRow); });
     };
-    connect(&strip_, &QAbstractItemView::clicked, this, &AnimationEditor::showClickedRun);
+    connectHandler(context_.guard, &strip_, &QAbstractItemView::clicked, this,
+                   &AnimationEditor::showClickedRun);
     connect(context_.history, &History::changed, this, &AnimationEditor::showUndoNames);
 }
 
@@ -230,8 +232,32 @@ void AnimationEditor::showClickedRun(const QModelIndex& index) {
     }
 }
 
+void AnimationEditor::addStepKeys(QWidget* window) {
+    const std::pair<QKeySequence, void (AnimationEditor::*)()> keys[] = {
+        {QKeySequence(Qt::Key_Left), &AnimationEditor::stepBack},
+        {QKeySequence(Qt::Key_Right), &AnimationEditor::stepOn},
+        {QKeySequence(Qt::Key_Home), &AnimationEditor::showFirstFrame},
+        {QKeySequence(Qt::Key_End), &AnimationEditor::showLastFrame},
+    };
+    for (const auto& [key, handler] : keys) {
+        auto* action = new QAction(window);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(action);
+        connectHandler(context_.guard, action, &QAction::triggered, this, handler);
+    }
+}
+
 void AnimationEditor::stepBy(int delta) {
     playback_.showFrame(playback_.frameOnScreen() + delta);
+}
+
+void AnimationEditor::stepBack() {
+    stepBy(-1);
+}
+
+void AnimationEditor::stepOn() {
+    stepBy(1);
 }
 
 void AnimationEditor::showFirstFrame() {
