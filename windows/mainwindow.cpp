@@ -394,12 +394,12 @@ void MainWindow::showCellStrip(bool shown) {
 }
 
 void MainWindow::showZoom(int zoom) {
+    // Fitting starts from the size the window was last fitted to, else the one it has; read
+    // before the window is laid out anew, which may resize it.
+    const QSize remembered = views_->fitSize();
     applyViewMode();
-    if (zoom == ViewModes::kZoomFit && !views_->fullScreen()) {
-        // Fitting starts from the size the window was last fitted to, else the one it has.
-        if (const QSize remembered = views_->fitSize(); remembered.isValid()) {
-            resize(remembered);
-        }
+    if (zoom == ViewModes::kZoomFit && !views_->fullScreen() && remembered.isValid()) {
+        resize(remembered);
     }
 }
 
