@@ -108,6 +108,8 @@ private Q_SLOTS:
     void proportions();
     void pixelArtByWholeFactor();
     void fullScreenKeys();
+    void fullScreenComesBackWhereItWas_data();
+    void fullScreenComesBackWhereItWas();
     void lightTable();
     void cacheBoundAndFallback();
 };
@@ -422,6 +424,37 @@ void TestBigView::fullScreenKeys() {
     stop->setFocus();
     QTest::keyClick(stop, Qt::Key_Space);
     QVERIFY(!v.mainWindow().playback().isPlaying());
+}
+
+void TestBigView::fullScreenComesBackWhereItWas_data() {
+    QTest::addColumn<QString>("zoom");
+    QTest::addColumn<Qt::Key>("leave");
+    QTest::newRow("1x, Esc") << "actionZoom1" << Qt::Key_Escape;
+    QTest::newRow("3x, F11") << "actionZoom3" << Qt::Key_F11;
+    QTest::newRow("fitted, Esc") << "actionZoomFit" << Qt::Key_Escape;
+    QTest::newRow("fitted, F11") << "actionZoomFit" << Qt::Key_F11;
+}
+
+void TestBigView::fullScreenComesBackWhereItWas() {
+    QFETCH(QString, zoom);
+    QFETCH(Qt::Key, leave);
+    View v;
+    MainWindow& w = v.mainWindow();
+    chooseMenu(v, zoom);
+    if (zoom == u"actionZoomFit") {
+        w.resize(w.size() + QSize(150, 70));
+    }
+    // Away from the screen's corner, where a window that lost its place would land.
+    w.move(w.pos() + QPoint(130, 70));
+    QTRY_VERIFY(w.geometry().topLeft() != QPoint(0, 0));
+    const QRect before = w.geometry();
+    v.key(Qt::Key_F11);
+    QTRY_COMPARE(w.geometry(), w.screen()->geometry());
+    v.key(leave);
+    QTRY_VERIFY(!w.isFullScreen());
+    QTRY_COMPARE(w.geometry(), before);
+    QCOMPARE(v.view().size(),
+             QSize(before.width() - 31, before.height() - 53 - w.menuBar()->height()));
 }
 
 void TestBigView::lightTable() {

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <utility>
+
 using namespace pp;
 namespace names = pp::test::names;
 using pp::test::AppFixture;
@@ -116,6 +118,8 @@ private Q_SLOTS:
     void presetCountsAndRates_data();
     void presetCountsAndRates();
     void customItemOpensDialogWithoutMark();
+    void marksAfterAClickThatChangedNothing_data();
+    void marksAfterAClickThatChangedNothing();
     void playbackThroughTheWindow();
     void ticksShowWhatAFullRepaintShows();
     void stopMidPassShowsFirstCell();
@@ -365,6 +369,50 @@ void TestMainWindow::customItemOpensDialogWithoutMark() {
     QVERIFY(f.app->windows().cellCountDialog.get().isVisible());
     QVERIFY(!action(f.mainWindow(), QStringLiteral("m212"))->isChecked());
     QVERIFY(action(f.mainWindow(), QStringLiteral("m211(5)"))->isChecked());
+}
+
+void TestMainWindow::marksAfterAClickThatChangedNothing_data() {
+    QTest::addColumn<QString>("clicked");
+    // Where the handler fails: after the count, or the timer's interval, has changed but before
+    // the mark has, so that only the failure's undoing could put the mark back.
+    QTest::addColumn<QString>("failsAt");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("「自分で決める」 only opens the dialog") << "m212"
+                                                            << "" << 0;
+    QTest::newRow("the checked count again") << "m211(5)"
+                                             << "" << 0;
+    QTest::newRow("a count whose handler failed") << "m211(30)"
+                                                  << "count" << 1;
+    QTest::newRow("a rate whose handler failed") << "m221(24)"
+                                                 << "interval" << 1;
+}
+
+void TestMainWindow::marksAfterAClickThatChangedNothing() {
+    QFETCH(QString, clicked);
+    QFETCH(QString, failsAt);
+    AppFixture f;
+    MainWindow& w = f.mainWindow();
+    bool armed = true;
+    const auto fail = [&armed] {
+        if (std::exchange(armed, false)) {
+            throw Failure(Error{ErrorCode::OutOfMemory, QStringLiteral("failed"), {}});
+        }
+    };
+    if (failsAt == u"count") {
+        connect(&f.state(), &AnimationState::cellCountChanged, &w, fail);
+    } else if (failsAt == u"interval") {
+        connect(&f.state(), &AnimationState::timerIntervalChanged, &w, fail);
+    }
+    action(w, clicked)->trigger();
+    QTEST(int(f.platform.messages.size()), "messages");
+    QCOMPARE(f.state().data().countMark, 5);
+    QCOMPARE(f.state().data().rateMark, 1);
+    // Each group shows the state's mark, and only it.
+    for (const char* name : {"m211(5)", "m211(10)", "m211(30)", "m211(50)", "m212", "m221(1)",
+                             "m221(5)", "m221(10)", "m221(24)"}) {
+        const QString item = QString::fromLatin1(name);
+        QVERIFY2(action(w, item)->isChecked() == (item == u"m211(5)" || item == u"m221(1)"), name);
+    }
 }
 
 void TestMainWindow::playbackThroughTheWindow() {

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QMenu>
+#include <QWidget>
 
 #include <algorithm>
 #include <memory>
@@ -27,15 +28,12 @@ namespace pp {
 AnimationEditor::AnimationEditor(AppContext& context, Playback& playback, CellStrip& strip,
                                  CellStripModel& model, QObject* parent)
     : QObject(parent), context_(context), playback_(playback), strip_(strip), model_(model) {
-    connect(&model_, &CellStripModel::moveRequested, this,
-            [this](const QList<int>& rows, int beforeRow) {
-                context_.guard.run([&] { moveRuns(rows, beforeRow); });
-            });
-    connect(&model_, &CellStripModel::filesDropped, this,
-            [this](const QStringList& files, int beforeRow) {
-                context_.guard.run([&] { dropFiles(files, beforeRow); });
-            });
-    connect(&strip_, &QAbstractItemView::clicked, this, &AnimationEditor::showClickedRun);
+    connectHandler(context_.guard, &model_, &CellStripModel::moveRequested, this,
+                   &AnimationEditor::moveRuns);
+    connectHandler(context_.guard, &model_, &CellStripModel::filesDropped, this,
+                   &AnimationEditor::dropFiles);
+    connectHandler(context_.guard, &strip_, &QAbstractItemView::clicked, this,
+                   &AnimationEditor::showClickedRun);
 }
 
 QAction* AnimationEditor::addItem(QMenu* menu, const QString& name, const QString& caption,
@@ -274,8 +272,32 @@ void AnimationEditor::showClickedRun(const QModelIndex& index) {
     }
 }
 
+void AnimationEditor::addStepKeys(QWidget* window) {
+    const std::pair<QKeySequence, void (AnimationEditor::*)()> keys[] = {
+        {QKeySequence(Qt::Key_Left), &AnimationEditor::stepBack},
+        {QKeySequence(Qt::Key_Right), &AnimationEditor::stepOn},
+        {QKeySequence(Qt::Key_Home), &AnimationEditor::showFirstFrame},
+        {QKeySequence(Qt::Key_End), &AnimationEditor::showLastFrame},
+    };
+    for (const auto& [key, handler] : keys) {
+        auto* action = new QAction(window);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(action);
+        connectHandler(context_.guard, action, &QAction::triggered, this, handler);
+    }
+}
+
 void AnimationEditor::stepBy(int delta) {
     playback_.showFrame(playback_.frameOnScreen() + delta);
+}
+
+void AnimationEditor::stepBack() {
+    stepBy(-1);
+}
+
+void AnimationEditor::stepOn() {
+    stepBy(1);
 }
 
 void AnimationEditor::showFirstFrame() {

@@ -34,8 +34,13 @@ public:
     void addItems(QMenu* menu);
     void setStripShown(bool shown);
 
+    // Gives `window` the keys that step through the frames wherever its focus is: ←, →,
+    // Home, End.
+    void addStepKeys(QWidget* window);
     // While stopped: the frame `delta` frames on from the one on screen, the first, the last.
     void stepBy(int delta);
+    void stepBack();
+    void stepOn();
     void showFirstFrame();
     void showLastFrame();
 

@@ -62,7 +62,8 @@ QStringList filterTexts() {
 AnimationSaver::AnimationSaver(AppContext& context, QWidget& pictureArea, QAction& item,
                                QObject* parent)
     : QObject(parent), context_(context), pictureArea_(pictureArea), item_(item) {
-    connect(&watcher_, &QFutureWatcher<Status>::finished, this, &AnimationSaver::finish);
+    connectHandler(context_.guard, &watcher_, &QFutureWatcher<Status>::finished, this,
+                   &AnimationSaver::finish);
 }
 
 AnimationSaver::~AnimationSaver() {
@@ -111,7 +112,8 @@ void AnimationSaver::start(ExportJob job) {
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);
     dialog->setMinimumDuration(kProgressDelayMs);
-    connect(dialog, &QProgressDialog::canceled, this, [this] { cancelled_ = true; });
+    connectHandler(context_.guard, dialog, &QProgressDialog::canceled, this,
+                   [this] { cancelled_ = true; });
     dialog->setValue(0);
     progress_ = dialog;
 

@@ -74,19 +74,34 @@ private:
     int depth_ = 0;
 };
 
-// Connects a signal to a handler that runs under the guard. `handler` is a member function of
-// `receiver` taking no arguments, or any callable taking none.
+// Connects a signal to a handler that runs under the guard: the one way a window connects a
+// handler of the user's actions, so that none can escape the guard. `handler` is a member
+// function of `receiver`, given the signal's first arguments as it takes them, or any callable
+// taking none. A plain connect is left for displays that follow a change and cannot fail
+// (tests/check_handlers.sh holds the list).
+template <class Sender, class Signal, class Receiver, class Base, class... Args>
+QMetaObject::Connection connectHandler(HandlerGuard& guard, Sender* sender, Signal signal,
+                                       Receiver* receiver, void (Base::*handler)(Args...)) {
+    return QObject::connect(sender, signal, receiver, [&guard, receiver, handler](Args... args) {
+        guard.run([&] { (receiver->*handler)(args...); });
+    });
+}
+
 template <class Sender, class Signal, class Receiver, class Handler>
 QMetaObject::Connection connectHandler(HandlerGuard& guard, Sender* sender, Signal signal,
                                        Receiver* receiver, Handler handler) {
-    return QObject::connect(sender, signal, receiver, [&guard, receiver, handler]() {
-        guard.run([&] {
-            if constexpr (std::is_member_function_pointer_v<Handler>) {
-                std::invoke(handler, receiver);
-            } else {
-                std::invoke(handler);
-            }
-        });
+    return QObject::connect(sender, signal, receiver,
+                            [&guard, handler]() { guard.run([&] { std::invoke(handler); }); });
+}
+
+// The same, then `show` whether the handler failed or not: for a menu item whose check mark Qt
+// moved on the click before any handler ran, the mark is put where the state says it is.
+template <class Sender, class Signal, class Receiver, class Handler, class Show>
+QMetaObject::Connection connectHandler(HandlerGuard& guard, Sender* sender, Signal signal,
+                                       Receiver* receiver, Handler handler, Show show) {
+    return QObject::connect(sender, signal, receiver, [&guard, handler, show]() {
+        guard.run([&] { std::invoke(handler); });
+        std::invoke(show);
     });
 }
 

@@ -17,12 +17,13 @@
 #include "windows/dialogcontrols.h"
 #include "windows/frameview.h"
 #include "windows/handlerguard.h"
+#include "windows/menutable.h"
 #include "windows/numberlabel.h"
 #include "windows/secondarywindows.h"
 #include "windows/thumbnails.h"
 #include "windows/twips.h"
+#include "windows/viewmodes.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -33,8 +34,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-
-#include <chrono>
 
 namespace pp {
 
@@ -81,25 +80,10 @@ const QString keepAspectItem = QStringLiteral("actionKeepAspect");
 const QString lightTableItem = QStringLiteral("actionLightTable");
 }  // namespace names
 
-// Where the view's choices are kept between runs.
-namespace preferences {
-const QString cellStrip = QStringLiteral("view/cellStrip");
-const QString zoom = QStringLiteral("view/zoom");
-const QString fitSize = QStringLiteral("view/fitSize");
-const QString fullScreen = QStringLiteral("view/fullScreen");
-const QString keepAspect = QStringLiteral("view/keepAspect");
-const QString lightTable = QStringLiteral("view/lightTable");
-}  // namespace preferences
-
 // The picture area as the window was designed, border included.
-constexpr QRect kFrameViewRect = twipsRect(240, 120, 3975, 2535);
+constexpr QRect kFrameViewRect = ViewModes::kDesignedView;
 // How long a window being resized must rest before the frames are decoded at its new size.
 constexpr int kResizeSettleMs = 200;
-// In the larger views a frame decoded on another core is painted each tick, and the thread
-// that ticks sleeps between ticks beside a core busy decoding; waking it can take a few
-// milliseconds there. The last 2 ms before each tick are waited out awake instead: about 5 % of
-// a core at 24 frames a second, only in these views.
-constexpr std::chrono::milliseconds kLargeViewTickLead(2);
 
 constexpr QColor kNumberColour = bgrColour(0x00FFFFC0);
 
@@ -127,9 +111,10 @@ private:
     QPoint to_;
 };
 
-QLabel* makeNumberLabel(const QString& name, QRect geometry, QWidget* parent) {
-    QLabel* label =
-        placeLabel(new NumberLabel(QStringLiteral("0"), parent), name, geometry, kNumberColour);
+NumberLabel* makeNumberLabel(const QString& name, QRect geometry, QWidget* parent,
+                             int preparedNumbers = 0) {
+    auto* label = new NumberLabel(QStringLiteral("0"), parent, preparedNumbers);
+    placeLabel(label, name, geometry, kNumberColour);
     // A fixed size: a new text then asks the window for no layout pass, which the frame counter
     // would otherwise do on every tick.
     label->setFixedSize(geometry.size());
@@ -143,27 +128,39 @@ MainWindow::MainWindow(AppContext& context) : context_(context), playback_(conte
     setObjectName(names::window);
     setWindowTitle(QStringLiteral("ぽてりこアニメーション"));
     setWindowIcon(appIcon());
-    for (std::size_t i = 0; i < counterTexts_.size(); ++i) {
-        counterTexts_[i] = QString::number(i);
-    }
     context_.playback = &playback_;
     // Pictures, folders and packages dropped from a file manager are opened.
     setAcceptDrops(true);
+    views_ = new ViewModes(context_.platform, CellStrip::kHeight, this);
     buildControls();
     buildMenus();
+    addWindowKeys();
 
     const AnimationState& state = context_.state;
-    connect(&state, &AnimationState::cellCountChanged, this, &MainWindow::showCount);
-    connect(&state, &AnimationState::countMarkChanged, this, &MainWindow::showCountMark);
-    connect(&state, &AnimationState::rateMarkChanged, this, &MainWindow::showRateMark);
+    connect(&state, &AnimationState::cellCountChanged, countLabel_, &NumberLabel::showNumber);
+    connect(&state, &AnimationState::countMarkChanged, countItems_, &ChoiceGroup::show);
+    connect(&state, &AnimationState::rateMarkChanged, rateItems_, &ChoiceGroup::show);
     connect(&state, &AnimationState::framesChanged, frameView_, &FrameView::showFrames);
     connect(&state, &AnimationState::visibilityChanged, frameView_, &FrameView::showNewFrame);
-    connect(&playback_, &Playback::counterChanged, this, &MainWindow::showCounter);
+    connect(&playback_, &Playback::counterChanged, counterLabel_, &NumberLabel::showNumber);
     connect(&playback_, &Playback::playingChanged, this, &MainWindow::enableStart);
     connect(&playback_, &Playback::loopChanged, loopItem_, &QAction::setChecked);
     connect(saver_, &AnimationSaver::finished, this, &MainWindow::enableStart);
-    connect(frameView_, &FrameView::wheelSteps, this, &MainWindow::stepBy);
     connect(cache_, &PictureCache::pictureReady, frameView_, &FrameView::showDecoded);
+    // The wheel over the picture area steps as the arrow keys do.
+    connectHandler(context_.guard, frameView_, &FrameView::wheelSteps, editor_,
+                   &AnimationEditor::stepBy);
+
+    connect(views_, &ViewModes::stripShownChanged, stripItem_, &QAction::setChecked);
+    connect(views_, &ViewModes::stripShownChanged, this, &MainWindow::showCellStrip);
+    connect(views_, &ViewModes::zoomChanged, zoomItems_, &ChoiceGroup::show);
+    connect(views_, &ViewModes::zoomChanged, this, &MainWindow::showZoom);
+    connect(views_, &ViewModes::fullScreenChanged, fullScreenItem_, &QAction::setChecked);
+    connect(views_, &ViewModes::fullScreenChanged, this, &MainWindow::fillScreen);
+    connect(views_, &ViewModes::keepAspectChanged, keepAspectItem_, &QAction::setChecked);
+    connect(views_, &ViewModes::keepAspectChanged, this, &MainWindow::showKeepAspect);
+    connect(views_, &ViewModes::lightTableChanged, lightTableItem_, &QAction::setChecked);
+    connect(views_, &ViewModes::lightTableChanged, frameView_, &FrameView::setLightTable);
 }
 
 MainWindow::~MainWindow() {
@@ -173,8 +170,7 @@ MainWindow::~MainWindow() {
 void MainWindow::buildControls() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    clientSize_ = twipsSize(4440, 3330);
-    client->setFixedSize(clientSize_);
+    client->setFixedSize(ViewModes::kDesignedClient);
     setCentralWidget(client);
     client_ = client;
     // The picture area and the controls follow the client's size in the views that let it
@@ -194,7 +190,9 @@ void MainWindow::buildControls() {
                              twipsRect(2040, 2760, 1095, 495));
     setTabOrder(startButton_, stopButton_);
 
-    counterLabel_ = makeNumberLabel(names::counterLabel, twipsRect(3360, 2760, 375, 255), client);
+    // The frame counter's texts, which change on every tick, are made once.
+    counterLabel_ = makeNumberLabel(names::counterLabel, twipsRect(3360, 2760, 375, 255), client,
+                                    kSlotCount + 3);
     auto* line = new LineWidget(QPoint(px(3960), px(2760)), QPoint(px(3720), px(3120)), client);
     countLabel_ = makeNumberLabel(names::countLabel, twipsRect(3960, 2880, 375, 255), client);
     // Under a larger picture area the buttons keep their place from its left edge, the counter
@@ -207,51 +205,17 @@ void MainWindow::buildControls() {
         controls_.push_back({w, w->pos(), true});
     }
 
-    on(startButton_, &QPushButton::clicked, &MainWindow::startPlayback);
-    on(stopButton_, &QPushButton::clicked, &MainWindow::stopPlayback);
+    connectHandler(context_.guard, startButton_, &QPushButton::clicked, &playback_,
+                   &Playback::start);
+    connectHandler(context_.guard, stopButton_, &QPushButton::clicked, &playback_, &Playback::stop);
 
     // The cell strip lies under the controls, hidden until 「セル一覧」 shows it.
     thumbnails_ = new Thumbnails(CellStrip::thumbnailSize(), this);
     stripModel_ = new CellStripModel(context_.state, *thumbnails_, this);
     strip_ = new CellStrip(*stripModel_, client);
-    strip_->setGeometry(0, clientSize_.height(), clientSize_.width(), CellStrip::kHeight);
+    strip_->setGeometry(views_->place(ViewModes::kDesignedClient).strip);
     strip_->hide();
     editor_ = new AnimationEditor(context_, playback_, *strip_, *stripModel_, this);
-    addStepKeys();
-}
-
-QAction* MainWindow::addItem(QMenu* menu, const QString& name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-}
-
-QAction* MainWindow::addValueItem(QMenu* menu, QActionGroup* group, const QString& name,
-                                  const QString& caption, int value,
-                                  void (MainWindow::*handler)(int)) {
-    QAction* item = addItem(menu, name, caption);
-    item->setCheckable(true);
-    item->setData(value);
-    if (handler) {
-        connectHandler(context_.guard, item, &QAction::triggered, this,
-                       [this, handler, value] { (this->*handler)(value); });
-    }
-    // Added to the group after its handler is connected, so that the group's own reaction to
-    // the click (below) comes after the handler's.
-    group->addAction(item);
-    return item;
-}
-
-QMenu* MainWindow::addMenu(QWidget* parent, const QString& name, const QString& caption) {
-    QMenu* menu = nullptr;
-    if (auto* bar = qobject_cast<QMenuBar*>(parent)) {
-        menu = bar->addMenu(caption);
-    } else {
-        menu = static_cast<QMenu*>(parent)->addMenu(caption);
-    }
-    menu->setObjectName(name);
-    menu->menuAction()->setObjectName(name);
-    return menu;
 }
 
 template <auto window>
@@ -262,116 +226,126 @@ void MainWindow::showWindow() {
 void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
+    const AnimationState& state = context_.state;
+    countItems_ = new ChoiceGroup([&state] { return state.data().countMark; }, this);
+    rateItems_ = new ChoiceGroup([&state] { return state.data().rateMark; }, this);
+    zoomItems_ = new ChoiceGroup([this] { return views_->zoom(); }, this);
+    // The handlers of the choices: each item's value given to the one of its group.
+    const auto count = [this](int value) { return [this, value] { chooseCountPreset(value); }; };
+    const auto rate = [this](int value) { return [this, value] { chooseRate(value); }; };
+    const auto zoom = [this](int value) { return [this, value] { views_->setZoom(value); }; };
+    // A handler of this window.
+    const auto call = [this](auto handler) { return [this, handler] { (this->*handler)(); }; };
+    ViewModes& views = *views_;
+    using namespace names;
 
     // The menu tree with each menu's and item's object name (the names automation and the
-    // tests find them by) and caption.
-    mainMenu_ = addMenu(bar, names::mainMenu, QStringLiteral("メニュー"));
-    QMenu* loadMenu = addMenu(mainMenu_, names::loadMenu, QStringLiteral("アニメセルのロード"));
-    QAction* fromStart = addItem(loadMenu, names::fromStart, QStringLiteral("はじめから"));
-    continueItem_ = addItem(loadMenu, names::continueItem, QStringLiteral("つづきから"));
-    QAction* samples = addItem(mainMenu_, names::samples, QStringLiteral("サンプルアニメのロード"));
-    mainMenu_->addSeparator()->setObjectName(names::separator1);
-    QAction* howTo = addItem(mainMenu_, names::howTo, QStringLiteral("遊び方"));
-    mainMenu_->addSeparator()->setObjectName(names::separator2);
-    QAction* quit = addItem(mainMenu_, names::quit, QStringLiteral("終了"));
+    // tests find them by), caption, handler, shortcut and check mark.
+    const std::vector<MenuRow> rows = {
+        MenuRow::menu(0, mainMenu, QStringLiteral("メニュー")),
+        MenuRow::menu(1, loadMenu, QStringLiteral("アニメセルのロード")),
+        MenuRow::item(2, fromStart, QStringLiteral("はじめから"),
+                      call(&MainWindow::loadCellsFromStart)),
+        MenuRow::item(2, names::continueItem, QStringLiteral("つづきから"),
+                      call(&MainWindow::continueLoadingCells)),
+        MenuRow::item(1, samples, QStringLiteral("サンプルアニメのロード"),
+                      call(&MainWindow::showWindow<&SecondaryWindows::sampleDialog>)),
+        MenuRow::separator(1, separator1),
+        MenuRow::item(1, howTo, QStringLiteral("遊び方"),
+                      call(&MainWindow::showWindow<&SecondaryWindows::howTo>)),
+        MenuRow::separator(1, separator2),
+        MenuRow::item(1, quit, QStringLiteral("終了"), [this] { close(); }),
 
-    QMenu* settingsMenu = addMenu(bar, names::settingsMenu, QStringLiteral("設定"));
-    QMenu* countMenu = addMenu(settingsMenu, names::countMenu, QStringLiteral("セル枚数"));
-    countItems_ = new QActionGroup(this);
-    const std::pair<int, const char16_t*> counts[] = {
-        {5, u"5枚"}, {10, u"10枚"}, {30, u"３０枚"}, {50, u"５０枚"}};
-    for (const auto& [count, caption] : counts) {
-        addValueItem(countMenu, countItems_, names::countItem.arg(count),
-                     QString::fromUtf16(caption), count, &MainWindow::chooseCountPreset);
-    }
-    QAction* customCount = addValueItem(countMenu, countItems_, names::customCountItem,
-                                        QStringLiteral("自分で決める"), kCustomCountMark, nullptr);
-    QMenu* rateMenu = addMenu(settingsMenu, names::rateMenu, QStringLiteral("コマ間隔"));
-    rateItems_ = new QActionGroup(this);
-    const std::pair<int, const char16_t*> rates[] = {{1, u"1秒間に１コマ"},
-                                                     {5, u"１秒間に５コマ"},
-                                                     {10, u"１秒間に１０コマ"},
-                                                     {24, u"１秒間に２４コマ"}};
-    for (const auto& [rate, caption] : rates) {
-        addValueItem(rateMenu, rateItems_, names::rateItem.arg(rate), QString::fromUtf16(caption),
-                     rate, &MainWindow::chooseRate);
-    }
-    settingsMenu->addSeparator()->setObjectName(names::separator3);
-    loopItem_ = addItem(settingsMenu, names::loopItem, QStringLiteral("ループさせる"));
-    loopItem_->setCheckable(true);
+        MenuRow::menu(0, settingsMenu, QStringLiteral("設定")),
+        MenuRow::menu(1, countMenu, QStringLiteral("セル枚数")),
+        MenuRow::choice(2, countItem.arg(5), QStringLiteral("5枚"), count(5), countItems_, 5),
+        MenuRow::choice(2, countItem.arg(10), QStringLiteral("10枚"), count(10), countItems_, 10),
+        MenuRow::choice(2, countItem.arg(30), QStringLiteral("３０枚"), count(30), countItems_, 30),
+        MenuRow::choice(2, countItem.arg(50), QStringLiteral("５０枚"), count(50), countItems_, 50),
+        MenuRow::choice(2, customCountItem, QStringLiteral("自分で決める"),
+                        call(&MainWindow::showWindow<&SecondaryWindows::cellCountDialog>),
+                        countItems_, kCustomCountMark),
+        MenuRow::menu(1, rateMenu, QStringLiteral("コマ間隔")),
+        MenuRow::choice(2, rateItem.arg(1), QStringLiteral("1秒間に１コマ"), rate(1), rateItems_,
+                        1),
+        MenuRow::choice(2, rateItem.arg(5), QStringLiteral("１秒間に５コマ"), rate(5), rateItems_,
+                        5),
+        MenuRow::choice(2, rateItem.arg(10), QStringLiteral("１秒間に１０コマ"), rate(10),
+                        rateItems_, 10),
+        MenuRow::choice(2, rateItem.arg(24), QStringLiteral("１秒間に２４コマ"), rate(24),
+                        rateItems_, 24),
+        MenuRow::separator(1, separator3),
+        MenuRow::check(
+            1, names::loopItem, QStringLiteral("ループさせる"), [this] { playback_.toggleLoop(); },
+            [this] { return playback_.loopOn(); }),
 
-    QMenu* extrasMenu = addMenu(bar, names::extrasMenu, QStringLiteral("拡張機能"));
-    QAction* favourites =
-        addItem(extrasMenu, names::favourites, QStringLiteral("自作セルの登録と読み出し"));
-    QAction* packageExport =
-        addItem(extrasMenu, names::packageExport, QStringLiteral("コンバート"));
-    QAction* packageLoad =
-        addItem(extrasMenu, names::packageLoad, QStringLiteral("コンバートファイルのロード"));
-    QAction* save =
-        addItem(extrasMenu, names::saveAnimation, QStringLiteral("GIFアニメ・動画で保存"));
-    saver_ = new AnimationSaver(context_, *frameView_, *save, this);
+        MenuRow::menu(0, extrasMenu, QStringLiteral("拡張機能")),
+        MenuRow::item(1, favourites, QStringLiteral("自作セルの登録と読み出し"),
+                      call(&MainWindow::showWindow<&SecondaryWindows::favourites>)),
+        MenuRow::item(1, packageExport, QStringLiteral("コンバート"),
+                      call(&MainWindow::showWindow<&SecondaryWindows::packageExport>)),
+        MenuRow::item(1, packageLoad, QStringLiteral("コンバートファイルのロード"),
+                      call(&MainWindow::showWindow<&SecondaryWindows::packageLoad>)),
+        MenuRow::item(1, names::saveAnimation, QStringLiteral("GIFアニメ・動画で保存"),
+                      call(&MainWindow::saveAnimation)),
 
-    editor_->addItems(addMenu(bar, names::editMenu, QStringLiteral("編集")));
-    QMenu* viewMenu = addMenu(bar, names::viewMenu, QStringLiteral("表示"));
-    stripItem_ = addItem(viewMenu, names::cellStripItem, QStringLiteral("セル一覧"));
-    stripItem_->setCheckable(true);
-    connect(stripItem_, &QAction::toggled, this, &MainWindow::showCellStrip);
-    viewMenu->addSeparator();
-    zoomItems_ = new QActionGroup(this);
-    const std::pair<int, const char16_t*> zooms[] = {
-        {1, u"等倍"}, {2, u"2倍"}, {3, u"3倍"}, {kZoomFit, u"ウィンドウに合わせる"}};
-    for (const auto& [zoom, caption] : zooms) {
-        addValueItem(viewMenu, zoomItems_, names::zoomItems[zoom], QString::fromUtf16(caption),
-                     zoom, &MainWindow::chooseZoom);
-    }
-    viewMenu->addSeparator();
-    fullScreenItem_ = addItem(viewMenu, names::fullScreenItem, QStringLiteral("全画面"));
-    fullScreenItem_->setCheckable(true);
-    fullScreenItem_->setShortcut(QKeySequence(Qt::Key_F11));
-    // Also an action of the window itself: its key must work with the menu bar hidden.
+        // Its items are the editor's.
+        MenuRow::menu(0, editMenu, QStringLiteral("編集")),
+
+        MenuRow::menu(0, viewMenu, QStringLiteral("表示")),
+        MenuRow::check(
+            1, cellStripItem, QStringLiteral("セル一覧"),
+            [&views] { views.setStripShown(!views.stripShown()); },
+            [&views] { return views.stripShown(); }),
+        MenuRow::separator(1),
+        MenuRow::choice(1, zoomItems[1], QStringLiteral("等倍"), zoom(1), zoomItems_, 1),
+        MenuRow::choice(1, zoomItems[2], QStringLiteral("2倍"), zoom(2), zoomItems_, 2),
+        MenuRow::choice(1, zoomItems[3], QStringLiteral("3倍"), zoom(3), zoomItems_, 3),
+        MenuRow::choice(1, zoomItems[ViewModes::kZoomFit], QStringLiteral("ウィンドウに合わせる"),
+                        zoom(ViewModes::kZoomFit), zoomItems_, ViewModes::kZoomFit),
+        MenuRow::separator(1),
+        MenuRow::check(
+            1, fullScreenItem, QStringLiteral("全画面"),
+            [&views] { views.setFullScreen(!views.fullScreen()); },
+            [&views] { return views.fullScreen(); }, QKeySequence(Qt::Key_F11)),
+        MenuRow::check(
+            1, keepAspectItem, QStringLiteral("縦横比を保つ"),
+            [&views] { views.setKeepAspect(!views.keepAspect()); },
+            [&views] { return views.keepAspect(); }),
+        MenuRow::check(
+            1, lightTableItem, QStringLiteral("ライトテーブル"),
+            [&views] { views.setLightTable(!views.lightTable()); },
+            [&views] { return views.lightTable(); }),
+    };
+    const QHash<QString, QAction*> made = buildMenuTree(bar, context_.guard, rows);
+
+    continueItem_ = made.value(names::continueItem);
+    loopItem_ = made.value(names::loopItem);
+    stripItem_ = made.value(cellStripItem);
+    fullScreenItem_ = made.value(fullScreenItem);
+    keepAspectItem_ = made.value(keepAspectItem);
+    lightTableItem_ = made.value(lightTableItem);
+    on(made.value(mainMenu)->menu(), &QMenu::aboutToShow, &MainWindow::updateContinueItem);
+    saver_ = new AnimationSaver(context_, *frameView_, *made.value(names::saveAnimation), this);
+    editor_->addItems(made.value(editMenu)->menu());
+}
+
+void MainWindow::addWindowKeys() {
+    // Keys of the whole window, which work wherever the focus is and with the menu bar hidden.
+    editor_->addStepKeys(this);
     addAction(fullScreenItem_);
-    connect(fullScreenItem_, &QAction::toggled, this, &MainWindow::showFullScreenView);
     leaveFullScreen_ = new QAction(this);
     leaveFullScreen_->setShortcut(QKeySequence(Qt::Key_Escape));
     leaveFullScreen_->setEnabled(false);
     addAction(leaveFullScreen_);
-    connect(leaveFullScreen_, &QAction::triggered, fullScreenItem_,
-            [this] { fullScreenItem_->setChecked(false); });
+    connectHandler(context_.guard, leaveFullScreen_, &QAction::triggered, views_,
+                   [this] { views_->setFullScreen(false); });
     // Full screen hides the buttons: the space bar plays and stops there, as in every player.
     playOrStop_ = new QAction(this);
     playOrStop_->setShortcut(QKeySequence(Qt::Key_Space));
     playOrStop_->setEnabled(false);
     addAction(playOrStop_);
     on(playOrStop_, &QAction::triggered, &MainWindow::playOrStop);
-    keepAspectItem_ = addItem(viewMenu, names::keepAspectItem, QStringLiteral("縦横比を保つ"));
-    keepAspectItem_->setCheckable(true);
-    connect(keepAspectItem_, &QAction::toggled, this, &MainWindow::keepAspect);
-    lightTableItem_ = addItem(viewMenu, names::lightTableItem, QStringLiteral("ライトテーブル"));
-    lightTableItem_->setCheckable(true);
-    connect(lightTableItem_, &QAction::toggled, this, &MainWindow::showLightTable);
-
-    on(mainMenu_, &QMenu::aboutToShow, &MainWindow::updateContinueItem);
-    on(fromStart, &QAction::triggered, &MainWindow::loadCellsFromStart);
-    on(continueItem_, &QAction::triggered, &MainWindow::continueLoadingCells);
-    on(quit, &QAction::triggered, &MainWindow::quitProgram);
-    on(loopItem_, &QAction::triggered, &MainWindow::toggleLoop);
-    on(samples, &QAction::triggered, &MainWindow::showWindow<&SecondaryWindows::sampleDialog>);
-    on(howTo, &QAction::triggered, &MainWindow::showWindow<&SecondaryWindows::howTo>);
-    on(customCount, &QAction::triggered,
-       &MainWindow::showWindow<&SecondaryWindows::cellCountDialog>);
-    on(favourites, &QAction::triggered, &MainWindow::showWindow<&SecondaryWindows::favourites>);
-    on(packageExport, &QAction::triggered,
-       &MainWindow::showWindow<&SecondaryWindows::packageExport>);
-    on(packageLoad, &QAction::triggered, &MainWindow::showWindow<&SecondaryWindows::packageLoad>);
-    on(save, &QAction::triggered, &MainWindow::saveAnimation);
-
-    // Qt checks a clicked item of a group before its handler runs; a handler that changed
-    // nothing (「自分で決める」 only opens the dialog) or failed leaves the state's mark, shown
-    // again here.
-    connect(countItems_, &QActionGroup::triggered, this,
-            [this] { showCountMark(context_.state.data().countMark); });
-    connect(rateItems_, &QActionGroup::triggered, this,
-            [this] { showRateMark(context_.state.data().rateMark); });
 }
 
 void MainWindow::initialise() {
@@ -380,28 +354,20 @@ void MainWindow::initialise() {
     // Whatever size the view was left at, they are kept at the size of the designed area, the
     // larger views drawing from the cache.
     const qreal dpr = devicePixelRatioF();
-    const QSize designedArea = kFrameViewRect.size() - QSize(2, 2);
-    context_.state.setPictureTarget(PictureTarget{(QSizeF(designedArea) * dpr).toSize(), dpr});
+    context_.state.setPictureTarget(
+        PictureTarget{(QSizeF(ViewModes::designedPictureArea()) * dpr).toSize(), dpr});
     thumbnails_->setSize((QSizeF(CellStrip::thumbnailSize()) * dpr).toSize());
-    const Platform& platform = context_.platform;
-    stripItem_->setChecked(platform.preference(preferences::cellStrip, false).toBool());
-    int zoom = platform.preference(preferences::zoom, 1).toInt();
-    if (zoom < kZoomFit || zoom > 3) {
-        zoom = 1;
-    }
-    keepAspectItem_->setChecked(platform.preference(preferences::keepAspect, false).toBool());
-    lightTableItem_->setChecked(platform.preference(preferences::lightTable, false).toBool());
-    zoomItems_->actions().at(zoom == kZoomFit ? 3 : zoom - 1)->trigger();
-    fullScreenItem_->setChecked(platform.preference(preferences::fullScreen, false).toBool());
+    views_->load();
     applyViewMode();
     continueItem_->setEnabled(false);
     const AnimationData& d = context_.state.data();
-    showCount(d.cellCount);
-    showCountMark(d.countMark);
-    showRateMark(d.rateMark);
+    countLabel_->showNumber(d.cellCount);
+    countItems_->show(d.countMark);
+    rateItems_->show(d.rateMark);
+    zoomItems_->show(views_->zoom());
     loopItem_->setChecked(playback_.loopOn());
     enableStart();
-    showCounter(playback_.counter());
+    counterLabel_->showNumber(playback_.counter());
 }
 
 void MainWindow::showCellStrip(bool shown) {
@@ -421,72 +387,59 @@ void MainWindow::showCellStrip(bool shown) {
     }
     const QSize before = size();
     applyViewMode();
-    if (zoom_ == kZoomFit && !fullScreen_ && isVisible()) {
+    if (views_->zoom() == ViewModes::kZoomFit && !views_->fullScreen() && isVisible()) {
         // A window the user sized keeps its picture area; it grows by the strip.
         resize(before + QSize(0, shown ? CellStrip::kHeight : -CellStrip::kHeight));
     }
-    context_.platform.setPreference(preferences::cellStrip, shown);
 }
 
-void MainWindow::chooseZoom(int zoom) {
-    if (zoom == zoom_) {
-        return;
+void MainWindow::showZoom(int zoom) {
+    // Fitting starts from the size the window was last fitted to, else the one it has; read
+    // before the window is laid out anew, which may resize it.
+    const QSize remembered = views_->fitSize();
+    applyViewMode();
+    if (zoom == ViewModes::kZoomFit && !views_->fullScreen() && remembered.isValid()) {
+        resize(remembered);
     }
-    zoom_ = zoom;
-    if (zoom == kZoomFit && !fullScreen_) {
-        // Fitting starts from the size the window was last fitted to, else the one it has.
-        const QSize remembered =
-            context_.platform.preference(preferences::fitSize, QSize()).toSize();
-        applyViewMode();
-        if (remembered.isValid()) {
-            resize(remembered);
-        }
-    } else {
-        applyViewMode();
-    }
-    context_.platform.setPreference(preferences::zoom, zoom);
 }
 
-void MainWindow::showFullScreenView(bool on) {
-    if (on == fullScreen_) {
-        return;
+void MainWindow::fillScreen(bool on) {
+    if (on) {
+        // Where the window is, to come back there: a window manager (or none) puts a window
+        // that leaves a full screen wherever it likes.
+        normalGeometry_ = isVisible() ? std::optional(geometry()) : std::nullopt;
     }
-    fullScreen_ = on;
     leaveFullScreen_->setEnabled(on);
     playOrStop_->setEnabled(on);
     applyViewMode();
-    context_.platform.setPreference(preferences::fullScreen, on);
+    if (!on && normalGeometry_) {
+        setGeometry(*normalGeometry_);
+        normalGeometry_.reset();
+    }
 }
 
 void MainWindow::playOrStop() {
     if (playback_.isPlaying()) {
-        stopPlayback();
+        playback_.stop();
     } else if (startButton_->isEnabled()) {
-        startPlayback();
+        playback_.start();
     }
 }
 
-void MainWindow::keepAspect(bool keep) {
+void MainWindow::showKeepAspect(bool keep) {
     frameView_->setKeepAspect(keep);
     updateCacheTarget();
-    context_.platform.setPreference(preferences::keepAspect, keep);
-}
-
-void MainWindow::showLightTable(bool on) {
-    frameView_->setLightTable(on);
-    context_.platform.setPreference(preferences::lightTable, on);
 }
 
 void MainWindow::applyViewMode() {
-    const bool stripShown = stripItem_->isChecked() && !fullScreen_;
-    const QSize stripSpace(0, stripShown ? CellStrip::kHeight : 0);
-    menuBar()->setVisible(!fullScreen_);
+    const bool fullScreen = views_->fullScreen();
+    menuBar()->setVisible(!fullScreen);
     for (const Placed& c : controls_) {
-        c.widget->setVisible(!fullScreen_);
+        c.widget->setVisible(!fullScreen);
     }
-    strip_->setVisible(stripShown);
-    frameView_->setFullScreen(fullScreen_);
-    if (fullScreen_) {
+    strip_->setVisible(views_->stripVisible());
+    frameView_->setFullScreen(fullScreen);
+    if (fullScreen) {
         client_->setMinimumSize(0, 0);
         client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         // The window's size hints must say it can grow before the window manager is asked:
@@ -500,19 +453,18 @@ void MainWindow::applyViewMode() {
         }
     } else {
         setWindowState(windowState() & ~Qt::WindowFullScreen);
-        if (zoom_ == kZoomFit) {
-            client_->setMinimumSize(clientSize_ + stripSpace);
+        if (views_->clientResizable()) {
+            client_->setMinimumSize(views_->clientMinimum());
             client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         } else {
-            const QSize grow = kFrameViewRect.size() * (zoom_ - 1);
-            client_->setFixedSize(clientSize_ + grow + stripSpace);
+            client_->setFixedSize(views_->clientMinimum());
         }
     }
     placeControls();
-    if (!fullScreen_ && zoom_ != kZoomFit) {
+    if (!views_->clientResizable()) {
         adjustSize();
     }
-    if (fullScreen_) {
+    if (fullScreen) {
         // The screen's size arrives with the window manager's resize, which settles the cache.
         resizeSettle_.start();
     } else {
@@ -521,130 +473,54 @@ void MainWindow::applyViewMode() {
 }
 
 void MainWindow::placeControls() {
-    const QSize designed = kFrameViewRect.size();
-    if (fullScreen_) {
-        frameView_->setGeometry(client_->rect());
+    const ViewModes::Placement placement = views_->place(client_->size());
+    frameView_->setGeometry(placement.view);
+    if (views_->fullScreen()) {
         return;
     }
-    const int stripHeight = strip_->isVisibleTo(this) ? CellStrip::kHeight : 0;
-    const QSize area = zoom_ == kZoomFit
-                           ? (client_->size() - (clientSize_ - designed) - QSize(0, stripHeight))
-                                 .expandedTo(designed)
-                           : designed * zoom_;
-    const QSize grow = area - designed;
-    frameView_->setGeometry(QRect(kFrameViewRect.topLeft(), area));
     for (const Placed& c : controls_) {
-        c.widget->move(c.designed + QPoint(c.followsRight ? grow.width() : 0, grow.height()));
+        c.widget->move(placement.control(c.designed, c.followsRight));
     }
-    strip_->setGeometry(0, clientSize_.height() + grow.height(), clientSize_.width() + grow.width(),
-                        CellStrip::kHeight);
+    strip_->setGeometry(placement.strip);
 }
 
 void MainWindow::updateCacheTarget() {
     resizeSettle_.stop();
     const qreal dpr = devicePixelRatioF();
-    const QSize area = (QSizeF(frameView_->pictureArea()) * dpr).toSize();
-    const bool keep = keepAspectItem_->isChecked();
-    if (area == context_.state.pictureTarget().devicePixels && !keep) {
+    const QSize area = frameView_->pictureArea();
+    const bool decodes = views_->decodesAtAreaSize(area, dpr);
+    if (!decodes) {
         // The designed size: the small pictures are the frames, and the cache is let go.
         frameView_->setCache(nullptr);
         cache_->setTarget(PictureTarget{});
-        playback_.setPunctualLead(std::chrono::nanoseconds::zero());
     } else {
-        cache_->setTarget(PictureTarget{area, dpr, keep});
+        cache_->setTarget(PictureTarget{(QSizeF(area) * dpr).toSize(), dpr, views_->keepAspect()});
         frameView_->setCache(cache_);
-        playback_.setPunctualLead(kLargeViewTickLead);
     }
+    playback_.setPunctualLead(ViewModes::tickLead(decodes));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_ && event->type() == QEvent::Resize) {
         placeControls();
-        if (frameView_->cache() != nullptr || zoom_ == kZoomFit || fullScreen_) {
+        if (frameView_->cache() != nullptr || views_->clientResizable()) {
             // Decoding every frame again on each step of a drag would waste the workers.
             resizeSettle_.start();
         }
-        if (zoom_ == kZoomFit && !fullScreen_ && isVisible()) {
-            context_.platform.setPreference(preferences::fitSize, size());
+        if (isVisible()) {
+            views_->windowResized(size());
         }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::addStepKeys() {
-    // Keys of the whole window: they step through the frames wherever the focus is.
-    const std::pair<QKeySequence, void (MainWindow::*)()> keys[] = {
-        {QKeySequence(Qt::Key_Left), &MainWindow::stepBack},
-        {QKeySequence(Qt::Key_Right), &MainWindow::stepOn},
-        {QKeySequence(Qt::Key_Home), &MainWindow::showFirstFrame},
-        {QKeySequence(Qt::Key_End), &MainWindow::showLastFrame},
-    };
-    for (const auto& [key, handler] : keys) {
-        auto* action = new QAction(this);
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-        on(action, &QAction::triggered, handler);
-    }
-}
-
-void MainWindow::stepBy(int delta) {
-    editor_->stepBy(delta);
-}
-
-void MainWindow::stepBack() {
-    editor_->stepBy(-1);
-}
-
-void MainWindow::stepOn() {
-    editor_->stepBy(1);
-}
-
-void MainWindow::showFirstFrame() {
-    editor_->showFirstFrame();
-}
-
-void MainWindow::showLastFrame() {
-    editor_->showLastFrame();
 }
 
 void MainWindow::followFrameOnScreen(int counter) {
     strip_->followFrame(counter - 1);
 }
 
-void MainWindow::showCount(int count) {
-    countLabel_->setText(QString::number(count));
-}
-
-void MainWindow::showCountMark(int mark) {
-    for (QAction* item : countItems_->actions()) {
-        item->setChecked(item->data().toInt() == mark);
-    }
-}
-
-void MainWindow::showRateMark(int rate) {
-    for (QAction* item : rateItems_->actions()) {
-        item->setChecked(item->data().toInt() == rate);
-    }
-}
-
 void MainWindow::enableStart() {
     // A start during a save would play what is being written, under its progress dialog.
     startButton_->setEnabled(!playback_.isPlaying() && !saver_->isSaving());
-}
-
-void MainWindow::showCounter(int counter) {
-    // Marked dirty with a region made once, the label finds its own repaint request already
-    // pending and builds no region on every tick.
-    if (counterRegion_.boundingRect() != counterLabel_->rect()) {
-        counterRegion_ = QRegion(counterLabel_->rect());
-    }
-    counterLabel_->update(counterRegion_);
-    if (counter >= 0 && counter < int(counterTexts_.size())) {
-        counterLabel_->setText(counterTexts_[std::size_t(counter)]);
-    } else {
-        counterLabel_->setText(QString::number(counter));
-    }
 }
 
 void MainWindow::updateContinueItem() {
@@ -670,22 +546,6 @@ void MainWindow::chooseCountPreset(int count) {
 void MainWindow::chooseRate(int rate) {
     context_.guard.recordStep(QStringLiteral("コマ間隔"));
     context_.state.chooseRate(rate);
-}
-
-void MainWindow::quitProgram() {
-    close();
-}
-
-void MainWindow::startPlayback() {
-    playback_.start();
-}
-
-void MainWindow::stopPlayback() {
-    playback_.stop();
-}
-
-void MainWindow::toggleLoop() {
-    playback_.toggleLoop();
 }
 
 void MainWindow::saveAnimation() {

@@ -9,17 +9,13 @@
 #include "windows/handlerguard.h"
 
 #include <QMainWindow>
-#include <QRegion>
 #include <QTimer>
 
-#include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
-class QActionGroup;
-class QLabel;
-class QMenu;
 class QPushButton;
 
 namespace pp {
@@ -28,13 +24,17 @@ class AnimationEditor;
 class AnimationSaver;
 class CellStrip;
 class CellStripModel;
+class ChoiceGroup;
 class FrameView;
+class NumberLabel;
 class PictureCache;
 class Thumbnails;
+class ViewModes;
 
 // The main window: the picture area, 「開始」 and 「ストップ！」, the frame counter over the cell
-// count, and the menus from which everything else is reached. Its displays and check marks
-// show the shared animation state; the handlers hand the work to the state and to playback.
+// count, and the menus from which everything else is reached. It lays out what the view's
+// choices (ViewModes) ask for; its displays and check marks show the shared animation state and
+// those choices; its handlers hand the work to the state, to playback and to the editor.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -52,9 +52,6 @@ public:
     Playback& playback() { return playback_; }
     FrameView& frameView() { return *frameView_; }
 
-    // The zoom of 「ウィンドウに合わせる」 among 1, 2 and 3.
-    static constexpr int kZoomFit = 0;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -64,17 +61,14 @@ protected:
 private:
     void buildControls();
     void buildMenus();
-    QAction* addItem(QMenu* menu, const QString& name, const QString& caption);
-    QMenu* addMenu(QWidget* parent, const QString& name, const QString& caption);
+    // The keys of the whole window that no menu item carries.
+    void addWindowKeys();
     // Connects a signal to a handler of this window (a member function taking no arguments),
     // run under the handler guard.
     template <class Sender, class Signal>
     void on(Sender* sender, Signal signal, void (MainWindow::*handler)()) {
         connectHandler(context_.guard, sender, signal, this, handler);
     }
-    // An item of a group of values (counts, rates): its handler gets the item's value.
-    QAction* addValueItem(QMenu* menu, QActionGroup* group, const QString& name,
-                          const QString& caption, int value, void (MainWindow::*handler)(int));
 
     // The handlers of the menus and buttons.
     void updateContinueItem();
@@ -82,77 +76,55 @@ private:
     void continueLoadingCells();
     void chooseCountPreset(int count);
     void chooseRate(int rate);
-    void quitProgram();
-    void startPlayback();
-    void stopPlayback();
-    void toggleLoop();
     // Shows one of the secondary windows, made at its first use.
     template <auto window>
     void showWindow();
     void saveAnimation();
-
-    // 「表示」→「セル一覧」: the strip under the picture area, the window taller by its height.
-    void showCellStrip(bool shown);
-    // 「表示」's sizes, full screen, proportions and light table.
-    void chooseZoom(int zoom);
-    void showFullScreenView(bool on);
+    // On a full screen the buttons are hidden: the space bar plays and stops.
     void playOrStop();
-    void keepAspect(bool keep);
-    void showLightTable(bool on);
+
+    // What the view's choices change in the window.
+    void showCellStrip(bool shown);
+    void showZoom(int zoom);
+    void fillScreen(bool on);
+    void showKeepAspect(bool keep);
     // Sizes the window and shows or hides its parts for the view chosen.
     void applyViewMode();
     // The picture area from the client's size, the controls under it.
     void placeControls();
     // Frames decoded at the picture area's size whenever it differs from the designed one.
     void updateCacheTarget();
-    void addStepKeys();
-    void stepBy(int delta);
-    void stepBack();
-    void stepOn();
-    void showFirstFrame();
-    void showLastFrame();
     void followFrameOnScreen(int counter);
 
-    // Displays and marks that follow the state and playback.
-    void showCount(int count);
-    void showCountMark(int mark);
-    void showRateMark(int rate);
-    void showCounter(int counter);
+    // Displays that follow the state and playback.
     void enableStart();
 
     AppContext& context_;
     Playback playback_;
+    ViewModes* views_ = nullptr;
     FrameView* frameView_ = nullptr;
     QPushButton* startButton_ = nullptr;
     QPushButton* stopButton_ = nullptr;
-    QLabel* counterLabel_ = nullptr;
-    QLabel* countLabel_ = nullptr;
-    QMenu* mainMenu_ = nullptr;
+    NumberLabel* counterLabel_ = nullptr;
+    NumberLabel* countLabel_ = nullptr;
     QAction* continueItem_ = nullptr;
     QAction* loopItem_ = nullptr;
-    // The count items (5, 10, 30, 50 and 「自分で決める」) and the rate items, each group with
-    // one item checked: the state's mark.
-    QActionGroup* countItems_ = nullptr;
-    QActionGroup* rateItems_ = nullptr;
-    // Counter texts made once, so that a tick only hands a shared string to the label.
-    std::array<QString, kSlotCount + 3> counterTexts_;
-    QRegion counterRegion_;
+    // The exclusive choices of 「設定」 and 「表示」: each shows the state's mark.
+    ChoiceGroup* countItems_ = nullptr;
+    ChoiceGroup* rateItems_ = nullptr;
+    ChoiceGroup* zoomItems_ = nullptr;
+    QAction* stripItem_ = nullptr;
+    QAction* fullScreenItem_ = nullptr;
+    QAction* keepAspectItem_ = nullptr;
+    QAction* lightTableItem_ = nullptr;
+    QAction* leaveFullScreen_ = nullptr;
+    QAction* playOrStop_ = nullptr;
     AnimationSaver* saver_ = nullptr;
     QWidget* client_ = nullptr;
-    QSize clientSize_;
     Thumbnails* thumbnails_ = nullptr;
     CellStripModel* stripModel_ = nullptr;
     CellStrip* strip_ = nullptr;
     AnimationEditor* editor_ = nullptr;
-    QAction* stripItem_ = nullptr;
-    QActionGroup* zoomItems_ = nullptr;
-    QAction* fullScreenItem_ = nullptr;
-    QAction* leaveFullScreen_ = nullptr;
-    QAction* playOrStop_ = nullptr;
-    QAction* keepAspectItem_ = nullptr;
-    QAction* lightTableItem_ = nullptr;
-    int zoom_ = 1;
-    bool fullScreen_ = false;
     // A control under the picture area: where the design put it, and whether it keeps its
     // distance from the area's right edge (else from its left edge).
     struct Placed {
@@ -161,6 +133,9 @@ private:
         bool followsRight;
     };
     std::vector<Placed> controls_;
+    // Where the window was before it filled the screen, to come back there; none when the run
+    // began on a full screen.
+    std::optional<QRect> normalGeometry_;
     PictureCache* cache_ = nullptr;
     QTimer resizeSettle_;
 };

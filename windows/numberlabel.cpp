@@ -7,11 +7,30 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace pp {
 
-NumberLabel::NumberLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+NumberLabel::NumberLabel(const QString& text, QWidget* parent, int preparedNumbers)
+    : QLabel(text, parent) {
     // Numbers only: no markup to look for in each new text.
     setTextFormat(Qt::PlainText);
+    numberTexts_.reserve(std::size_t(std::max(preparedNumbers, 0)));
+    for (int i = 0; i < preparedNumbers; ++i) {
+        numberTexts_.push_back(QString::number(i));
+    }
+}
+
+void NumberLabel::showNumber(int number) {
+    if (whole_.boundingRect() != rect()) {
+        whole_ = QRegion(rect());
+    }
+    update(whole_);
+    if (number >= 0 && std::size_t(number) < numberTexts_.size()) {
+        setText(numberTexts_[std::size_t(number)]);
+    } else {
+        setText(QString::number(number));
+    }
 }
 
 const QStaticText& NumberLabel::laidOut(const QString& text) {

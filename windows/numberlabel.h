@@ -5,7 +5,10 @@
 
 #include <QHash>
 #include <QLabel>
+#include <QRegion>
 #include <QStaticText>
+
+#include <vector>
 
 namespace pp {
 
@@ -15,7 +18,13 @@ namespace pp {
 // the same; its text is set and read as any QLabel's.
 class NumberLabel : public QLabel {
 public:
-    NumberLabel(const QString& text, QWidget* parent);
+    // The texts of the numbers 0 to `preparedNumbers` - 1 are made at once.
+    NumberLabel(const QString& text, QWidget* parent, int preparedNumbers = 0);
+
+    // Shows a number. The frame counter shows a new one on every playback tick: a prepared
+    // number's text is only shared with the label, and the repaint is asked for with a region
+    // made once, which the label then finds already pending and builds none of its own.
+    void showNumber(int number);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,6 +34,8 @@ private:
     const QStaticText& laidOut(const QString& text);
 
     QHash<QString, QStaticText> texts_;
+    std::vector<QString> numberTexts_;
+    QRegion whole_;
 };
 
 }  // namespace pp
