@@ -35,9 +35,9 @@ public:
     // The frame on screen while stopped, or the one shown last while playing.
     int frameOnScreen() const { return counter_ - 1; }
 
-    // Ticks `lead` after the timer's own times, the last of it waited out awake, so that a tick is
-    // not late by the time the system takes to wake the thread; zero (the default) ticks when
-    // the timer wakes it. Costs up to `lead` of processor time a tick.
+    // Ticks `lead` after the timer's own times, the last of it slept out to the microsecond, so
+    // that a tick is not late by the event loop's whole-millisecond waits; zero (the default)
+    // ticks when the timer wakes it. Costs one more wake-up a tick.
     void setPunctualLead(std::chrono::nanoseconds lead) { lead_ = lead; }
     std::chrono::nanoseconds punctualLead() const { return lead_; }
 

@@ -4,6 +4,7 @@
 #include "animation/punctualtick.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace pp {
 
@@ -29,8 +30,11 @@ std::chrono::nanoseconds TickTimes::fired(Clock::time_point now, std::chrono::na
 
 void TickTimes::waitForTick(std::chrono::nanoseconds lead) {
     const Clock::time_point now = Clock::now();
-    const Clock::time_point until = now + fired(now, lead);
-    while (Clock::now() < until) {
+    const std::chrono::nanoseconds wait = fired(now, lead);
+    if (wait > std::chrono::nanoseconds::zero()) {
+        // Spinning out the lead kept the tick as punctual, but cost a twentieth of a core at
+        // 24 frames a second for no difference anyone could see.
+        std::this_thread::sleep_until(now + wait);
     }
 }
 

@@ -7,10 +7,11 @@
 
 namespace pp {
 
-// A repeating precise timer fires at start + k * interval, but the thread it wakes may run a few
-// milliseconds later still, when the system takes that long to wake it. A tick moved `lead`
-// behind the timer's times can instead be waited for on the processor: the timer wakes the
-// thread early enough, and the tick comes at its time to the microsecond.
+// A repeating precise timer fires at start + k * interval, but the event loop that runs it waits
+// in whole milliseconds, and the thread it wakes may run later still. A tick moved `lead` behind
+// the timer's times can instead be slept for with the system's own high-resolution sleep: the
+// timer wakes the thread early enough, and the tick comes at its time to within the sleep's
+// slack, for the processor time of one more wake-up rather than of `lead` spent spinning.
 //
 // Follows the timer's times as the timer counts them, and says at each firing how long to wait.
 class TickTimes {
@@ -24,7 +25,7 @@ public:
     // after the timer's time. Nothing when that moment has passed (the thread woke late; waiting
     // would only make it later), never more than `lead`.
     std::chrono::nanoseconds fired(Clock::time_point now, std::chrono::nanoseconds lead);
-    // At a firing: waits, awake, as long as fired() says for the clock's time now.
+    // At a firing: sleeps as long as fired() says for the clock's time now.
     void waitForTick(std::chrono::nanoseconds lead);
 
 private:

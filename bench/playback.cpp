@@ -8,8 +8,11 @@
 // (figures playback_fullscreen_*): how many frames fell back to the small picture in the first
 // pass and after it, the peak memory, and the processor time with the X server's added (its
 // process id in BENCH_XSERVER_PID).
+// With "zoom2" it plays at 「2倍」, the frames decoded at that size (figures playback_zoom2_*).
+// A folder without JPEGs plays its BMPs (the samples). A last argument names the figures'
+// prefix instead, so that runs on other pictures keep their own names.
 // With BENCH_TICK_LOG set, the time of every tick (ns, monotonic clock) is written to that file.
-// Usage: bench_playback <folder of JPEGs> [seconds] [strip|fullscreen]
+// Usage: bench_playback <folder of pictures> [seconds] [plain|strip|fullscreen|zoom2] [prefix]
 #include "animation/picturecache.h"
 #include "bench/benchprogram.h"
 #include "bench/benchsupport.h"
@@ -65,13 +68,17 @@ struct TickLog {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    const QStringList args = pp::bench::requireArguments(2, "bench_playback folder [seconds]");
+    const QStringList args = pp::bench::requireArguments(
+        2, "bench_playback folder [seconds] [plain|strip|fullscreen|zoom2] [prefix]");
     const double seconds = args.value(2, QStringLiteral("10")).toDouble();
     const bool withStrip = args.value(3) == u"strip";
     const bool fullScreen = args.value(3) == u"fullscreen";
-    const QByteArray prefix = withStrip    ? "playback_strip_"
-                              : fullScreen ? "playback_fullscreen_"
-                                           : "playback_";
+    const bool zoom2 = args.value(3) == u"zoom2";
+    const QByteArray prefix = args.size() > 4 ? args[4].toUtf8()
+                              : withStrip     ? QByteArray("playback_strip_")
+                              : fullScreen    ? QByteArray("playback_fullscreen_")
+                              : zoom2         ? QByteArray("playback_zoom2_")
+                                              : QByteArray("playback_");
     const auto result = [&prefix](const char* key, double value) {
         pp::bench::printResult((prefix + key).constData(), value);
     };
@@ -79,7 +86,10 @@ int main(int argc, char* argv[]) {
     pp::bench::BenchProgram program;
     program.show();
     // The cells come in through the favourites read, as a user would bring them back.
-    const QStringList files = pp::bench::filesIn(args[1], QStringLiteral(".jpg"));
+    QStringList files = pp::bench::filesIn(args[1], QStringLiteral(".jpg"));
+    if (files.isEmpty()) {
+        files = pp::bench::filesIn(args[1], QStringLiteral(".bmp"));
+    }
     pp::bench::bringCells(program, files);
     pp::MainWindow& window = program.app().mainWindow();
     window.findChild<QAction*>(QStringLiteral("m221(24)"))->trigger();
@@ -90,6 +100,9 @@ int main(int argc, char* argv[]) {
     }
     if (fullScreen) {
         window.findChild<QAction*>(QStringLiteral("actionFullScreen"))->trigger();
+    }
+    if (zoom2) {
+        window.findChild<QAction*>(QStringLiteral("actionZoom2"))->trigger();
     }
     // A second for the strip's thumbnails to be made, or the full screen's first frames
     // decoded, as they are before anyone presses 「開始」.

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The floor of playback's processor time: a bare Qt window the size of the main window whose
-// picture-sized child shows another ready-made picture on every tick of a 42 ms precise timer.
-// No animation code, no counter, no decoding: only the timer, the repaint and the flush to X11.
+// child, where the program's picture area has its inside, shows another ready-made picture of
+// that size one to one on every tick of a 42 ms precise timer. No animation code, no counter,
+// no decoding: only the timer, the repaint and the flush to X11.
 // With "fullscreen", the window covers the screen and shows pictures of the screen's size one to
 // one, as the program's full screen does with frames decoded at that size: the floor of what
 // painting a full screen costs a tick.
@@ -18,14 +19,17 @@
 //
 // Built a second time as bench_tick_alloc_floor, it counts the allocations of the same loop
 // instead, as bench_tick_alloc counts the program's: in the timer's handler (the tick) and from
-// one timer event to the next (the whole frame).
-// Usage: bench_tick_alloc_floor [ticks]
+// one timer event to the next (the whole frame); under callgrind the instructions of the same
+// frames too ("floor_frame_instructions"). Given a folder of BMPs it shows those pictures, each
+// decoded as the program keeps it, so that both paint the same pixels.
+// Usage: bench_tick_alloc_floor [ticks] [folder of BMPs]
 #include "animation/punctualtick.h"
 #include "animation/workerpriority.h"
 #include "bench/benchsupport.h"
 #include "platform/picturedecoder.h"
 #ifdef PARAPARA_COUNT_ALLOCATIONS
 #include "bench/alloccount.h"
+#include "bench/instructioncount.h"
 #endif
 
 #include <QApplication>
@@ -118,7 +122,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         if (picture) {
-            QPainter(this).drawImage(rect(), *picture);
+            QPainter(this).drawImage(QPointF(0, 0), *picture);
         }
     }
 };
@@ -132,12 +136,19 @@ public:
             if (frameStart >= 0) {
                 frameAllocations += pp::bench::allocationCount() - frameStart;
                 ++frames;
+            } else {
+                // Whole frames, timer event to timer event, as the program's are counted.
+                pp::bench::beginInstructionCount();
+            }
+            if (frames == measured) {
+                pp::bench::endInstructionCount("floor_frame_instructions", frames);
             }
             frameStart = pp::bench::allocationCount();
         }
         return false;
     }
     bool counting = false;
+    int measured = 0;
     std::int64_t frameStart = -1;
     std::int64_t frameAllocations = 0;
     int frames = 0;
@@ -163,15 +174,38 @@ int main(int argc, char* argv[]) {
         pictureSize = screen.size() * QGuiApplication::primaryScreen()->devicePixelRatio();
         pictureCount = 25;
     } else {
-        // The main window's client area and picture area, in pixels at 96 dpi.
+        // The main window's client area and the inside of its picture area's border, in pixels
+        // at 96 dpi.
         window.resize(296, 222);
-        area.setGeometry(16, 8, 265, 169);
+        area.setGeometry(17, 9, 263, 167);
     }
+    const qreal dpr = fullScreen ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
     std::vector<QImage> pictures;
-    for (int i = 0; i < pictureCount; ++i) {
+#ifdef PARAPARA_COUNT_ALLOCATIONS
+    const QString folder = app.arguments().value(2);
+    if (!folder.isEmpty()) {
+        const pp::PictureTarget target{pictureSize, 1.0, false};
+        for (const QString& file : pp::bench::filesIn(folder, QStringLiteral(".bmp"))) {
+            pp::Result<QImage> picture = pp::decodePictureFile(file, target);
+            if (!picture.ok()) {
+                std::fprintf(stderr, "bench_tick_alloc_floor: %s did not decode\n",
+                             qPrintable(file));
+                return 1;
+            }
+            pictures.push_back(std::move(picture).value());
+        }
+        pictureCount = int(pictures.size());
+    }
+#endif
+    for (int i = int(pictures.size()); i < pictureCount; ++i) {
         QImage picture(pictureSize, QImage::Format_RGB32);
         picture.fill(QColor::fromHsv((i * 47) % 360, 200, 220));
+        picture.setDevicePixelRatio(dpr);
         pictures.push_back(picture);
+    }
+    if (pictures.empty()) {
+        std::fprintf(stderr, "bench_tick_alloc_floor: no pictures\n");
+        return 1;
     }
     std::unique_ptr<Decoder> decoder;
     if (fullScreen && !app.arguments().value(3).isEmpty()) {
@@ -197,6 +231,7 @@ int main(int argc, char* argv[]) {
 #ifdef PARAPARA_COUNT_ALLOCATIONS
     const int measured = app.arguments().value(1, QStringLiteral("96")).toInt();
     FrameCounter frames;
+    frames.measured = measured;
     timer.installEventFilter(&frames);
     std::int64_t tickAllocations = 0;
     QObject::connect(&timer, &QTimer::timeout, &area, [&] {

@@ -3,10 +3,12 @@
 
 // The cell picker's preview: from the click on a file in the file list to the preview painted
 // with it, against decoding the same file straight to the same size (the floor), taken in
-// turns in this process.
+// turns in this process. Under callgrind the instructions of each are counted too
+// (preview_instructions, preview_floor_instructions, preview_loader_instructions per click).
 // Usage: bench_preview <folder of JPEGs> [clicks]
 #include "bench/benchprogram.h"
 #include "bench/benchsupport.h"
+#include "bench/instructioncount.h"
 #include "bench/windowdriver.h"
 #include "windows/mainwindow.h"
 
@@ -54,18 +56,22 @@ int main(int argc, char* argv[]) {
         const auto previewOnce = [&] {
             watcher.paints = 0;
             const std::int64_t clicked = pp::bench::nowNs();
+            pp::bench::beginInstructionCount();
             QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, where);
             while (watcher.paints == 0) {
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
             }
+            pp::bench::endInstructionCount("preview_instructions", 1);
             const std::int64_t shown = pp::bench::nowNs();
             pp::bench::printResult("preview_ms", double(shown - clicked) / 1e6);
         };
         const auto floorOnce = [&] {
             const std::int64_t before = pp::bench::nowNs();
+            pp::bench::beginInstructionCount();
             QImageReader reader(QDir(args[1]).filePath(item->text()));
             reader.setScaledSize(slot);
             const QImage floor = reader.read();
+            pp::bench::endInstructionCount("preview_floor_instructions", 1);
             const std::int64_t after = pp::bench::nowNs();
             if (floor.isNull()) {
                 std::fprintf(stderr, "bench_preview: %s did not decode\n",
@@ -85,8 +91,10 @@ int main(int argc, char* argv[]) {
 
         // The program's own decoder on the same file, to tell decoding from the rest.
         const std::int64_t loadBefore = pp::bench::nowNs();
+        pp::bench::beginInstructionCount();
         const pp::Result<QImage> loaded = program.platform().loadPicture(
             QDir(args[1]).filePath(item->text()), program.state().pictureTarget());
+        pp::bench::endInstructionCount("preview_loader_instructions", 1);
         const std::int64_t loadAfter = pp::bench::nowNs();
         if (!loaded.ok()) {
             return 1;

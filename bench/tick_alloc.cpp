@@ -3,17 +3,25 @@
 
 // Allocations of a playback tick, counted while the program plays at 24 frames per second in
 // a real window: from the timer event to the end of Playback::tick (the tick), and from one
-// timer event to the next (the whole frame: tick, repaint, flush and the event loop).
-// Usage: bench_tick_alloc <folder of pictures> [ticks]
+// timer event to the next (the whole frame: tick, repaint, flush and the event loop). Under
+// callgrind the instructions of the same frames are counted too (bench/instructioncount.h),
+// as "<prefix>frame_instructions".
+// With "zoom2" it plays at 「2倍」, the frames drawn from the cache of frames decoded at that size
+// (decoded before the count starts). The figures' names start with the prefix (default none).
+// Usage: bench_tick_alloc <folder of pictures> [ticks] [plain|zoom2] [prefix]
 // BENCH_ALLOC_TRACE=tick or =frame prints a backtrace of every allocation counted there.
 #include "bench/alloccount.h"
 #include "bench/benchprogram.h"
 #include "bench/benchsupport.h"
+#include "bench/instructioncount.h"
 #include "bench/windowdriver.h"
 #include "windows/mainwindow.h"
 
+#include "animation/picturecache.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
 
@@ -51,6 +59,7 @@ public:
             ++frames;
         }
         if (frames == measured_) {
+            pp::bench::endInstructionCount(instructionKey.constData(), frames);
             pp::bench::stopCountingAllocations();
             pp::bench::setAllocationTracing(false);
             inWindow_ = false;
@@ -60,6 +69,7 @@ public:
         if (seen_ > kWarmUpTicks) {
             if (!inWindow_) {
                 pp::bench::startCountingAllocations();
+                pp::bench::beginInstructionCount();
                 inWindow_ = true;
             }
             if (traceTick_ || traceFrame_) {
@@ -73,6 +83,7 @@ public:
     std::int64_t tickAllocations = 0;
     std::int64_t frameAllocations = 0;
     int frames = 0;
+    QByteArray instructionKey = "frame_instructions";
 
 private:
     int measured_;
@@ -88,8 +99,11 @@ private:
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    const QStringList args = pp::bench::requireArguments(2, "bench_tick_alloc folder [ticks]");
+    const QStringList args =
+        pp::bench::requireArguments(2, "bench_tick_alloc folder [ticks] [plain|zoom2] [prefix]");
     const int ticks = args.value(2, QStringLiteral("96")).toInt();
+    const bool zoom2 = args.value(3) == u"zoom2";
+    const QByteArray prefix = args.value(4).toUtf8();
     const char* trace = std::getenv("BENCH_ALLOC_TRACE");
     const bool traceTick = trace && std::strcmp(trace, "tick") == 0;
     const bool traceFrame = trace && std::strcmp(trace, "frame") == 0;
@@ -104,9 +118,33 @@ int main(int argc, char* argv[]) {
     pp::MainWindow& window = program.app().mainWindow();
     window.findChild<QAction*>(QStringLiteral("m221(24)"))->trigger();
     window.findChild<QAction*>(QStringLiteral("m23"))->trigger();
+    if (zoom2) {
+        window.findChild<QAction*>(QStringLiteral("actionZoom2"))->trigger();
+    }
     QCoreApplication::processEvents();
+    if (zoom2) {
+        // The frames decoded at the larger size before anyone presses 「開始」, as the program
+        // has them a moment after the view changed.
+        auto* cache = window.findChild<pp::PictureCache*>();
+        const int count = program.app().state().cellCount();
+        QEventLoop settle;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &settle, [&] {
+            int ready = 0;
+            for (int i = 0; i < count; ++i) {
+                ready += cache->isReady(i) ? 1 : 0;
+            }
+            if (ready == count) {
+                settle.quit();
+            }
+        });
+        poll.start(100);
+        QTimer::singleShot(120000, &settle, &QEventLoop::quit);
+        settle.exec();
+    }
 
     TickCounter counter(ticks, traceTick, traceFrame);
+    counter.instructionKey = prefix + counter.instructionKey;
     QObject::connect(&window.playback(), &pp::Playback::counterChanged, &counter,
                      &TickCounter::afterTick);
     window.findChild<QTimer*>(QStringLiteral("Timer1"))->installEventFilter(&counter);
@@ -119,9 +157,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "bench_tick_alloc: no ticks\n");
         return 1;
     }
-    pp::bench::printResult("tick_allocations_per_tick",
+    pp::bench::printResult((prefix + "tick_allocations_per_tick").constData(),
                            double(counter.tickAllocations) / counter.frames);
-    pp::bench::printResult("frame_allocations_per_tick",
+    pp::bench::printResult((prefix + "frame_allocations_per_tick").constData(),
                            double(counter.frameAllocations) / counter.frames);
     return 0;
 }

@@ -13,9 +13,31 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace pp {
+
+namespace {
+
+// Calls `f` with each slot of the set, lowest first. Playback shows one slot of the 500 on every
+// tick: taken 64 slots at a time, a paint does not look at every slot twice (a tenth of a
+// frame's instructions).
+template <class F>
+void forEachSlot(const SlotSet& set, F&& f) {
+    constexpr std::size_t kWord = 64;
+    static const SlotSet lowWord(~std::uint64_t(0));
+    for (std::size_t base = 0; base < set.size(); base += kWord) {
+        std::uint64_t word = ((set >> base) & lowWord).to_ullong();
+        while (word != 0) {
+            f(int(base) + std::countr_zero(word));
+            word &= word - 1;
+        }
+    }
+}
+
+}  // namespace
 
 FrameView::FrameView(const AnimationState& state, const Playback& playback, QWidget* parent)
     : QWidget(parent), state_(state), playback_(playback) {
@@ -125,13 +147,14 @@ void FrameView::paintEvent(QPaintEvent* event) {
 
 int FrameView::topOpaqueSlot() const {
     const AnimationData& d = state_.data();
-    for (int i = kSlotCount - 1; i >= 0; --i) {
+    int top = -1;
+    forEachSlot(d.visible, [&](int i) {
         const QImage& picture = d.frames.at(i).picture;
-        if (d.visible[std::size_t(i)] && !picture.isNull() && !picture.hasAlphaChannel()) {
-            return i;
+        if (!picture.isNull() && !picture.hasAlphaChannel()) {
+            top = i;
         }
-    }
-    return -1;
+    });
+    return top;
 }
 
 void FrameView::paintPlain(QPainter& painter, const QRect& dirty) {
@@ -139,7 +162,7 @@ void FrameView::paintPlain(QPainter& painter, const QRect& dirty) {
     const QRectF inner = areaRect();
 
     // Everything under the highest visible opaque picture is covered by it: start there.
-    int first = topOpaqueSlot();
+    const int first = topOpaqueSlot();
 
     // The view paints every pixel itself, since the window behind it is not drawn on each frame.
     // An opaque picture covers the whole inside exactly at a whole-number scale factor; at a
@@ -148,13 +171,12 @@ void FrameView::paintPlain(QPainter& painter, const QRect& dirty) {
     if (first < 0 || !wholePixels()) {
         painter.fillRect(rect(), palette().brush(QPalette::Window));
     }
-    first = std::max(first, 0);
-    for (int i = first; i < kSlotCount; ++i) {
+    forEachSlot(d.visible, [&](int i) {
         const QImage& picture = d.frames.at(i).picture;
-        if (d.visible[std::size_t(i)] && !picture.isNull()) {
+        if (i >= first && !picture.isNull()) {
             painter.drawImage(inner, picture);
         }
-    }
+    });
     paintBorder(painter, dirty);
 }
 
@@ -233,15 +255,15 @@ void FrameView::paintLarge(QPainter& painter, const QRect& dirty) {
     // A small picture stands in for a frame not decoded yet: enlarged smoothly, not in blocks.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
-    int first = topOpaqueSlot();
-    std::vector<std::pair<QImage, QRectF>> layers;
-    for (int i = std::max(first, 0); i < kSlotCount; ++i) {
-        if (d.visible[std::size_t(i)] && !d.frames.at(i).picture.isNull()) {
+    const int first = topOpaqueSlot();
+    std::vector<std::pair<QImage, QRectF>>& layers = layers_;
+    forEachSlot(d.visible, [&](int i) {
+        if (i >= first && !d.frames.at(i).picture.isNull()) {
             auto [picture, decoded] = pictureOf(i);
             const QRectF place = placeOf(picture, decoded, area);
             layers.emplace_back(std::move(picture), place);
         }
-    }
+    });
     // The background only where no opaque picture covers it: a full screen of black under a
     // full screen picture would double the work of every tick.
     const bool covered = first >= 0 && !layers.empty() && layers.front().second == area &&
@@ -256,6 +278,8 @@ void FrameView::paintLarge(QPainter& painter, const QRect& dirty) {
     for (const auto& [picture, place] : layers) {
         painter.drawImage(place, picture);
     }
+    // A decoded frame held here would keep the cache from writing the next decode into it.
+    layers.clear();
     if (lightTable_ && !playback_.isPlaying()) {
         const int onScreen = playback_.frameOnScreen();
         if (onScreen > 0) {

@@ -9,6 +9,9 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 namespace pp {
 
 class AnimationState;
@@ -86,6 +89,9 @@ private:
     bool lightTable_ = false;
     QRegion whole_;
     QRegion inner_;
+    // The pictures one paint of a larger view lays over each other, kept between paints (empty)
+    // so that a tick asks for no memory.
+    std::vector<std::pair<QImage, QRectF>> layers_;
     int wheelDelta_ = 0;
 };
 
