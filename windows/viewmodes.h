@@ -34,8 +34,9 @@ public:
     static constexpr QSize designedPictureArea() { return kDesignedView.size() - QSize(2, 2); }
     // In the larger views a frame decoded on another core is painted each tick, and the thread
     // that ticks sleeps between ticks beside a core busy decoding; waking it can take a few
-    // milliseconds there. The last 2 ms before each tick are waited out awake instead: about 5 %
-    // of a core at 24 frames a second, only in these views.
+    // milliseconds there. The timer wakes the thread 2 ms early instead, and the thread sleeps
+    // the rest with the system's high-resolution sleep: one more wake-up a tick, only in these
+    // views.
     static constexpr std::chrono::milliseconds kLargeViewTickLead{2};
 
     // `stripHeight`: how much taller the client grows with the cell strip shown.
@@ -87,8 +88,8 @@ public:
     // Whether the frames are decoded again at a picture area's size (in device pixels at
     // `dpr`): whenever it differs from the designed one or the proportions are kept.
     bool decodesAtAreaSize(QSize pictureArea, qreal dpr) const;
-    // How long before each tick playback waits awake, for a view that does or does not decode
-    // at its size.
+    // How long before each tick playback is woken to sleep out the rest, for a view that does
+    // or does not decode at its size.
     static std::chrono::nanoseconds tickLead(bool decodesAtAreaSize);
 
 Q_SIGNALS:
