@@ -21,7 +21,7 @@
 // one timer event to the next (the whole frame).
 // Usage: bench_tick_alloc_floor [ticks]
 #include "animation/punctualtick.h"
-#include "animation/workerpriority.h"
+#include "platform/workerpriority.h"
 #include "bench/benchsupport.h"
 #include "platform/picturedecoder.h"
 #ifdef PARAPARA_COUNT_ALLOCATIONS

@@ -183,7 +183,8 @@ void MainWindow::buildControls() {
 
     frameView_ = new FrameView(context_.state, playback_, client);
     frameView_->setGeometry(kFrameViewRect);
-    cache_ = new PictureCache(context_.platform, context_.state, playback_, this);
+    cache_ = new PictureCache(context_.platform, context_.state, playback_,
+                              context_.workers.background(), this);
     resizeSettle_.setSingleShot(true);
     resizeSettle_.setInterval(kResizeSettleMs);
     connect(&resizeSettle_, &QTimer::timeout, this, &MainWindow::updateCacheTarget);
@@ -211,7 +212,7 @@ void MainWindow::buildControls() {
     on(stopButton_, &QPushButton::clicked, &MainWindow::stopPlayback);
 
     // The cell strip lies under the controls, hidden until 「セル一覧」 shows it.
-    thumbnails_ = new Thumbnails(CellStrip::thumbnailSize(), this);
+    thumbnails_ = new Thumbnails(CellStrip::thumbnailSize(), context_.workers.background(), this);
     stripModel_ = new CellStripModel(context_.state, *thumbnails_, this);
     strip_ = new CellStrip(*stripModel_, client);
     strip_->setGeometry(0, clientSize_.height(), clientSize_.width(), CellStrip::kHeight);
