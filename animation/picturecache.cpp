@@ -5,7 +5,6 @@
 
 #include "animation/animationstate.h"
 #include "animation/playback.h"
-#include "platform/workerpriority.h"
 
 #include <algorithm>
 
@@ -213,7 +212,6 @@ void PictureCache::startDecodes() {
         const Platform* platform = &platform_;
         decodes_.start([this, platform, generation, key, source, target,
                         buffer = std::move(buffer)]() mutable {
-            yieldToTheInterface();
             Result<QImage> decoded = platform->loadPictureInto(source, target, std::move(buffer));
             QImage image = decoded.ok() ? std::move(decoded).value() : QImage();
             QMetaObject::invokeMethod(
