@@ -38,7 +38,8 @@ int answerWithoutWindow(int argc, char* argv[], const pp::formats::CommandLine& 
 int exportWithoutWindow(int argc, char* argv[], const pp::formats::CommandLine& commandLine) {
     const QCoreApplication core(argc, argv);
     pp::ConsolePlatform platform;
-    pp::WorkPools workers;
+    // No interface thread to yield to.
+    pp::WorkPools workers(pp::WorkerPool::Priority::Normal);
     QString problem;
     const int status = pp::runCommandLineExport(platform, workers, commandLine, problem);
     if (status != 0) {

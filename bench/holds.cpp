@@ -27,7 +27,8 @@ void exportAndMeasure(const QStringList& sources, pp::ExportFormat format, const
     job.sources = sources;
     job.rate = 24;
     job.loop = true;
-    pp::WorkPools workers;
+    // As the command line exports: no interface thread to yield to.
+    pp::WorkPools workers(pp::WorkerPool::Priority::Normal);
     const std::int64_t before = pp::bench::nowNs();
     const pp::Status status = pp::exportAnimation(job, workers.background());
     const std::int64_t after = pp::bench::nowNs();

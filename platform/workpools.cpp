@@ -7,9 +7,9 @@
 
 namespace pp {
 
-WorkPools::WorkPools(int backgroundThreads)
+WorkPools::WorkPools(WorkerPool::Priority background, int backgroundThreads)
     : background_(backgroundThreads > 0 ? backgroundThreads : QThread::idealThreadCount(),
-                  WorkerPool::Priority::Low),
+                  background),
       exports_(1, WorkerPool::Priority::Normal) {}
 
 void WorkPools::waitForDone() {

@@ -23,14 +23,21 @@ namespace pp {
 //   one of that pool's, or the work may sit in the queue behind it (with a one-thread pool, for
 //   ever); the command-line export drives its export on its own main thread.
 //
+// The background threads yield only where there is an interface thread to yield to: the
+// command-line export has none, and there its frames are read at the encoder's own priority
+// (read at a lower one, they wait behind the video encoder's threads and the encoder waits for
+// them: an MP4 of 50 full HD pictures took 11.2 s instead of 9.1 s, medians of five runs on
+// two busy cores).
+//
 // The video encoders' own threads (libx264, libvpx) are theirs, made and ended by the encoder.
 // Every thread here is joined when its pool ends, so a command-line export, whose pools end
 // with it, leaves none running.
 class WorkPools {
 public:
-    // The background pool with one thread a core (as QThread::idealThreadCount() counts them)
-    // unless told otherwise.
-    explicit WorkPools(int backgroundThreads = 0);
+    // The background pool at that priority, with one thread a core (as
+    // QThread::idealThreadCount() counts them) unless told otherwise.
+    explicit WorkPools(WorkerPool::Priority background = WorkerPool::Priority::Low,
+                       int backgroundThreads = 0);
 
     WorkerPool& background() { return background_; }
     WorkerPool& exports() { return exports_; }

@@ -10,7 +10,7 @@
 namespace pp {
 
 ParaparaApp::ParaparaApp(Platform& platform, int backgroundThreads)
-    : workers_(backgroundThreads),
+    : workers_(WorkerPool::Priority::Low, backgroundThreads),
       history_(state_),
       guard_(platform, state_),
       context_{platform, state_, guard_, workers_, {}} {
