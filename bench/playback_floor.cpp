@@ -21,9 +21,9 @@
 // one timer event to the next (the whole frame).
 // Usage: bench_tick_alloc_floor [ticks]
 #include "animation/punctualtick.h"
-#include "platform/workerpriority.h"
 #include "bench/benchsupport.h"
 #include "platform/picturedecoder.h"
+#include "platform/workerpriority.h"
 #ifdef PARAPARA_COUNT_ALLOCATIONS
 #include "bench/alloccount.h"
 #endif
