@@ -3,10 +3,12 @@
 
 #include "animation/cellloader.h"
 
+#include "platform/taskrunner.h"
+
 #include <QDir>
 #include <QHash>
-#include <QtConcurrent/QtConcurrentMap>
 
+#include <algorithm>
 #include <atomic>
 #include <new>
 #include <optional>
@@ -46,7 +48,7 @@ Result<QList<QImage>> decodePictures(const Platform& platform, const QStringList
     // Once a path has failed, later ones need not be decoded: only the first failure in list
     // order is reported, and the jobs before it still run.
     std::atomic<int> firstFailure{int(paths.size())};
-    QtConcurrent::blockingMap(jobs, [&](Job& job) {
+    const auto decode = [&](Job& job) {
         if (job.firstIndex > firstFailure.load(std::memory_order_relaxed)) {
             return;
         }
@@ -68,7 +70,27 @@ Result<QList<QImage>> decodePictures(const Platform& platform, const QStringList
             return;
         }
         job.picture = std::move(*picture).value();
-    });
+    };
+    // The calling thread takes jobs too, so the list is decoded on every core (the pool's
+    // threads less one, and this one) and never waits for a pool that is busy elsewhere: helpers
+    // that have not begun when the jobs run out are dropped.
+    std::atomic<std::size_t> nextJob{0};
+    const auto takeJobs = [&] {
+        for (std::size_t i = nextJob++; i < jobs.size(); i = nextJob++) {
+            decode(jobs[i]);
+        }
+    };
+    if (TaskRunner* workers = platform.decodeWorkers(); workers != nullptr) {
+        TaskGroup helpers(*workers);
+        const int helperCount =
+            std::min(int(jobs.size()) - 1, std::max(0, workers->maxThreadCount() - 1));
+        for (int i = 0; i < helperCount; ++i) {
+            helpers.start(takeJobs);
+        }
+        takeJobs();
+    } else {
+        takeJobs();
+    }
 
     if (firstFailure.load() < paths.size()) {
         return *jobs[std::size_t(jobOfPath[firstFailure.load()])].error;

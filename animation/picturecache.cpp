@@ -5,24 +5,26 @@
 
 #include "animation/animationstate.h"
 #include "animation/playback.h"
-#include "animation/workerpriority.h"
-
-#include <QThread>
 
 #include <algorithm>
 
 namespace pp {
 
 PictureCache::PictureCache(const Platform& platform, const AnimationState& state,
-                           const Playback& playback, QObject* parent)
-    : QObject(parent), platform_(platform), state_(state), playback_(playback) {
-    // One core is left to the interface thread and the display server.
-    pool_.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
-}
+                           const Playback& playback, TaskRunner& workers, QObject* parent)
+    : QObject(parent),
+      platform_(platform),
+      state_(state),
+      playback_(playback),
+      // One core is left to the interface thread and the display server.
+      maxDecodes_(std::max(1, workers.maxThreadCount() - 1)),
+      decodes_(workers) {}
 
 PictureCache::~PictureCache() {
-    // Decodes still running deliver to this object; they must end before it does.
-    pool_.waitForDone();
+    // Decodes still running deliver to this object; they must end before it does. Those not
+    // begun are not wanted any more.
+    decodes_.dropWaiting();
+    decodes_.wait();
 }
 
 void PictureCache::setTarget(const PictureTarget& target) {
@@ -175,7 +177,7 @@ void PictureCache::keepSpare(QImage image) {
     // Only a picture held nowhere else, of the size every decode at this target has, can be
     // written into; one per worker is all that is ever needed at once.
     if (image.size() != target_.devicePixels || !image.isDetached() ||
-        spares_.size() >= std::size_t(pool_.maxThreadCount())) {
+        spares_.size() >= std::size_t(maxDecodes_)) {
         return;
     }
     spareBytes_ += image.sizeInBytes();
@@ -185,7 +187,7 @@ void PictureCache::keepSpare(QImage image) {
 void PictureCache::startDecodes() {
     const qint64 estimate = estimatedBytes();
     for (const Wanted& w : wanted_) {
-        if (inFlight_.size() >= pool_.maxThreadCount()) {
+        if (inFlight_.size() >= maxDecodes_) {
             return;
         }
         if (entries_.contains(w.key) || inFlight_.contains(w.key)) {
@@ -208,9 +210,8 @@ void PictureCache::startDecodes() {
         const QString source = w.source;
         const PictureTarget target = target_;
         const Platform* platform = &platform_;
-        pool_.start([this, platform, generation, key, source, target,
-                     buffer = std::move(buffer)]() mutable {
-            yieldToTheInterface();
+        decodes_.start([this, platform, generation, key, source, target,
+                        buffer = std::move(buffer)]() mutable {
             Result<QImage> decoded = platform->loadPictureInto(source, target, std::move(buffer));
             QImage image = decoded.ok() ? std::move(decoded).value() : QImage();
             QMetaObject::invokeMethod(

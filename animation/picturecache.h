@@ -4,12 +4,12 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/taskrunner.h"
 
 #include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QSet>
-#include <QThreadPool>
 
 #include <vector>
 
@@ -28,8 +28,9 @@ class PictureCache : public QObject {
 public:
     static constexpr qint64 kDefaultBudget = qint64(256) * 1024 * 1024;
 
+    // Decodes on `workers` (the background pool), on one thread fewer than it has.
     PictureCache(const Platform& platform, const AnimationState& state, const Playback& playback,
-                 QObject* parent = nullptr);
+                 TaskRunner& workers, QObject* parent = nullptr);
     ~PictureCache() override;
 
     // The size frames are wanted at. An invalid size empties the cache and stops all work.
@@ -101,7 +102,9 @@ private:
     quint64 generation_ = 0;
     int fallbacks_ = 0;
     std::vector<QMetaObject::Connection> followers_;
-    QThreadPool pool_;
+    // How many frames are decoded at once.
+    int maxDecodes_;
+    TaskGroup decodes_;
 };
 
 }  // namespace pp

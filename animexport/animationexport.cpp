@@ -18,31 +18,6 @@
 
 namespace pp {
 
-std::optional<ExportFormat> exportFormatForPath(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == u"gif") {
-        return ExportFormat::Gif;
-    }
-    if (suffix == u"webp") {
-        return ExportFormat::WebP;
-    }
-    if (suffix == u"mp4") {
-        return ExportFormat::Mp4;
-    }
-    if (suffix == u"webm") {
-        return ExportFormat::WebM;
-    }
-    if (suffix == u"png") {
-        return ExportFormat::Apng;
-    }
-    return std::nullopt;
-}
-
-int maxFrameSide(ExportFormat format) {
-    return format == ExportFormat::Mp4 || format == ExportFormat::WebM ? kMaxVideoSide
-                                                                       : kMaxExportSide;
-}
-
 Error cancellationError() {
     return Error{ErrorCode::Cancelled, QStringLiteral("中止しました。"), {}};
 }
@@ -93,15 +68,12 @@ Result<QSize> prepareExport(const ExportJob& job) {
 
 namespace {
 
-bool isVideo(ExportFormat format) {
-    return format == ExportFormat::Mp4 || format == ExportFormat::WebM ||
-           format == ExportFormat::Apng;
-}
-
 // The program's side of the video module: the same reading of the pictures and the same
 // errors as the other formats.
 class ProgramVideoHost final : public VideoHost {
 public:
+    explicit ProgramVideoHost(TaskRunner& workers) : workers_(workers) {}
+    TaskRunner& workers() const override { return workers_; }
     Result<QImage> renderFrame(const QString& source, QSize size, const QColor& background,
                                Transparency transparency) const override {
         return pp::renderFrame(source, size, background, transparency);
@@ -110,32 +82,36 @@ public:
     Error writeFailure(int systemError, const QIODevice& device) const override {
         return pp::writeFailure(systemError, device);
     }
+
+private:
+    TaskRunner& workers_;
 };
 
 // `video` is the module's encoder for the video formats, null for the others.
-Status writeFormat(const ExportJob& job, QSize size, QIODevice& file, const ExportControl& control,
-                   const VideoEncoder* video) {
+Status writeFormat(const ExportJob& job, QSize size, QIODevice& file, TaskRunner& workers,
+                   const ExportControl& control, const VideoEncoder* video) {
     switch (job.format) {
         case ExportFormat::Gif:
-            return writeGif(job, size, file, control);
+            return writeGif(job, size, file, control, workers);
         case ExportFormat::WebP:
-            return writeWebp(job, size, file, control);
+            return writeWebp(job, size, file, control, workers);
         case ExportFormat::Mp4:
         case ExportFormat::WebM:
         case ExportFormat::Apng:
             break;
     }
-    static const ProgramVideoHost host;
+    const ProgramVideoHost host(workers);
     return video->write(job, size, file, control, host);
 }
 
 }  // namespace
 
-Status exportAnimation(const ExportJob& job, const ExportControl& control) {
-    return exportAnimation(job, control, VideoModule::installed());
+Status exportAnimation(const ExportJob& job, TaskRunner& workers, const ExportControl& control) {
+    return exportAnimation(job, workers, control, VideoModule::installed());
 }
 
-Status exportAnimation(const ExportJob& job, const ExportControl& control, VideoModule& videos) {
+Status exportAnimation(const ExportJob& job, TaskRunner& workers, const ExportControl& control,
+                       VideoModule& videos) {
     Result<QSize> size = prepareExport(job);
     if (!size.ok()) {
         return size.error();
@@ -143,7 +119,7 @@ Status exportAnimation(const ExportJob& job, const ExportControl& control, Video
     // The module before the file: without it there is nothing to write, and the file is not
     // touched. GIF and WebP never load it.
     const VideoEncoder* video = nullptr;
-    if (isVideo(job.format)) {
+    if (exportFormatInfo(job.format).byVideoModule) {
         Result<const VideoEncoder*> loaded = videos.encoder();
         if (!loaded.ok()) {
             return loaded.error();
@@ -158,7 +134,7 @@ Status exportAnimation(const ExportJob& job, const ExportControl& control, Video
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return withFileName(writeFailure(errno, file), path);
     }
-    const Status written = writeFormat(job, size.value(), file, control, video);
+    const Status written = writeFormat(job, size.value(), file, workers, control, video);
     if (!written.ok()) {
         file.cancelWriting();
         const Error& error = written.error();

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "animexport/exportformats.h"
 #include "formats/error.h"
 
 #include <QColor>
@@ -17,17 +18,8 @@
 
 namespace pp {
 
+class TaskRunner;
 class VideoModule;
-
-enum class ExportFormat { Gif, WebP, Mp4, WebM, Apng };
-
-// The format a file name asks for by its extension (any letter case), if it names one:
-// .gif, .webp, .mp4, .webm, or .png for an animated PNG.
-std::optional<ExportFormat> exportFormatForPath(const QString& path);
-
-// The longest side of the frames of a format: videos go to full HD, pictures for browsers
-// keep to what a page shows.
-int maxFrameSide(ExportFormat format);
 
 // What an export writes: one frame per cell, in order.
 struct ExportJob {
@@ -68,12 +60,15 @@ Error writeFailure(int systemError, const QIODevice& device);
 // picture file is gone. Gives the frame size.
 Result<QSize> prepareExport(const ExportJob& job);
 
-// Writes the animation. The file is replaced only when the new one is complete: a failure or
-// a cancellation leaves an earlier file of that name as it was. MP4, WebM and animated PNG are
-// written by the video module, loaded at the first of them (the program's own,
-// VideoModule::installed(), unless another is given); when it cannot be loaded, nothing is
-// written.
-Status exportAnimation(const ExportJob& job, const ExportControl& control = {});
-Status exportAnimation(const ExportJob& job, const ExportControl& control, VideoModule& videos);
+// Writes the animation on the calling thread, its frames read, and for a GIF mapped to the
+// palette, a few ahead on `workers` (the background pool; never one of its threads that calls).
+// The file is replaced only when the new one is complete: a failure or a cancellation leaves an
+// earlier file of that name as it was. MP4, WebM and animated PNG are written by the video
+// module, loaded at the first of them (the program's own, VideoModule::installed(), unless
+// another is given); when it cannot be loaded, nothing is written.
+Status exportAnimation(const ExportJob& job, TaskRunner& workers,
+                       const ExportControl& control = {});
+Status exportAnimation(const ExportJob& job, TaskRunner& workers, const ExportControl& control,
+                       VideoModule& videos);
 
 }  // namespace pp

@@ -11,8 +11,6 @@
 #include <QImageIOHandler>
 #include <QImageReader>
 #include <QPainter>
-#include <QThread>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -98,30 +96,28 @@ bool sameFrame(const QImage& a, const QImage& b) {
     return true;
 }
 
-FrameReader::FrameReader(QStringList sources, QSize size, QColor background,
+FrameReader::FrameReader(TaskRunner& workers, QStringList sources, QSize size, QColor background,
                          Transparency transparency, int readAhead)
     : sources_(std::move(sources)),
       size_(size),
       background_(background),
       transparency_(transparency),
-      readAhead_(readAhead > 0 ? readAhead : std::max(2, QThread::idealThreadCount() * 2)) {}
-
-FrameReader::~FrameReader() {
-    for (auto& future : pending_) {
-        if (future) {
-            future->waitForFinished();
-        }
-    }
-}
+      ahead_(workers, readAhead > 0 ? readAhead : std::max(2, workers.maxThreadCount() * 2)) {}
 
 void FrameReader::schedule() {
-    while (scheduled_ < count() && int(pending_.size()) < readAhead_) {
+    while (scheduled_ < count() && !ahead_.full()) {
         const QString& source = sources_[scheduled_];
         if (scheduled_ > 0 && source == sources_[scheduled_ - 1]) {
-            pending_.emplace_back();
+            ahead_.push(nullptr);
         } else {
-            pending_.emplace_back(
-                QtConcurrent::run(renderFrame, source, size_, background_, transparency_));
+            ahead_.push([source, size = size_, background = background_,
+                         transparency = transparency_]() -> Result<std::optional<QImage>> {
+                Result<QImage> frame = renderFrame(source, size, background, transparency);
+                if (!frame.ok()) {
+                    return frame.error();
+                }
+                return std::optional<QImage>(std::move(frame).value());
+            });
         }
         ++scheduled_;
     }
@@ -136,15 +132,17 @@ Result<QImage> FrameReader::next(const ExportControl& control) {
 
 Result<QImage> FrameReader::next() {
     schedule();
-    if (pending_.empty()) {
+    if (taken_ == count()) {
         return Error{ErrorCode::FileUnreadable, QStringLiteral("コマがもうありません。"), {}};
     }
-    std::optional<QFuture<Result<QImage>>> front = std::move(pending_.front());
-    pending_.pop_front();
+    ++taken_;
+    Result<std::optional<QImage>> front = ahead_.takeOldest();
     schedule();
-    if (front || !last_) {
+    if (!front.ok()) {
+        last_ = front.error();
+    } else if (front.value() || !last_) {
         // A repeat is never first, so last_ is there for one.
-        last_ = front ? front->result() : Result<QImage>(QImage());
+        last_ = Result<QImage>(front.value().value_or(QImage()));
     }
     return *last_;
 }

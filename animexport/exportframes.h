@@ -4,14 +4,13 @@
 #pragma once
 
 #include "formats/error.h"
+#include "platform/workahead.h"
 
 #include <QColor>
-#include <QFuture>
 #include <QImage>
 #include <QSize>
 #include <QStringList>
 
-#include <deque>
 #include <optional>
 
 namespace pp {
@@ -45,14 +44,13 @@ Result<QImage> renderFrame(const QString& source, QSize size, const QColor& back
 bool sameFrame(const QImage& a, const QImage& b);
 
 // The frames of an animation in order, each read again from its file as it is needed. A few
-// frames ahead are decoded on the other cores while the caller encodes the current one, so at
-// most `readAhead` + 1 frames are ever held. A cell with the same file as the one before it
-// is not read again.
+// frames ahead are decoded on `workers` while the caller encodes the current one, so at most
+// `readAhead` + 1 frames are ever held (by default two a thread of the workers). A cell with the
+// same file as the one before it is not read again.
 class FrameReader {
 public:
-    FrameReader(QStringList sources, QSize size, QColor background,
+    FrameReader(TaskRunner& workers, QStringList sources, QSize size, QColor background,
                 Transparency transparency = Transparency::Flatten, int readAhead = 0);
-    ~FrameReader();
     FrameReader(const FrameReader&) = delete;
     FrameReader& operator=(const FrameReader&) = delete;
 
@@ -69,10 +67,10 @@ private:
     QSize size_;
     QColor background_;
     Transparency transparency_;
-    int readAhead_;
     int scheduled_ = 0;
-    // Empty for a cell that repeats the file of the cell before it.
-    std::deque<std::optional<QFuture<Result<QImage>>>> pending_;
+    int taken_ = 0;
+    // Nothing for a cell that repeats the file of the cell before it.
+    WorkAhead<std::optional<QImage>> ahead_;
     std::optional<Result<QImage>> last_;
 };
 

@@ -5,11 +5,9 @@
 
 #include "animexport/exportframes.h"
 #include "animexport/exporttiming.h"
+#include "platform/workahead.h"
 
-#include <QFuture>
 #include <QIODevice>
-#include <QThread>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <dlfcn.h>
 #include <gif_lib.h>
@@ -19,7 +17,6 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -296,129 +293,195 @@ private:
 
 // One frame's stored rectangle, as shared palette indexes, and the cells that show it.
 struct MappedFrame {
-    bool ok = true;
     int first = 0;
     int length = 1;
     Rect rect;
     std::vector<GifByteType> patch;
 };
 
-// Frames being mapped on the other cores; every one is waited for before the remappers they
-// use go away, whichever way the export ends.
-struct FramesInFlight {
-    std::deque<QFuture<MappedFrame>> futures;
-    ~FramesInFlight() {
-        for (auto& future : futures) {
-            future.waitForFinished();
-        }
+// The steps share one count of the work done: a step for each cell in each pass.
+class Progress {
+public:
+    Progress(const ExportControl& control, int cells) : control_(control), steps_(2 * cells) {}
+    void add(int cells) {
+        done_ += cells;
+        control_.report(done_, steps_);
     }
+
+private:
+    const ExportControl& control_;
+    int steps_;
+    int done_ = 0;
 };
 
-}  // namespace
-
-Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
-                const ExportControl& control) {
+// Step 1: the colours of every frame, for one palette that suits them all. A held frame is
+// counted once for each of its cells, as it is shown, the spread moving on from cell to cell
+// as over a still part of the picture.
+Status countColours(const ExportJob& job, QSize frameSize, TaskRunner& workers,
+                    const ExportControl& control, liq_attr* attr, liq_histogram* histogram,
+                    Progress& progress) {
     const int count = int(job.sources.size());
-    const int width = frameSize.width();
-    const int height = frameSize.height();
-    const int steps = 2 * count;
-    int done = 0;
-    runLibraryAlone();
-
-    // Pass 1: the colours of every frame, for one palette that suits them all.
-    LiqPtr<liq_attr> attr(liq_attr_create());
-    liq_set_max_colors(attr.get(), kMaxColours);
-    LiqPtr<liq_histogram> histogram(liq_histogram_create(attr.get()));
-    {
-        // A held frame is counted once for each of its cells, as it is shown, the spread
-        // moving on from cell to cell as over a still part of the picture.
-        FrameReader frames(job.sources, frameSize, job.background);
-        HeldFrames held(frames);
-        while (!held.atEnd()) {
-            Result<HeldFrame> frame = held.next(control);
-            if (!frame.ok()) {
-                return frame.error();
+    FrameReader frames(workers, job.sources, frameSize, job.background);
+    HeldFrames held(frames);
+    while (!held.atEnd()) {
+        Result<HeldFrame> frame = held.next(control);
+        if (!frame.ok()) {
+            return frame.error();
+        }
+        const HeldFrame& shown = frame.value();
+        for (int cell = shown.first; cell < shown.first + shown.length; ++cell) {
+            const QImage sample = colourSample(shown.image, cell, count);
+            LiqPtr<liq_image> image = liqImage(attr, sample);
+            if (!image || liq_histogram_add_image(histogram, attr, image.get()) != LIQ_OK) {
+                return gifError(QStringLiteral("色を数えられませんでした。"));
             }
-            const HeldFrame& shown = frame.value();
-            for (int cell = shown.first; cell < shown.first + shown.length; ++cell) {
-                const QImage sample = colourSample(shown.image, cell, count);
-                LiqPtr<liq_image> image = liqImage(attr.get(), sample);
-                if (!image ||
-                    liq_histogram_add_image(histogram.get(), attr.get(), image.get()) != LIQ_OK) {
-                    return gifError(QStringLiteral("色を数えられませんでした。"));
-                }
-                control.report(++done, steps);
-            }
+            progress.add(1);
         }
     }
+    return Status::success();
+}
+
+// The animation's palette: the library's result, its colours, and the file's colour table
+// with one more entry for the pixels that did not change.
+struct Palette {
+    LiqPtr<liq_result> result;
+    liq_palette colours{};
+    int transparent = 0;
+    std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> colourMap{nullptr, GifFreeMapObject};
+};
+
+// Step 2: the palette chosen from the colours counted.
+Result<Palette> makePalette(liq_attr* attr, LiqPtr<liq_histogram> histogram) {
     liq_result* quantised = nullptr;
-    if (liq_histogram_quantize(histogram.get(), attr.get(), &quantised) != LIQ_OK) {
+    if (liq_histogram_quantize(histogram.get(), attr, &quantised) != LIQ_OK) {
         return gifError(QStringLiteral("色を選べませんでした。"));
     }
-    LiqPtr<liq_result> result(quantised);
+    Palette palette;
+    palette.result.reset(quantised);
     histogram.reset();
-    liq_set_dithering_level(result.get(), 1.0f);
-    const liq_palette palette = *liq_get_palette(result.get());
+    liq_set_dithering_level(quantised, 1.0f);
+    palette.colours = *liq_get_palette(quantised);
 
-    const int transparent = int(palette.count);
+    palette.transparent = int(palette.colours.count);
     int tableSize = 2;
-    while (tableSize < transparent + 1) {
+    while (tableSize < palette.transparent + 1) {
         tableSize *= 2;
     }
     std::vector<GifColorType> colours(std::size_t(tableSize), GifColorType{0, 0, 0});
-    for (unsigned i = 0; i < palette.count; ++i) {
-        colours[i] = GifColorType{palette.entries[i].r, palette.entries[i].g, palette.entries[i].b};
+    for (unsigned i = 0; i < palette.colours.count; ++i) {
+        const liq_color c = palette.colours.entries[i];
+        colours[i] = GifColorType{c.r, c.g, c.b};
     }
-    std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> colourMap(
-        GifMakeMapObject(tableSize, colours.data()), GifFreeMapObject);
+    palette.colourMap.reset(GifMakeMapObject(tableSize, colours.data()));
+    return palette;
+}
 
-    // Mapping with dithering is most of the work: one remapper a core, each frame's result
-    // the same whichever maps it.
-    std::vector<std::unique_ptr<Remapper>> remappers;
-    const int cores = std::max(1, QThread::idealThreadCount());
-    for (int i = 0; i < cores; ++i) {
-        auto remapper = std::make_unique<Remapper>(attr.get());
-        if (!remapper->useColoursOf(palette)) {
-            remappers.clear();
-            break;
+// Step 3: each frame mapped to the palette, in order. Mapping with dithering is most of the
+// work: frames are mapped on the workers, one remapper a worker, each frame's result the same
+// whichever maps it. Only the part whose source pixels changed is mapped again: mapping the
+// whole frame would let the dithering of a small change ripple through everything below and
+// to the right of it, so that every frame stored nearly the whole picture anew.
+class FrameMapper {
+public:
+    FrameMapper(TaskRunner& workers, liq_attr* attr, Palette& palette)
+        : remappers_(makeRemappers(workers, attr, palette)),
+          mapping_(workers, int(remappers_.size())) {}
+
+    // Whether another frame can be given before the oldest is taken.
+    bool full() const { return mapping_.full(); }
+    bool empty() const { return mapping_.empty(); }
+
+    // Starts mapping the next frame of the animation.
+    void give(const HeldFrame& held) {
+        const QImage& frame = held.image;
+        // Neighbouring frames differ (identical ones are one held frame), so the rectangle is
+        // never empty.
+        const Rect rect =
+            given_ > 0 ? changedRect(previous_, frame) : Rect{0, 0, frame.width(), frame.height()};
+        previous_ = frame;
+        // Frame i goes to remapper i modulo their number, whose frame before was taken
+        // already: there are as many remappers as frames in flight.
+        Remapper* remapper = remappers_[std::size_t(given_) % remappers_.size()].get();
+        ++given_;
+        mapping_.push([remapper, frame, rect, first = held.first,
+                       length = held.length]() -> Result<MappedFrame> {
+            runLibraryAlone();
+            MappedFrame mapped;
+            mapped.first = first;
+            mapped.length = length;
+            mapped.rect = rect;
+            if (!remapper->remap(frame, rect, mapped.patch)) {
+                return gifError(QStringLiteral("色を割り当てられませんでした。"));
+            }
+            return mapped;
+        });
+    }
+
+    // The oldest frame given, once mapped.
+    Result<MappedFrame> takeOldest() { return mapping_.takeOldest(); }
+
+private:
+    static std::vector<std::unique_ptr<Remapper>> makeRemappers(TaskRunner& workers, liq_attr* attr,
+                                                                Palette& palette) {
+        std::vector<std::unique_ptr<Remapper>> remappers;
+        const int count = std::max(1, workers.maxThreadCount());
+        for (int i = 0; i < count; ++i) {
+            auto remapper = std::make_unique<Remapper>(attr);
+            if (!remapper->useColoursOf(palette.colours)) {
+                remappers.clear();
+                break;
+            }
+            remappers.push_back(std::move(remapper));
         }
-        remappers.push_back(std::move(remapper));
-    }
-    if (remappers.empty()) {
-        remappers.push_back(std::make_unique<Remapper>(attr.get()));
-        remappers.back()->useShared(std::move(result));
-    }
-
-    // Pass 2: each frame mapped to the palette and written.
-    Output output(out);
-    GifFile file(output);
-    GifFileType* gif = file.get();
-    if (gif == nullptr || colourMap == nullptr) {
-        return gifError(QStringLiteral("GIF ファイルを作れませんでした。"));
-    }
-    EGifSetGifVersion(gif, true);
-    if (EGifPutScreenDesc(gif, width, height, 8, 0, colourMap.get()) != GIF_OK) {
-        return output.error();
-    }
-    if (job.loop && !putLoopExtension(gif)) {
-        return output.error();
-    }
-
-    const std::size_t pixels = std::size_t(width) * std::size_t(height);
-    std::vector<GifByteType> shown(pixels);
-    int written = 0;
-    // Writes the next frame, mapped.
-    const auto writeNext = [&](MappedFrame mapped) -> Status {
-        const int i = written++;
-        if (!mapped.ok) {
-            return gifError(QStringLiteral("色を割り当てられませんでした。"));
+        if (remappers.empty()) {
+            remappers.push_back(std::make_unique<Remapper>(attr));
+            remappers.back()->useShared(std::move(palette.result));
         }
+        return remappers;
+    }
+
+    std::vector<std::unique_ptr<Remapper>> remappers_;
+    // After the remappers, so that it goes first: no frame is mapped once they are gone.
+    WorkAhead<MappedFrame> mapping_;
+    QImage previous_;
+    int given_ = 0;
+};
+
+// Step 4: the file: its header, each mapped frame, its trailer.
+class GifWriter {
+public:
+    GifWriter(QIODevice& out, const Palette& palette, QSize frameSize)
+        : output_(out),
+          file_(output_),
+          palette_(palette),
+          width_(frameSize.width()),
+          shown_(std::size_t(frameSize.width()) * std::size_t(frameSize.height())) {}
+
+    Status begin(QSize frameSize, bool loop) {
+        GifFileType* gif = file_.get();
+        if (gif == nullptr || palette_.colourMap == nullptr) {
+            return gifError(QStringLiteral("GIF ファイルを作れませんでした。"));
+        }
+        EGifSetGifVersion(gif, true);
+        if (EGifPutScreenDesc(gif, frameSize.width(), frameSize.height(), 8, 0,
+                              palette_.colourMap.get()) != GIF_OK) {
+            return output_.error();
+        }
+        if (loop && !putLoopExtension(gif)) {
+            return output_.error();
+        }
+        return Status::success();
+    }
+
+    Status write(MappedFrame& mapped, int rate) {
+        const int i = written_++;
+        const int transparent = palette_.transparent;
         const Rect rect = mapped.rect;
         std::vector<GifByteType>& patch = mapped.patch;
         // Pixels that map to what is shown already are left transparent: runs of one index
         // compress far better than the picture itself.
         for (int y = 0; y < rect.height; ++y) {
-            GifByteType* was = shown.data() + std::size_t(rect.top + y) * width + rect.left;
+            GifByteType* was = shown_.data() + std::size_t(rect.top + y) * width_ + rect.left;
             GifByteType* now = patch.data() + std::size_t(y) * rect.width;
             for (int x = 0; x < rect.width; ++x) {
                 if (i > 0 && now[x] == was[x]) {
@@ -428,75 +491,73 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
                 }
             }
         }
-        GraphicsControlBlock control_block{};
-        control_block.DisposalMode = DISPOSE_DO_NOT;
-        control_block.UserInputFlag = false;
+        GraphicsControlBlock block{};
+        block.DisposalMode = DISPOSE_DO_NOT;
+        block.UserInputFlag = false;
         // A hold is one frame shown as long as all its cells, by the same rule as every delay.
-        control_block.DelayTime = int(elapsedUnits(mapped.first + mapped.length, job.rate, 100) -
-                                      elapsedUnits(mapped.first, job.rate, 100));
-        control_block.TransparentColor = i > 0 ? transparent : NO_TRANSPARENT_COLOR;
+        block.DelayTime = int(elapsedUnits(mapped.first + mapped.length, rate, 100) -
+                              elapsedUnits(mapped.first, rate, 100));
+        block.TransparentColor = i > 0 ? transparent : NO_TRANSPARENT_COLOR;
         GifByteType extension[4];
-        const std::size_t length = EGifGCBToExtension(&control_block, extension);
+        const std::size_t length = EGifGCBToExtension(&block, extension);
+        GifFileType* gif = file_.get();
         if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(length), extension) != GIF_OK ||
             EGifPutImageDesc(gif, rect.left, rect.top, rect.width, rect.height, false, nullptr) !=
                 GIF_OK ||
             EGifPutLine(gif, patch.data(), rect.width * rect.height) != GIF_OK) {
-            return output.error();
+            return output_.error();
         }
-        done += mapped.length;
-        control.report(done, steps);
+        return Status::success();
+    }
+
+    Status end() {
+        if (!file_.close() || !output_.flush()) {
+            return output_.error();
+        }
+        return Status::success();
+    }
+
+private:
+    Output output_;
+    GifFile file_;
+    const Palette& palette_;
+    int width_;
+    // The palette index each pixel shows after the frames written so far.
+    std::vector<GifByteType> shown_;
+    int written_ = 0;
+};
+
+// Step 3 and 4 together: the frames read again, mapped on the workers a few ahead, and written
+// in order as they come.
+Status mapAndWrite(const ExportJob& job, QSize frameSize, TaskRunner& workers,
+                   const ExportControl& control, FrameMapper& mapper, GifWriter& writer,
+                   Progress& progress) {
+    const auto writeOldest = [&]() -> Status {
+        Result<MappedFrame> mapped = mapper.takeOldest();
+        if (!mapped.ok()) {
+            return mapped.error();
+        }
+        if (const Status wrote = writer.write(mapped.value(), job.rate); !wrote.ok()) {
+            return wrote;
+        }
+        progress.add(mapped.value().length);
         return Status::success();
     };
-
-    FramesInFlight inFlight;
-    const auto writeOldest = [&]() {
-        const Status wrote = writeNext(inFlight.futures.front().takeResult());
-        inFlight.futures.pop_front();
-        return wrote;
-    };
-    QImage previous;
-    FrameReader frames(job.sources, frameSize, job.background);
+    FrameReader frames(workers, job.sources, frameSize, job.background);
     HeldFrames held(frames);
-    for (int i = 0; !held.atEnd(); ++i) {
+    while (!held.atEnd()) {
         Result<HeldFrame> read = held.next(control);
         if (!read.ok()) {
             return read.error();
         }
-        const int first = read.value().first;
-        const int length = read.value().length;
-        QImage frame = std::move(read.value().image);
-
-        // Only the part whose source pixels changed is mapped again. Mapping the whole frame
-        // would let the dithering of a small change ripple through everything below and to
-        // the right of it, so that every frame stored nearly the whole picture anew.
-        Rect rect{0, 0, width, height};
-        if (i > 0) {
-            rect = changedRect(previous, frame);
-        }
-        previous = frame;
-
-        // Frame i goes to remapper i modulo their number, whose frame before was written
-        // already: the oldest is written first whenever every remapper is busy.
-        const std::size_t slot = std::size_t(i) % remappers.size();
-        if (inFlight.futures.size() == remappers.size()) {
+        if (mapper.full()) {
             if (const Status wrote = writeOldest(); !wrote.ok()) {
                 return wrote;
             }
         }
-        Remapper* remapper = remappers[slot].get();
-        // Neighbouring frames differ (identical ones are one held frame), so the rectangle is
-        // never empty.
-        inFlight.futures.push_back(QtConcurrent::run([remapper, frame, rect, first, length]() {
-            runLibraryAlone();
-            MappedFrame mapped;
-            mapped.first = first;
-            mapped.length = length;
-            mapped.rect = rect;
-            mapped.ok = remapper->remap(frame, rect, mapped.patch);
-            return mapped;
-        }));
+        mapper.give(read.value());
     }
-    while (!inFlight.futures.empty()) {
+    while (!mapper.empty()) {
         if (control.isCancelled()) {
             return cancellationError();
         }
@@ -504,10 +565,38 @@ Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
             return wrote;
         }
     }
-    if (!file.close() || !output.flush()) {
-        return output.error();
-    }
     return Status::success();
+}
+
+}  // namespace
+
+Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out, const ExportControl& control,
+                TaskRunner& workers) {
+    runLibraryAlone();
+    Progress progress(control, int(job.sources.size()));
+    LiqPtr<liq_attr> attr(liq_attr_create());
+    liq_set_max_colors(attr.get(), kMaxColours);
+    LiqPtr<liq_histogram> histogram(liq_histogram_create(attr.get()));
+    if (const Status counted =
+            countColours(job, frameSize, workers, control, attr.get(), histogram.get(), progress);
+        !counted.ok()) {
+        return counted;
+    }
+    Result<Palette> palette = makePalette(attr.get(), std::move(histogram));
+    if (!palette.ok()) {
+        return palette.error();
+    }
+    FrameMapper mapper(workers, attr.get(), palette.value());
+    GifWriter writer(out, palette.value(), frameSize);
+    if (const Status begun = writer.begin(frameSize, job.loop); !begun.ok()) {
+        return begun;
+    }
+    if (const Status wrote =
+            mapAndWrite(job, frameSize, workers, control, mapper, writer, progress);
+        !wrote.ok()) {
+        return wrote;
+    }
+    return writer.end();
 }
 
 }  // namespace pp

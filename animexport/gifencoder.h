@@ -10,10 +10,12 @@ class QIODevice;
 
 namespace pp {
 
+class TaskRunner;
+
 // An animated GIF: one palette for the whole animation (two passes over the frames: the
 // colours of all of them, then each frame mapped to that palette with dithering), each frame
 // after the first storing only the rectangle that changed.
-Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out,
-                const ExportControl& control);
+Status writeGif(const ExportJob& job, QSize frameSize, QIODevice& out, const ExportControl& control,
+                TaskRunner& workers);
 
 }  // namespace pp

@@ -7,6 +7,7 @@
 #include "animexport/exportframes.h"
 #include "animexport/ffmpegptr.h"
 #include "animexport/videomodule.h"
+#include "platform/workahead.h"
 
 #include <QIODevice>
 
@@ -19,8 +20,6 @@ extern "C" {
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -236,19 +235,19 @@ Result<Picture> makePicture(const VideoHost* host, const QString& source, QSize 
     return picture;
 }
 
-// The encoder's pictures in order, read and converted a few ahead on the other cores, so that
-// the encoding thread only encodes. A cell with the file of the cell before it is the same
+// The encoder's pictures in order, read and converted a few ahead on the host's workers, so
+// that the encoding thread only encodes. A cell with the file of the cell before it is the same
 // picture again: the encoders copy what they are given.
-//
-// Each picture is made on a thread of its own that is joined when its picture is taken, not on
-// a pool's: a pool thread told to end as the program exits may still be ending when the process
-// does (a command-line export ends right after its last picture), and a thread is cheap beside
-// encoding a frame.
 class PictureReader {
 public:
     PictureReader(const ExportJob& job, QSize frameSize, QSize size, VideoKind kind,
                   const VideoHost& host)
-        : job_(job), frameSize_(frameSize), size_(size), kind_(kind), host_(host) {}
+        : job_(job),
+          frameSize_(frameSize),
+          size_(size),
+          kind_(kind),
+          host_(host),
+          ahead_(host.workers(), kAhead) {}
     PictureReader(const PictureReader&) = delete;
     PictureReader& operator=(const PictureReader&) = delete;
 
@@ -257,10 +256,9 @@ public:
             return host_.cancellation();
         }
         schedule();
-        std::optional<std::future<Result<Picture>>> front = std::move(pending_.front());
-        pending_.pop_front();
-        if (front || !last_) {
-            last_ = front ? front->get() : Result<Picture>(videoError());
+        Result<Picture> front = ahead_.takeOldest();
+        if (!front.ok() || front.value() || !last_) {
+            last_ = front.ok() && !front.value() ? Result<Picture>(videoError()) : front;
         }
         // The next one starts once this one is taken: at most kAhead pictures are made at once,
         // each with its full-size frame in memory.
@@ -275,13 +273,15 @@ private:
 
     void schedule() {
         const QStringList& sources = job_.sources;
-        while (scheduled_ < sources.size() && int(pending_.size()) < kAhead) {
+        while (scheduled_ < sources.size() && !ahead_.full()) {
             const QString& source = sources[scheduled_];
             if (scheduled_ > 0 && source == sources[scheduled_ - 1]) {
-                pending_.emplace_back();
+                ahead_.push(nullptr);
             } else {
-                pending_.emplace_back(std::async(std::launch::async, makePicture, &host_, source,
-                                                 frameSize_, size_, job_.background, kind_));
+                ahead_.push([host = &host_, source, frameSize = frameSize_, size = size_,
+                             background = job_.background, kind = kind_] {
+                    return makePicture(host, source, frameSize, size, background, kind);
+                });
             }
             ++scheduled_;
         }
@@ -293,8 +293,8 @@ private:
     VideoKind kind_;
     const VideoHost& host_;
     qsizetype scheduled_ = 0;
-    // A future of std::async joins its thread when it goes, whichever way the export ends.
-    std::deque<std::optional<std::future<Result<Picture>>>> pending_;
+    // A null picture for a cell that repeats the file of the cell before it.
+    WorkAhead<Picture> ahead_;
     std::optional<Result<Picture>> last_;
 };
 
@@ -445,7 +445,7 @@ public:
 // The module's entry, found by the name kVideoModuleEntry gives (videomodule.h): the one
 // function the module exports.
 extern "C" __attribute__((visibility("default"))) const pp::VideoEncoder*
-parapara_video_encoder_v1() {
+parapara_video_encoder_v2() {
     static const pp::ModuleEncoder encoder;
     return &encoder;
 }

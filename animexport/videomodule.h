@@ -11,6 +11,7 @@
 #include "animexport/animationexport.h"
 #include "animexport/exportframes.h"
 #include "formats/error.h"
+#include "platform/taskrunner.h"
 
 #include <QColor>
 #include <QImage>
@@ -22,10 +23,13 @@ class QIODevice;
 namespace pp {
 
 // What the program lends the module: its own reading of the pictures and its own words for a
-// cancelled export or a failed write, so that a video reads and fails as the other formats do.
-// renderFrame is called from several threads at once.
+// cancelled export or a failed write, so that a video reads and fails as the other formats do,
+// and the threads its pictures are made on ahead of the encoder (the program's background
+// pool, whose owner joins them: the module starts none of its own). renderFrame is called from
+// several threads at once.
 class VideoHost {
 public:
+    virtual TaskRunner& workers() const = 0;
     virtual Result<QImage> renderFrame(const QString& source, QSize size, const QColor& background,
                                        Transparency transparency) const = 0;
     virtual Error cancellation() const = 0;
@@ -49,7 +53,7 @@ protected:
 // The module's one exported function, by this name: its encoder, an object that lives as long
 // as the module stays loaded. The number changes with any change of the two classes above, so
 // that a module left from another build of the program is refused instead of called wrongly.
-inline constexpr char kVideoModuleEntry[] = "parapara_video_encoder_v1";
+inline constexpr char kVideoModuleEntry[] = "parapara_video_encoder_v2";
 using VideoModuleEntry = const VideoEncoder* (*)();
 
 }  // namespace pp

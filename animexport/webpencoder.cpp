@@ -49,7 +49,7 @@ constexpr int kLosslessEffort = 2;
 }  // namespace
 
 Status writeWebp(const ExportJob& job, QSize frameSize, QIODevice& out,
-                 const ExportControl& control) {
+                 const ExportControl& control, TaskRunner& workers) {
     const int count = int(job.sources.size());
     const int steps = count + 1;
 
@@ -69,7 +69,7 @@ Status writeWebp(const ExportJob& job, QSize frameSize, QIODevice& out,
     config.thread_level = 1;
 
     // A hold is one frame: the next frame's time stamp gives it the time of all its cells.
-    FrameReader frames(job.sources, frameSize, job.background);
+    FrameReader frames(workers, job.sources, frameSize, job.background);
     HeldFrames held(frames);
     while (!held.atEnd()) {
         Result<HeldFrame> frame = held.next(control);

@@ -10,8 +10,10 @@ class QIODevice;
 
 namespace pp {
 
+class TaskRunner;
+
 // A lossless animated WebP in full colour.
 Status writeWebp(const ExportJob& job, QSize frameSize, QIODevice& out,
-                 const ExportControl& control);
+                 const ExportControl& control, TaskRunner& workers);
 
 }  // namespace pp

@@ -4,6 +4,7 @@
 #include "formats/commandline.h"
 #include "platform/consoleplatform.h"
 #include "platform/qt/qtplatform.h"
+#include "platform/workpools.h"
 #include "transactions/commandlineexport.h"
 #include "windows/application.h"
 #include "windows/mainwindow.h"
@@ -37,8 +38,10 @@ int answerWithoutWindow(int argc, char* argv[], const pp::formats::CommandLine& 
 int exportWithoutWindow(int argc, char* argv[], const pp::formats::CommandLine& commandLine) {
     const QCoreApplication core(argc, argv);
     pp::ConsolePlatform platform;
+    // No interface thread to yield to.
+    pp::WorkPools workers(pp::WorkerPool::Priority::Normal);
     QString problem;
-    const int status = pp::runCommandLineExport(platform, commandLine, problem);
+    const int status = pp::runCommandLineExport(platform, workers, commandLine, problem);
     if (status != 0) {
         platform.showMessage(problem, {});
     }

@@ -8,6 +8,7 @@
 // Usage: bench_holds <folder of pictures> <suffix>
 #include "animexport/animationexport.h"
 #include "bench/benchsupport.h"
+#include "platform/workpools.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -26,8 +27,10 @@ void exportAndMeasure(const QStringList& sources, pp::ExportFormat format, const
     job.sources = sources;
     job.rate = 24;
     job.loop = true;
+    // As the command line exports: no interface thread to yield to.
+    pp::WorkPools workers(pp::WorkerPool::Priority::Normal);
     const std::int64_t before = pp::bench::nowNs();
-    const pp::Status status = pp::exportAnimation(job);
+    const pp::Status status = pp::exportAnimation(job, workers.background());
     const std::int64_t after = pp::bench::nowNs();
     if (!status.ok()) {
         std::fprintf(stderr, "bench_holds: %s\n", qPrintable(status.error().message));

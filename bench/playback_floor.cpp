@@ -24,9 +24,9 @@
 // decoded as the program keeps it, so that both paint the same pixels.
 // Usage: bench_tick_alloc_floor [ticks] [folder of BMPs]
 #include "animation/punctualtick.h"
-#include "animation/workerpriority.h"
 #include "bench/benchsupport.h"
 #include "platform/picturedecoder.h"
+#include "platform/workerpriority.h"
 #ifdef PARAPARA_COUNT_ALLOCATIONS
 #include "bench/alloccount.h"
 #include "bench/instructioncount.h"

@@ -17,6 +17,8 @@
 
 namespace pp {
 
+class TaskRunner;
+
 // The size a decoded picture is kept at: the picture area that shows it, in device pixels.
 // An invalid size keeps the picture as decoded.
 struct PictureTarget {
@@ -64,7 +66,12 @@ public:
 };
 
 // Everything the program takes from its toolkit and operating system that a test must control
-// or observe. Windows and the animation code reach the outside world only through this.
+// or observe. Windows and the animation code reach the outside world through this, with one
+// exception: an export (animexport/) reads its frames again with the picture decoder itself and
+// writes its file itself, through a QSaveFile on the thread that encodes, so the test double
+// cannot make it fail; its full and read-only disks are real small file systems in the tests
+// (tests/support/scratchvolume.h). The worker threads are not the platform's either: their
+// owner (WorkPools) only lends the decoding ones here.
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -133,6 +140,15 @@ public:
     // thread that made the watch, from its event loop.
     virtual std::unique_ptr<FileWatch> watchFiles(
         std::function<void(const QString& path)> changed) const = 0;
+
+    // The threads a list of pictures is decoded on beside the thread that asks (the background
+    // pool of WorkPools), lent by whoever owns them for as long as it runs the program; null
+    // when none are, and then the calling thread decodes alone.
+    TaskRunner* decodeWorkers() const { return decodeWorkers_; }
+    void lendDecodeWorkers(TaskRunner* workers) { decodeWorkers_ = workers; }
+
+private:
+    TaskRunner* decodeWorkers_ = nullptr;
 };
 
 }  // namespace pp

@@ -8,10 +8,12 @@
 #include "animexport/exportframes.h"
 #include "animexport/exporttiming.h"
 #include "formats/commandline.h"
+#include "platform/workpools.h"
 #include "tests/support/exportchecks.h"
 #include "tests/support/programrun.h"
 #include "tests/support/scratchvolume.h"
 #include "tests/support/testenv.h"
+#include "transactions/commandlineexport.h"
 #include "windows/animationsaver.h"
 
 #include <QAction>
@@ -164,6 +166,8 @@ QStringList makeCells(const TempCurrentDir& dir, int count, int emptyCell = -1,
 
 // The program with `count` cells taken from pictures outside the current directory.
 struct Program : AppFixture {
+    using AppFixture::AppFixture;
+
     QStringList setCells(int count, QSize size = QSize(120, 80)) {
         state().chooseCustomCount(count);
         QStringList paths;
@@ -199,6 +203,9 @@ const QString webpFilter = QStringLiteral("WebPアニメ (*.webp)");
 class TestExport : public QObject {
     Q_OBJECT
 
+    // The worker threads of the exports made without the whole program.
+    WorkPools workers_;
+
 private Q_SLOTS:
     void delayTotals_data();
     void delayTotals();
@@ -231,6 +238,10 @@ private Q_SLOTS:
     void commandLineParse();
     void commandLine_data();
     void commandLine();
+    void saveWithOneBackgroundThread_data();
+    void saveWithOneBackgroundThread();
+    void commandLineExportEndsItsThreads_data();
+    void commandLineExportEndsItsThreads();
 };
 
 void TestExport::delayTotals_data() {
@@ -310,7 +321,7 @@ void TestExport::frameSizeFromFirstPicture() {
     job.outputPath = dir.file(QStringLiteral("out.webp"));
     job.format = ExportFormat::WebP;
     job.sources = {dir.file(QStringLiteral("large.jpg")), small};
-    QVERIFY(exportAnimation(job).ok());
+    QVERIFY(exportAnimation(job, workers_.background()).ok());
     const ReadBack back = readAnimation(job.outputPath, "webp");
     QCOMPARE(back.frames.size(), 2);
     QCOMPARE(back.frames[0].size(), QSize(1280, 640));
@@ -340,7 +351,7 @@ void TestExport::gifReadBack() {
     job.rate = rate;
     job.loop = loop;
     job.background = QColor(0xef, 0xef, 0xef);
-    const Status status = exportAnimation(job);
+    const Status status = exportAnimation(job, workers_.background());
     QVERIFY2(status.ok(), qPrintable(status.ok() ? QString() : status.error().message));
 
     const ReadBack back = readAnimation(job.outputPath, "gif");
@@ -382,7 +393,7 @@ void TestExport::gifStoresChangedRectangles() {
     const QString a = writeCell(dir.file(QStringLiteral("a.bmp")), 0);
     const QString b = writeCell(dir.file(QStringLiteral("b.bmp")), 2);
     job.sources = {a, b};
-    QVERIFY(exportAnimation(job).ok());
+    QVERIFY(exportAnimation(job, workers_.background()).ok());
     const GifLayout layout = parseGif(readBytes(job.outputPath));
     QCOMPARE(layout.frameRects.size(), 2);
     QCOMPARE(layout.frameRects[0], QRect(0, 0, 120, 80));
@@ -426,7 +437,7 @@ void TestExport::holdsAreOneFrame() {
     job.format = webp ? ExportFormat::WebP : ExportFormat::Gif;
     job.rate = rate;
     job.sources = {a, a, b, bAgain, b, c, c, c, c};
-    QVERIFY(exportAnimation(job).ok());
+    QVERIFY(exportAnimation(job, workers_.background()).ok());
 
     const ReadBack back = readAnimation(job.outputPath, webp ? "webp" : "gif");
     QCOMPARE(back.frames.size(), 3);
@@ -476,7 +487,7 @@ void TestExport::gifKeepsThinLinesOfLargeFrames() {
     ExportJob job;
     job.outputPath = dir.file(QStringLiteral("anime.gif"));
     job.sources = QStringList(frames, still);
-    QVERIFY(exportAnimation(job).ok());
+    QVERIFY(exportAnimation(job, workers_.background()).ok());
     const ReadBack back = readAnimation(job.outputPath, "gif");
     // The still picture held for every cell is one frame.
     QCOMPARE(back.frames.size(), 1);
@@ -508,7 +519,7 @@ void TestExport::webpReadBack() {
     job.rate = rate;
     job.loop = loop;
     job.background = QColor(10, 200, 30);
-    QVERIFY(exportAnimation(job).ok());
+    QVERIFY(exportAnimation(job, workers_.background()).ok());
 
     const ReadBack back = readAnimation(job.outputPath, "webp");
     QCOMPARE(back.size, QSize(120, 80));
@@ -530,7 +541,7 @@ void TestExport::missingFileRefusedBeforeWriting() {
     job.sources = makeCells(dir, 4);
     writeBytes(job.outputPath, "earlier");
     QVERIFY(QFile::remove(job.sources[2]));
-    const Status status = exportAnimation(job);
+    const Status status = exportAnimation(job, workers_.background());
     QVERIFY(!status.ok());
     QCOMPARE(status.error().code, ErrorCode::FileMissing);
     QCOMPARE(status.error().detail, QDir::toNativeSeparators(job.sources[2]));
@@ -856,6 +867,63 @@ void TestExport::commandLine() {
         QVERIFY(largestDifference(back.frames[4],
                                   QImage(dir.file(QStringLiteral("cells/c10.bmp")))) <= 24);
     }
+}
+
+void TestExport::saveWithOneBackgroundThread_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("GIF: frames read and mapped there") << "clip.gif" << gifFilter;
+    QTest::newRow("WebP") << "clip.webp" << webpFilter;
+    QTest::newRow("APNG: pictures made there for the module")
+        << "clip.png" << QStringLiteral("APNGアニメ (*.png)");
+}
+
+void TestExport::saveWithOneBackgroundThread() {
+    // The export waits for the frames it reads ahead: were it run on the pool that reads them,
+    // a pool of one thread would have it wait for ever for work queued behind itself.
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    Program p(1);
+    QCOMPARE(p.app->workers().background().maxThreadCount(), 1);
+    p.setCells(6);
+    p.answerWith(p.cwd.file(name), filter);
+    QVERIFY(p.saveThroughMenu());
+    QCOMPARE(p.platform.messages.size(), 1);
+    QCOMPARE(p.platform.messages.front().text, QStringLiteral("保存しました"));
+    QVERIFY(QFileInfo(p.cwd.file(name)).size() > 0);
+}
+
+void TestExport::commandLineExportEndsItsThreads_data() {
+    QTest::addColumn<QString>("output");
+    QTest::newRow("GIF") << "out.gif";
+    QTest::newRow("WebP") << "out.webp";
+    QTest::newRow("APNG, by the video module") << "out.png";
+    QTest::newRow("MP4, with the encoder's own threads") << "out.mp4";
+}
+
+void TestExport::commandLineExportEndsItsThreads() {
+    // The process ends right after a command-line export: not one thread may be left running.
+    QFETCH(QString, output);
+    TempCurrentDir dir;
+    for (int i = 0; i < 6; ++i) {
+        writeCell(dir.file(QStringLiteral("cells/c%1.bmp").arg(i)), i % 4);
+    }
+    const auto threads = [] {
+        return QDir(QStringLiteral("/proc/self/task"))
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+            .size();
+    };
+    const qsizetype before = threads();
+    WorkPools workers;
+    TestPlatform platform;
+    QString problem;
+    const formats::CommandLine request = formats::parseCommandLine(
+        {QStringLiteral("parapara"), QStringLiteral("--export"), output, QStringLiteral("--rate"),
+         QStringLiteral("24"), QStringLiteral("cells")});
+    QCOMPARE(runCommandLineExport(platform, workers, request, problem), 0);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(QFileInfo(dir.file(output)).size() > 0);
+    QCOMPARE(threads(), before);
 }
 
 int main(int argc, char** argv) {

@@ -9,6 +9,7 @@
 #include "animexport/animationexport.h"
 #include "animexport/exporttiming.h"
 #include "animexport/videoloader.h"
+#include "platform/workpools.h"
 #include "tests/support/exportchecks.h"
 #include "tests/support/programrun.h"
 #include "tests/support/scratchvolume.h"
@@ -277,6 +278,9 @@ struct Program : AppFixture {
 class TestVideoExport : public QObject {
     Q_OBJECT
 
+    // The worker threads of the exports made without the whole program.
+    WorkPools workers_;
+
 private Q_SLOTS:
     void readBack_data();
     void readBack();
@@ -350,7 +354,7 @@ void TestVideoExport::readBack() {
                                     : writeCell(dir.file(QStringLiteral("cells/c%1.png").arg(i)), i,
                                                 picture, hole));
     }
-    QVERIFY(exportAnimation(job).ok());
+    QVERIFY(exportAnimation(job, workers_.background()).ok());
 
     const Video video = readVideo(job.outputPath);
     QVERIFY2(video.error.isEmpty(), qPrintable(video.error));
@@ -643,7 +647,7 @@ void TestVideoExport::missingOrWrongModule() {
     const QByteArray earlier = writeEarlierFile(job.outputPath);
 
     VideoModule videos(module);
-    const Status status = exportAnimation(job, {}, videos);
+    const Status status = exportAnimation(job, workers_.background(), {}, videos);
     QVERIFY(!status.ok());
     QCOMPARE(status.error().code, ErrorCode::EncodeFailed);
     QCOMPARE(status.error().message, message);

@@ -23,8 +23,8 @@ int fail(QString& problem, const Error& error) {
 
 }  // namespace
 
-int runCommandLineExport(const Platform& platform, const formats::CommandLine& request,
-                         QString& problem) {
+int runCommandLineExport(const Platform& platform, WorkPools& workers,
+                         const formats::CommandLine& request, QString& problem) {
     if (!exportFormatForPath(request.exportPath)) {
         // Refused before the inputs are read, as the name alone decides it.
         return fail(problem, exportJobFor({}, request.exportPath, 1, false).error());
@@ -49,7 +49,8 @@ int runCommandLineExport(const Platform& platform, const formats::CommandLine& r
     if (!job.ok()) {
         return fail(problem, job.error());
     }
-    const Status status = exportAnimation(job.value());
+    const Status status = exportAnimation(job.value(), workers.background());
+    workers.waitForDone();
     if (!status.ok()) {
         return fail(problem, status.error());
     }

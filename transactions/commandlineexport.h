@@ -5,6 +5,7 @@
 
 #include "formats/commandline.h"
 #include "platform/platform.h"
+#include "platform/workpools.h"
 
 #include <QString>
 
@@ -14,7 +15,9 @@ namespace pp {
 // a window: reads the inputs as the program's own command line does (pictures, folders or one
 // package), writes the file and returns the exit status: 0 and nothing printed when it is written,
 // 1 with one line naming the problem in `problem` when it is not (nothing is written then).
-int runCommandLineExport(const Platform& platform, const formats::CommandLine& request,
-                         QString& problem);
+// The export runs on the calling thread, its frames on `workers`' background pool, whose
+// threads have all ended when it returns: the process ends right after.
+int runCommandLineExport(const Platform& platform, WorkPools& workers,
+                         const formats::CommandLine& request, QString& problem);
 
 }  // namespace pp

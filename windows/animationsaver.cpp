@@ -13,25 +13,11 @@
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QWidget>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace pp {
 namespace {
 
 const QString kTitle = QStringLiteral("GIFアニメ・動画で保存");
-
-// The save dialog's filters, in the order shown, and the extension each adds.
-struct Filter {
-    QString text;
-    QString extension;
-};
-const Filter kFilters[] = {
-    {QStringLiteral("GIFアニメ (*.gif)"), QStringLiteral(".gif")},
-    {QStringLiteral("WebPアニメ (*.webp)"), QStringLiteral(".webp")},
-    {QStringLiteral("MP4動画 (*.mp4)"), QStringLiteral(".mp4")},
-    {QStringLiteral("WebM動画 (*.webm)"), QStringLiteral(".webm")},
-    {QStringLiteral("APNGアニメ (*.png)"), QStringLiteral(".png")},
-};
 
 // How long an export runs before its progress dialog appears.
 constexpr int kProgressDelayMs = 500;
@@ -41,18 +27,18 @@ QString withExtension(const QString& path, const QString& filter) {
     if (exportFormatForPath(path)) {
         return path;
     }
-    for (const Filter& known : kFilters) {
-        if (known.text == filter) {
-            return path + known.extension;
+    for (const ExportFormatInfo& format : exportFormats()) {
+        if (format.filter == filter) {
+            return path + u'.' + format.extension;
         }
     }
-    return path + kFilters[0].extension;
+    return path + u'.' + exportFormats().front().extension;
 }
 
 QStringList filterTexts() {
     QStringList texts;
-    for (const Filter& filter : kFilters) {
-        texts.append(filter.text);
+    for (const ExportFormatInfo& format : exportFormats()) {
+        texts.append(format.filter);
     }
     return texts;
 }
@@ -61,14 +47,15 @@ QStringList filterTexts() {
 
 AnimationSaver::AnimationSaver(AppContext& context, QWidget& pictureArea, QAction& item,
                                QObject* parent)
-    : QObject(parent), context_(context), pictureArea_(pictureArea), item_(item) {
-    connectHandler(context_.guard, &watcher_, &QFutureWatcher<Status>::finished, this,
-                   &AnimationSaver::finish);
-}
+    : QObject(parent),
+      context_(context),
+      pictureArea_(pictureArea),
+      item_(item),
+      exporting_(context.workers.exports()) {}
 
 AnimationSaver::~AnimationSaver() {
     cancelled_ = true;
-    watcher_.waitForFinished();
+    exporting_.wait();
 }
 
 void AnimationSaver::chooseFileAndSave() {
@@ -123,8 +110,15 @@ void AnimationSaver::start(ExportJob job) {
         QMetaObject::invokeMethod(
             this, [this, done, total] { showProgress(done, total); }, Qt::QueuedConnection);
     };
-    watcher_.setFuture(QtConcurrent::run(
-        [job = std::move(job), control] { return exportAnimation(job, control); }));
+    // The export waits for its frames on the background pool, so it runs on a thread of its own
+    // pool, never on that one.
+    TaskRunner& frames = context_.workers.background();
+    exporting_.start([this, job = std::move(job), control, &frames] {
+        const Status status = exportAnimation(job, frames, control);
+        QMetaObject::invokeMethod(
+            this, [this, status] { context_.guard.run([&] { finish(status); }); },
+            Qt::QueuedConnection);
+    });
 }
 
 void AnimationSaver::showProgress(int done, int total) {
@@ -134,14 +128,13 @@ void AnimationSaver::showProgress(int done, int total) {
     }
 }
 
-void AnimationSaver::finish() {
+void AnimationSaver::finish(const Status& status) {
     if (progress_) {
         progress_->hide();
         progress_->deleteLater();
     }
     item_.setEnabled(true);
     saving_ = false;
-    const Status status = watcher_.result();
     if (status.ok()) {
         context_.platform.showMessage(QStringLiteral("保存しました"), QStringLiteral("確認"));
     } else if (!isCancellation(status.error())) {

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "animexport/animationexport.h"
+#include "platform/taskrunner.h"
 #include "windows/appcontext.h"
 
-#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 
@@ -19,8 +19,9 @@ class QWidget;
 namespace pp {
 
 // 「GIFアニメ・動画で保存」: asks the desktop's save dialog for a file, then writes the animation
-// as an animated GIF, WebP or PNG, or an MP4 or WebM video, on a worker thread, with a progress
-// dialog that can cancel it when it takes longer than a moment.
+// as an animated GIF, WebP or PNG, or an MP4 or WebM video, on the export thread (its frames on
+// the background pool), with a progress dialog that can cancel it when it takes longer than a
+// moment.
 class AnimationSaver : public QObject {
     Q_OBJECT
 
@@ -42,7 +43,7 @@ Q_SIGNALS:
 private:
     void start(ExportJob job);
     void showProgress(int done, int total);
-    void finish();
+    void finish(const Status& status);
 
     AppContext& context_;
     QWidget& pictureArea_;
@@ -50,8 +51,9 @@ private:
     QString lastFolder_;
     bool saving_ = false;
     std::atomic<bool> cancelled_ = false;
-    QFutureWatcher<Status> watcher_;
     QPointer<QProgressDialog> progress_;
+    // Last, so that it goes first: the export reports to this object until it ends.
+    TaskGroup exporting_;
 };
 
 }  // namespace pp

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "platform/workpools.h"
+
 #include <QString>
 
 namespace pp {
@@ -21,11 +23,13 @@ struct WindowVariables {
     QString lastPackageFolder;  // the last package folder converted to
 };
 
-// What every window is given: the shared state, the platform and the other windows.
+// What every window is given: the shared state, the platform, the worker threads and the other
+// windows.
 struct AppContext {
     Platform& platform;
     AnimationState& state;
     HandlerGuard& guard;
+    WorkPools& workers;
     WindowVariables vars;
     SecondaryWindows* windows = nullptr;  // set once the windows are made
     Playback* playback = nullptr;         // set once the main window exists

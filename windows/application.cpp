@@ -9,8 +9,12 @@
 
 namespace pp {
 
-ParaparaApp::ParaparaApp(Platform& platform)
-    : history_(state_), guard_(platform, state_), context_{platform, state_, guard_, {}} {
+ParaparaApp::ParaparaApp(Platform& platform, int backgroundThreads)
+    : workers_(WorkerPool::Priority::Low, backgroundThreads),
+      history_(state_),
+      guard_(platform, state_),
+      context_{platform, state_, guard_, workers_, {}} {
+    platform.lendDecodeWorkers(&workers_.background());
     guard_.setHistory(&history_);
     context_.history = &history_;
     windows_ = std::make_unique<SecondaryWindows>(context_);
@@ -25,6 +29,7 @@ ParaparaApp::~ParaparaApp() {
     windows_.reset();
     context_.windows = nullptr;
     mainWindow_.reset();
+    context_.platform.lendDecodeWorkers(nullptr);
 }
 
 void ParaparaApp::start() {

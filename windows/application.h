@@ -4,6 +4,7 @@
 #pragma once
 
 #include "animation/animationstate.h"
+#include "platform/workpools.h"
 #include "transactions/history.h"
 #include "windows/appcontext.h"
 #include "windows/handlerguard.h"
@@ -17,11 +18,12 @@ class SecondaryWindows;
 class Platform;
 class SourceWatcher;
 
-// The running program: the shared state, the main window and the secondary windows, on the
-// platform it is given (the real one, or the test double).
+// The running program: the shared state, the worker threads, the main window and the secondary
+// windows, on the platform it is given (the real one, or the test double).
 class ParaparaApp {
 public:
-    explicit ParaparaApp(Platform& platform);
+    // `backgroundThreads`: the background pool's threads, one a core when 0 (see WorkPools).
+    explicit ParaparaApp(Platform& platform, int backgroundThreads = 0);
     ~ParaparaApp();
 
     // Loads the main window and shows it.
@@ -32,8 +34,11 @@ public:
     AnimationState& state() { return state_; }
     History& history() { return history_; }
     AppContext& context() { return context_; }
+    WorkPools& workers() { return workers_; }
 
 private:
+    // First, so that it ends last: every window's work is done before its threads end.
+    WorkPools workers_;
     AnimationState state_;
     History history_;
     HandlerGuard guard_;

@@ -179,7 +179,8 @@ void MainWindow::buildControls() {
 
     frameView_ = new FrameView(context_.state, playback_, client);
     frameView_->setGeometry(kFrameViewRect);
-    cache_ = new PictureCache(context_.platform, context_.state, playback_, this);
+    cache_ = new PictureCache(context_.platform, context_.state, playback_,
+                              context_.workers.background(), this);
     resizeSettle_.setSingleShot(true);
     resizeSettle_.setInterval(kResizeSettleMs);
     connect(&resizeSettle_, &QTimer::timeout, this, &MainWindow::updateCacheTarget);
@@ -210,7 +211,7 @@ void MainWindow::buildControls() {
     connectHandler(context_.guard, stopButton_, &QPushButton::clicked, &playback_, &Playback::stop);
 
     // The cell strip lies under the controls, hidden until 「セル一覧」 shows it.
-    thumbnails_ = new Thumbnails(CellStrip::thumbnailSize(), this);
+    thumbnails_ = new Thumbnails(CellStrip::thumbnailSize(), context_.workers.background(), this);
     stripModel_ = new CellStripModel(context_.state, *thumbnails_, this);
     strip_ = new CellStrip(*stripModel_, client);
     strip_->setGeometry(views_->place(ViewModes::kDesignedClient).strip);

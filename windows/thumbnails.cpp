@@ -3,24 +3,15 @@
 
 #include "windows/thumbnails.h"
 
-#include <QThreadPool>
-
 namespace pp {
 
-namespace {
-
-// Its own pool, so that a strip of 500 thumbnails never queues behind a list being decoded.
-QThreadPool& thumbnailPool() {
-    static QThreadPool pool;
-    return pool;
-}
-
-}  // namespace
-
-Thumbnails::Thumbnails(QSize size, QObject* parent) : QObject(parent), size_(size) {}
+Thumbnails::Thumbnails(QSize size, TaskRunner& workers, QObject* parent)
+    : QObject(parent), size_(size), making_(workers) {}
 
 Thumbnails::~Thumbnails() {
-    waitForAll();
+    // Those being made deliver to this object; those not begun are not wanted any more.
+    making_.dropWaiting();
+    making_.wait();
 }
 
 void Thumbnails::setSize(QSize size) {
@@ -42,7 +33,7 @@ QImage Thumbnails::thumbnail(const QImage& picture) {
     if (!pending_.contains(key)) {
         pending_.insert(key);
         const QSize size = size_;
-        thumbnailPool().start([this, picture, key, size] {
+        making_.start([this, picture, key, size] {
             const QImage small =
                 picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             QMetaObject::invokeMethod(
@@ -82,7 +73,7 @@ qint64 Thumbnails::bytes() const {
 }
 
 void Thumbnails::waitForAll() {
-    thumbnailPool().waitForDone();
+    making_.wait();
 }
 
 }  // namespace pp

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "platform/taskrunner.h"
+
 #include <QHash>
 #include <QImage>
 #include <QObject>
@@ -19,8 +21,8 @@ class Thumbnails : public QObject {
 
 public:
     // `size` in device pixels: every thumbnail is the picture stretched to it, as the picture
-    // area stretches it.
-    Thumbnails(QSize size, QObject* parent = nullptr);
+    // area stretches it. Made on `workers` (the background pool).
+    Thumbnails(QSize size, TaskRunner& workers, QObject* parent = nullptr);
     ~Thumbnails() override;
 
     // Thumbnails made from now on have this size; those made before are forgotten.
@@ -44,6 +46,7 @@ private:
     QSize size_;
     QHash<qint64, QImage> made_;
     QSet<qint64> pending_;
+    TaskGroup making_;
 };
 
 }  // namespace pp

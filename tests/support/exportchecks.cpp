@@ -3,6 +3,8 @@
 
 #include "tests/support/exportchecks.h"
 
+#include "platform/workpools.h"
+
 #include "tests/support/scratchvolume.h"
 #include "tests/support/testenv.h"
 
@@ -35,7 +37,8 @@ void verifyFullDiskKeepsEarlierFile(const QString& folder, ExportJob job) {
             QStringLiteral("neither a small disk nor a file size limit can be made here (%1)")
                 .arg(disk.why)));
     }
-    const Status status = exportAnimation(job);
+    WorkPools workers;
+    const Status status = exportAnimation(job, workers.background());
     disk.disarm();
     QVERIFY(!status.ok());
     QCOMPARE(status.error().code, ErrorCode::WriteFailed);
@@ -60,7 +63,8 @@ void verifyCancelKeepsEarlierFile(const ExportJob& job) {
             cancelled = true;
         }
     };
-    const Status status = exportAnimation(job, control);
+    WorkPools workers;
+    const Status status = exportAnimation(job, workers.background(), control);
     QVERIFY(!status.ok());
     QVERIFY(isCancellation(status.error()));
     QCOMPARE(reports, 5);

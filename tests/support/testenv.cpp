@@ -23,8 +23,9 @@ TempCurrentDir::~TempCurrentDir() {
     QDir::setCurrent(previous_);
 }
 
-AppFixture::AppFixture() : platform(QStringList{QStringLiteral(PARAPARA_SOURCE_DATADIR)}) {
-    app = std::make_unique<ParaparaApp>(platform);
+AppFixture::AppFixture(int backgroundThreads)
+    : platform(QStringList{QStringLiteral(PARAPARA_SOURCE_DATADIR)}) {
+    app = std::make_unique<ParaparaApp>(platform, backgroundThreads);
     app->start();
 }
 

@@ -35,7 +35,8 @@ private:
 // The whole program on the test double, started in a fresh current directory. The bundled
 // pictures are found in the source tree's data folder, as the real program finds its own.
 struct AppFixture {
-    AppFixture();
+    // `backgroundThreads`: the program's background pool, one thread a core when 0.
+    explicit AppFixture(int backgroundThreads = 0);
     ~AppFixture();
 
     TempCurrentDir cwd;

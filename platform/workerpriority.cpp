@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "animation/workerpriority.h"
+#include "platform/workerpriority.h"
 
 #include <QtGlobal>
 
