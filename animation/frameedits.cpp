@@ -46,17 +46,6 @@ std::vector<bool> chosenFrames(const FrameSequence& frames, const QList<FrameRun
     return chosen;
 }
 
-// Whether each run is chosen.
-std::vector<bool> chosenRuns(const QList<FrameRun>& all, const QList<int>& runs) {
-    std::vector<bool> chosen(std::size_t(all.size()), false);
-    for (int run : runs) {
-        if (run >= 0 && run < all.size()) {
-            chosen[std::size_t(run)] = true;
-        }
-    }
-    return chosen;
-}
-
 // The sequence rebuilt run by run: `each` appends what becomes of one run.
 template <class Each>
 FrameSequence rebuild(const FrameSequence& frames, const QList<int>& runs, Each each) {
@@ -78,6 +67,16 @@ void appendRun(FrameSequence& out, const FrameSequence& frames, const FrameRun& 
 }
 
 }  // namespace
+
+std::vector<bool> chosenRuns(const QList<FrameRun>& all, const QList<int>& runs) {
+    std::vector<bool> chosen(std::size_t(all.size()), false);
+    for (int run : runs) {
+        if (run >= 0 && run < all.size()) {
+            chosen[std::size_t(run)] = true;
+        }
+    }
+    return chosen;
+}
 
 namespace edits {
 

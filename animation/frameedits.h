@@ -7,6 +7,8 @@
 
 #include <QList>
 
+#include <vector>
+
 namespace pp {
 
 // The animation's frames in order, as the cell strip edits them: the first `cellCount` frames.
@@ -23,6 +25,9 @@ struct FrameRun {
     bool operator==(const FrameRun&) const = default;
 };
 QList<FrameRun> frameRuns(const FrameSequence& frames);
+// Whether each run of `all` is among `runs`, by index; indexes out of range are ignored, as the
+// edits ignore them.
+std::vector<bool> chosenRuns(const QList<FrameRun>& all, const QList<int>& runs);
 
 // The edits of the cell strip. Each works on whole runs, chosen by their indexes in frameRuns()
 // (any order, repeats ignored), and gives the new sequence; the frames keep their pictures,

@@ -91,6 +91,21 @@ public:
     bool atEnd() const { return !ahead_ && read_ == frames_.count(); }
     // The next run of identical frames; call only while !atEnd().
     Result<HeldFrame> next(const ExportControl& control);
+    // Hands every run left to `each` in order (a Status from each), until a read or `each`
+    // fails.
+    template <class Each>
+    Status forEach(const ExportControl& control, Each each) {
+        while (!atEnd()) {
+            Result<HeldFrame> frame = next(control);
+            if (!frame.ok()) {
+                return frame.error();
+            }
+            if (const Status done = each(frame.value()); !done.ok()) {
+                return done;
+            }
+        }
+        return Status::success();
+    }
 
 private:
     FrameReader& frames_;

@@ -322,13 +322,7 @@ Status countColours(const ExportJob& job, QSize frameSize, TaskRunner& workers,
                     Progress& progress) {
     const int count = int(job.sources.size());
     FrameReader frames(workers, job.sources, frameSize, job.background);
-    HeldFrames held(frames);
-    while (!held.atEnd()) {
-        Result<HeldFrame> frame = held.next(control);
-        if (!frame.ok()) {
-            return frame.error();
-        }
-        const HeldFrame& shown = frame.value();
+    return HeldFrames(frames).forEach(control, [&](const HeldFrame& shown) -> Status {
         for (int cell = shown.first; cell < shown.first + shown.length; ++cell) {
             const QImage sample = colourSample(shown.image, cell, count);
             LiqPtr<liq_image> image = liqImage(attr, sample);
@@ -337,8 +331,8 @@ Status countColours(const ExportJob& job, QSize frameSize, TaskRunner& workers,
             }
             progress.add(1);
         }
-    }
-    return Status::success();
+        return Status::success();
+    });
 }
 
 // The animation's palette: the library's result, its colours, and the file's colour table
@@ -544,18 +538,17 @@ Status mapAndWrite(const ExportJob& job, QSize frameSize, TaskRunner& workers,
         return Status::success();
     };
     FrameReader frames(workers, job.sources, frameSize, job.background);
-    HeldFrames held(frames);
-    while (!held.atEnd()) {
-        Result<HeldFrame> read = held.next(control);
-        if (!read.ok()) {
-            return read.error();
-        }
+    const Status read = HeldFrames(frames).forEach(control, [&](const HeldFrame& frame) -> Status {
         if (mapper.full()) {
             if (const Status wrote = writeOldest(); !wrote.ok()) {
                 return wrote;
             }
         }
-        mapper.give(read.value());
+        mapper.give(frame);
+        return Status::success();
+    });
+    if (!read.ok()) {
+        return read;
     }
     while (!mapper.empty()) {
         if (control.isCancelled()) {

@@ -70,24 +70,22 @@ Status writeWebp(const ExportJob& job, QSize frameSize, QIODevice& out,
 
     // A hold is one frame: the next frame's time stamp gives it the time of all its cells.
     FrameReader frames(workers, job.sources, frameSize, job.background);
-    HeldFrames held(frames);
-    while (!held.atEnd()) {
-        Result<HeldFrame> frame = held.next(control);
-        if (!frame.ok()) {
-            return frame.error();
-        }
-        const QImage& image = frame.value().image;
-        const int first = frame.value().first;
+    const Status read = HeldFrames(frames).forEach(control, [&](const HeldFrame& frame) -> Status {
+        const QImage& image = frame.image;
         Picture picture;
         picture.pic.use_argb = 1;
         picture.pic.width = image.width();
         picture.pic.height = image.height();
         if (!WebPPictureImportRGBX(&picture.pic, image.constBits(), int(image.bytesPerLine())) ||
             !WebPAnimEncoderAdd(encoder.get(), &picture.pic,
-                                int(elapsedUnits(first, job.rate, 1000)), &config)) {
+                                int(elapsedUnits(frame.first, job.rate, 1000)), &config)) {
             return webpError();
         }
-        control.report(first + frame.value().length, steps);
+        control.report(frame.first + frame.length, steps);
+        return Status::success();
+    });
+    if (!read.ok()) {
+        return read;
     }
     if (control.isCancelled()) {
         return cancellationError();

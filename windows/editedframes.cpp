@@ -10,17 +10,6 @@ namespace pp::editedframes {
 
 namespace {
 
-// Whether each run is chosen; indexes out of range are ignored, as the edits ignore them.
-std::vector<bool> chosenRuns(const QList<FrameRun>& all, const QList<int>& runs) {
-    std::vector<bool> chosen(std::size_t(all.size()), false);
-    for (int run : runs) {
-        if (run >= 0 && run < all.size()) {
-            chosen[std::size_t(run)] = true;
-        }
-    }
-    return chosen;
-}
-
 void appendSpan(QList<int>& out, int first, int length) {
     for (int k = 0; k < length; ++k) {
         out.append(first + k);
