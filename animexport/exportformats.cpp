@@ -5,24 +5,29 @@
 
 #include "animexport/exportframes.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace pp {
 
 const QList<ExportFormatInfo>& exportFormats() {
     static const QList<ExportFormatInfo> formats = {
-        {ExportFormat::Gif, QStringLiteral("gif"), QStringLiteral("GIFアニメ (*.gif)"),
-         kMaxExportSide, false},
-        {ExportFormat::WebP, QStringLiteral("webp"), QStringLiteral("WebPアニメ (*.webp)"),
-         kMaxExportSide, false},
-        {ExportFormat::Mp4, QStringLiteral("mp4"), QStringLiteral("MP4動画 (*.mp4)"), kMaxVideoSide,
-         true},
-        {ExportFormat::WebM, QStringLiteral("webm"), QStringLiteral("WebM動画 (*.webm)"),
-         kMaxVideoSide, true},
-        {ExportFormat::Apng, QStringLiteral("png"), QStringLiteral("APNGアニメ (*.png)"),
-         kMaxExportSide, true},
+        {ExportFormat::Gif, QStringLiteral("gif"),
+         QT_TRANSLATE_NOOP("pp::ExportFormats", "GIFアニメ (*.gif)"), kMaxExportSide, false},
+        {ExportFormat::WebP, QStringLiteral("webp"),
+         QT_TRANSLATE_NOOP("pp::ExportFormats", "WebPアニメ (*.webp)"), kMaxExportSide, false},
+        {ExportFormat::Mp4, QStringLiteral("mp4"),
+         QT_TRANSLATE_NOOP("pp::ExportFormats", "MP4動画 (*.mp4)"), kMaxVideoSide, true},
+        {ExportFormat::WebM, QStringLiteral("webm"),
+         QT_TRANSLATE_NOOP("pp::ExportFormats", "WebM動画 (*.webm)"), kMaxVideoSide, true},
+        {ExportFormat::Apng, QStringLiteral("png"),
+         QT_TRANSLATE_NOOP("pp::ExportFormats", "APNGアニメ (*.png)"), kMaxExportSide, true},
     };
     return formats;
+}
+
+QString ExportFormatInfo::filterText() const {
+    return QCoreApplication::translate("pp::ExportFormats", filter);
 }
 
 const ExportFormatInfo& exportFormatInfo(ExportFormat format) {

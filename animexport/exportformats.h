@@ -15,13 +15,16 @@ enum class ExportFormat { Gif, WebP, Mp4, WebM, Apng };
 // Everything that depends on the format of an export's file but not on how it is encoded.
 struct ExportFormatInfo {
     ExportFormat format;
-    QString extension;  // without the dot, lower case
-    QString filter;     // the save dialog's filter for it
+    QString extension;   // without the dot, lower case
+    const char* filter;  // the save dialog's filter for it, untranslated: see filterText()
     // The longest side of its frames: videos go to full HD, pictures for browsers keep to what a
     // page shows.
     int maxFrameSide;
     // Written by the video module (FFmpeg's libraries), loaded at the first of them.
     bool byVideoModule;
+
+    // The save dialog's filter, in the user's language.
+    QString filterText() const;
 };
 
 // Every format, in the order the save dialog lists them; the first is the one it proposes.

@@ -7,6 +7,7 @@
 #include "animexport/exporttiming.h"
 #include "platform/workahead.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <dlfcn.h>
@@ -327,7 +328,8 @@ Status countColours(const ExportJob& job, QSize frameSize, TaskRunner& workers,
             const QImage sample = colourSample(shown.image, cell, count);
             LiqPtr<liq_image> image = liqImage(attr, sample);
             if (!image || liq_histogram_add_image(histogram, attr, image.get()) != LIQ_OK) {
-                return gifError(QStringLiteral("色を数えられませんでした。"));
+                return gifError(
+                    QCoreApplication::translate("pp::GifEncoder", "色を数えられませんでした。"));
             }
             progress.add(1);
         }
@@ -348,7 +350,7 @@ struct Palette {
 Result<Palette> makePalette(liq_attr* attr, LiqPtr<liq_histogram> histogram) {
     liq_result* quantised = nullptr;
     if (liq_histogram_quantize(histogram.get(), attr, &quantised) != LIQ_OK) {
-        return gifError(QStringLiteral("色を選べませんでした。"));
+        return gifError(QCoreApplication::translate("pp::GifEncoder", "色を選べませんでした。"));
     }
     Palette palette;
     palette.result.reset(quantised);
@@ -405,7 +407,8 @@ public:
             mapped.length = length;
             mapped.rect = rect;
             if (!remapper->remap(frame, rect, mapped.patch)) {
-                return gifError(QStringLiteral("色を割り当てられませんでした。"));
+                return gifError(QCoreApplication::translate("pp::GifEncoder",
+                                                            "色を割り当てられませんでした。"));
             }
             return mapped;
         });
@@ -454,7 +457,8 @@ public:
     Status begin(QSize frameSize, bool loop) {
         GifFileType* gif = file_.get();
         if (gif == nullptr || palette_.colourMap == nullptr) {
-            return gifError(QStringLiteral("GIF ファイルを作れませんでした。"));
+            return gifError(
+                QCoreApplication::translate("pp::GifEncoder", "GIF ファイルを作れませんでした。"));
         }
         EGifSetGifVersion(gif, true);
         if (EGifPutScreenDesc(gif, frameSize.width(), frameSize.height(), 8, 0,

@@ -93,19 +93,26 @@ public:
         }
         const QByteArrayView text(source);
         if (text == "Undo %1") {
-            return QStringLiteral("元に戻す：%1");
+            return undoStep_;
         }
         if (text == "Undo") {
-            return QStringLiteral("元に戻す");
+            return undo_;
         }
         if (text == "Redo %1") {
-            return QStringLiteral("やり直し：%1");
+            return redoStep_;
         }
         if (text == "Redo") {
-            return QStringLiteral("やり直し");
+            return redo_;
         }
         return {};
     }
+
+private:
+    // Looked up before the translator is installed, so that it never asks itself.
+    const QString undoStep_ = History::tr("元に戻す：%1");
+    const QString undo_ = History::tr("元に戻す");
+    const QString redoStep_ = History::tr("やり直し：%1");
+    const QString redo_ = History::tr("やり直し");
 };
 
 // Makes an item of the stack in Japanese. The toolkit reads the captions' patterns when the item

@@ -61,28 +61,27 @@ void AnimationEditor::addItems(QMenu* menu) {
     redoItem->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     menu->addSeparator();
-    QAction* cutItem = addItem(menu, QStringLiteral("actionCut"), QStringLiteral("切り取り"),
+    QAction* cutItem = addItem(menu, QStringLiteral("actionCut"), tr("切り取り"),
                                QKeySequence(Qt::CTRL | Qt::Key_X), &AnimationEditor::cut);
-    QAction* copyItem = addItem(menu, QStringLiteral("actionCopy"), QStringLiteral("コピー"),
+    QAction* copyItem = addItem(menu, QStringLiteral("actionCopy"), tr("コピー"),
                                 QKeySequence(Qt::CTRL | Qt::Key_C), &AnimationEditor::copy);
-    pasteItem_ = addItem(menu, QStringLiteral("actionPaste"), QStringLiteral("貼り付け"),
+    pasteItem_ = addItem(menu, QStringLiteral("actionPaste"), tr("貼り付け"),
                          QKeySequence(Qt::CTRL | Qt::Key_V), &AnimationEditor::paste);
-    QAction* deleteItem = addItem(menu, QStringLiteral("actionDelete"), QStringLiteral("削除"),
+    QAction* deleteItem = addItem(menu, QStringLiteral("actionDelete"), tr("削除"),
                                   QKeySequence(Qt::Key_Delete), &AnimationEditor::deleteFrames);
     QAction* duplicateItem =
-        addItem(menu, QStringLiteral("actionDuplicate"), QStringLiteral("複製"),
+        addItem(menu, QStringLiteral("actionDuplicate"), tr("複製"),
                 QKeySequence(Qt::CTRL | Qt::Key_D), &AnimationEditor::duplicate);
-    QAction* reverseItem = addItem(menu, QStringLiteral("actionReverse"), QStringLiteral("逆順"),
-                                   {}, &AnimationEditor::reverse);
+    QAction* reverseItem =
+        addItem(menu, QStringLiteral("actionReverse"), tr("逆順"), {}, &AnimationEditor::reverse);
     menu->addSeparator();
-    QAction* longerItem = addItem(menu, QStringLiteral("actionLonger"), QStringLiteral("長くする"),
+    QAction* longerItem = addItem(menu, QStringLiteral("actionLonger"), tr("長くする"),
                                   QKeySequence(Qt::Key_Plus), &AnimationEditor::lengthen);
-    QAction* shorterItem =
-        addItem(menu, QStringLiteral("actionShorter"), QStringLiteral("短くする"),
-                QKeySequence(Qt::Key_Minus), &AnimationEditor::shorten);
+    QAction* shorterItem = addItem(menu, QStringLiteral("actionShorter"), tr("短くする"),
+                                   QKeySequence(Qt::Key_Minus), &AnimationEditor::shorten);
     menu->addSeparator();
-    insertItem_ = addItem(menu, QStringLiteral("actionInsertPictures"), QStringLiteral("絵を挿入…"),
-                          {}, &AnimationEditor::insertPictures);
+    insertItem_ = addItem(menu, QStringLiteral("actionInsertPictures"), tr("絵を挿入…"), {},
+                          &AnimationEditor::insertPictures);
     selectionItems_ = {cutItem,     copyItem,   deleteItem, duplicateItem,
                        reverseItem, longerItem, shorterItem};
     connect(strip_.selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -177,7 +176,7 @@ void AnimationEditor::redo() {
 void AnimationEditor::cut() {
     const QList<int> rows = strip_.chosenRows();
     FrameSequence taken = edits::taken(model_.sequence(), rows);
-    if (apply(QStringLiteral("切り取り"), edits::remove(model_.sequence(), rows))) {
+    if (apply(tr("切り取り"), edits::remove(model_.sequence(), rows))) {
         clipboard_ = std::move(taken);
         updateItems();
     }
@@ -191,48 +190,47 @@ void AnimationEditor::copy() {
 void AnimationEditor::paste() {
     const FrameSequence& frames = model_.sequence();
     const int at = frameAfterRun(frames, strip_.currentRun());
-    apply(QStringLiteral("貼り付け"), edits::insert(frames, at, clipboard_),
+    apply(tr("貼り付け"), edits::insert(frames, at, clipboard_),
           editedframes::inserted(frames, at, int(clipboard_.size())));
 }
 
 void AnimationEditor::deleteFrames() {
-    apply(QStringLiteral("削除"), edits::remove(model_.sequence(), strip_.chosenRows()));
+    apply(tr("削除"), edits::remove(model_.sequence(), strip_.chosenRows()));
 }
 
 void AnimationEditor::duplicate() {
     const FrameSequence& frames = model_.sequence();
     const QList<int> rows = strip_.chosenRows();
-    apply(QStringLiteral("複製"), edits::duplicate(frames, rows),
+    apply(tr("複製"), edits::duplicate(frames, rows),
           editedframes::resized(frames, rows, [](int length) { return 2 * length; }));
 }
 
 void AnimationEditor::reverse() {
     const FrameSequence& frames = model_.sequence();
     const QList<int> rows = strip_.chosenRows();
-    apply(QStringLiteral("逆順"), edits::reverse(frames, rows),
-          editedframes::inPlace(frames, rows));
+    apply(tr("逆順"), edits::reverse(frames, rows), editedframes::inPlace(frames, rows));
 }
 
 void AnimationEditor::lengthen() {
     const FrameSequence& frames = model_.sequence();
     const QList<int> rows = strip_.chosenRows();
-    apply(QStringLiteral("長くする"), edits::lengthen(frames, rows),
+    apply(tr("長くする"), edits::lengthen(frames, rows),
           editedframes::resized(frames, rows, [](int length) { return length + 1; }));
 }
 
 void AnimationEditor::shorten() {
     const FrameSequence& frames = model_.sequence();
     const QList<int> rows = strip_.chosenRows();
-    apply(QStringLiteral("短くする"), edits::shorten(frames, rows),
+    apply(tr("短くする"), edits::shorten(frames, rows),
           editedframes::resized(frames, rows, [](int length) { return std::max(1, length - 1); }));
 }
 
 void AnimationEditor::insertPictures() {
     Platform& platform = context_.platform;
     const QStringList files =
-        platform.chooseOpenFiles({QStringLiteral("絵を挿入"),
+        platform.chooseOpenFiles({tr("絵を挿入"),
                                   platform.currentDirectory(),
-                                  {QStringLiteral("画像 (*.bmp *.gif *.jpg *.jpeg *.png)")}});
+                                  {tr("画像 (*.bmp *.gif *.jpg *.jpeg *.png)")}});
     if (files.isEmpty()) {
         return;
     }
@@ -249,13 +247,13 @@ void AnimationEditor::insertFiles(const QStringList& files, int at) {
     }();
     const QList<Frame> pictures = std::move(read).take();
     const FrameSequence& frames = model_.sequence();
-    apply(QStringLiteral("絵の挿入"), edits::insert(frames, at, pictures),
+    apply(tr("絵の挿入"), edits::insert(frames, at, pictures),
           editedframes::inserted(frames, at, int(pictures.size())));
 }
 
 void AnimationEditor::moveRuns(const QList<int>& rows, int beforeRow) {
     const FrameSequence& frames = model_.sequence();
-    apply(QStringLiteral("移動"), edits::move(frames, rows, beforeRow),
+    apply(tr("移動"), edits::move(frames, rows, beforeRow),
           editedframes::moved(frames, rows, beforeRow));
 }
 

@@ -28,7 +28,7 @@ QString withExtension(const QString& path, const QString& filter) {
         return path;
     }
     for (const ExportFormatInfo& format : exportFormats()) {
-        if (format.filter == filter) {
+        if (format.filterText() == filter) {
             return path + u'.' + format.extension;
         }
     }
@@ -38,7 +38,7 @@ QString withExtension(const QString& path, const QString& filter) {
 QStringList filterTexts() {
     QStringList texts;
     for (const ExportFormatInfo& format : exportFormats()) {
-        texts.append(format.filter);
+        texts.append(format.filterText());
     }
     return texts;
 }

@@ -126,7 +126,7 @@ NumberLabel* makeNumberLabel(const QString& name, QRect geometry, QWidget* paren
 
 MainWindow::MainWindow(AppContext& context) : context_(context), playback_(context.state, this) {
     setObjectName(names::window);
-    setWindowTitle(QStringLiteral("ぽてりこアニメーション"));
+    setWindowTitle(tr("ぽてりこアニメーション"));
     setWindowIcon(appIcon());
     context_.playback = &playback_;
     // Pictures, folders and packages dropped from a file manager are opened.
@@ -185,10 +185,10 @@ void MainWindow::buildControls() {
     resizeSettle_.setInterval(kResizeSettleMs);
     connect(&resizeSettle_, &QTimer::timeout, this, &MainWindow::updateCacheTarget);
 
-    startButton_ = makeButton(client, names::startButton, QStringLiteral("開始"),
-                              twipsRect(600, 2760, 1095, 495));
-    stopButton_ = makeButton(client, names::stopButton, QStringLiteral("ストップ！"),
-                             twipsRect(2040, 2760, 1095, 495));
+    startButton_ =
+        makeButton(client, names::startButton, tr("開始"), twipsRect(600, 2760, 1095, 495));
+    stopButton_ =
+        makeButton(client, names::stopButton, tr("ストップ！"), twipsRect(2040, 2760, 1095, 495));
     setTabOrder(startButton_, stopButton_);
 
     // The frame counter's texts, which change on every tick, are made once.
@@ -243,78 +243,72 @@ void MainWindow::buildMenus() {
     // The menu tree with each menu's and item's object name (the names automation and the
     // tests find them by), caption, handler, shortcut and check mark.
     const std::vector<MenuRow> rows = {
-        MenuRow::menu(0, mainMenu, QStringLiteral("メニュー")),
-        MenuRow::menu(1, loadMenu, QStringLiteral("アニメセルのロード")),
-        MenuRow::item(2, fromStart, QStringLiteral("はじめから"),
-                      call(&MainWindow::loadCellsFromStart)),
-        MenuRow::item(2, names::continueItem, QStringLiteral("つづきから"),
+        MenuRow::menu(0, mainMenu, tr("メニュー")),
+        MenuRow::menu(1, loadMenu, tr("アニメセルのロード")),
+        MenuRow::item(2, fromStart, tr("はじめから"), call(&MainWindow::loadCellsFromStart)),
+        MenuRow::item(2, names::continueItem, tr("つづきから"),
                       call(&MainWindow::continueLoadingCells)),
-        MenuRow::item(1, samples, QStringLiteral("サンプルアニメのロード"),
+        MenuRow::item(1, samples, tr("サンプルアニメのロード"),
                       call(&MainWindow::showWindow<&SecondaryWindows::sampleDialog>)),
         MenuRow::separator(1, separator1),
-        MenuRow::item(1, howTo, QStringLiteral("遊び方"),
+        MenuRow::item(1, howTo, tr("遊び方"),
                       call(&MainWindow::showWindow<&SecondaryWindows::howTo>)),
         MenuRow::separator(1, separator2),
-        MenuRow::item(1, quit, QStringLiteral("終了"), [this] { close(); }),
+        MenuRow::item(1, quit, tr("終了"), [this] { close(); }),
 
-        MenuRow::menu(0, settingsMenu, QStringLiteral("設定")),
-        MenuRow::menu(1, countMenu, QStringLiteral("セル枚数")),
-        MenuRow::choice(2, countItem.arg(5), QStringLiteral("5枚"), count(5), countItems_, 5),
-        MenuRow::choice(2, countItem.arg(10), QStringLiteral("10枚"), count(10), countItems_, 10),
-        MenuRow::choice(2, countItem.arg(30), QStringLiteral("３０枚"), count(30), countItems_, 30),
-        MenuRow::choice(2, countItem.arg(50), QStringLiteral("５０枚"), count(50), countItems_, 50),
-        MenuRow::choice(2, customCountItem, QStringLiteral("自分で決める"),
+        MenuRow::menu(0, settingsMenu, tr("設定")),
+        MenuRow::menu(1, countMenu, tr("セル枚数")),
+        MenuRow::choice(2, countItem.arg(5), tr("5枚"), count(5), countItems_, 5),
+        MenuRow::choice(2, countItem.arg(10), tr("10枚"), count(10), countItems_, 10),
+        MenuRow::choice(2, countItem.arg(30), tr("３０枚"), count(30), countItems_, 30),
+        MenuRow::choice(2, countItem.arg(50), tr("５０枚"), count(50), countItems_, 50),
+        MenuRow::choice(2, customCountItem, tr("自分で決める"),
                         call(&MainWindow::showWindow<&SecondaryWindows::cellCountDialog>),
                         countItems_, kCustomCountMark),
-        MenuRow::menu(1, rateMenu, QStringLiteral("コマ間隔")),
-        MenuRow::choice(2, rateItem.arg(1), QStringLiteral("1秒間に１コマ"), rate(1), rateItems_,
-                        1),
-        MenuRow::choice(2, rateItem.arg(5), QStringLiteral("１秒間に５コマ"), rate(5), rateItems_,
-                        5),
-        MenuRow::choice(2, rateItem.arg(10), QStringLiteral("１秒間に１０コマ"), rate(10),
-                        rateItems_, 10),
-        MenuRow::choice(2, rateItem.arg(24), QStringLiteral("１秒間に２４コマ"), rate(24),
-                        rateItems_, 24),
+        MenuRow::menu(1, rateMenu, tr("コマ間隔")),
+        MenuRow::choice(2, rateItem.arg(1), tr("1秒間に１コマ"), rate(1), rateItems_, 1),
+        MenuRow::choice(2, rateItem.arg(5), tr("１秒間に５コマ"), rate(5), rateItems_, 5),
+        MenuRow::choice(2, rateItem.arg(10), tr("１秒間に１０コマ"), rate(10), rateItems_, 10),
+        MenuRow::choice(2, rateItem.arg(24), tr("１秒間に２４コマ"), rate(24), rateItems_, 24),
         MenuRow::separator(1, separator3),
         MenuRow::check(
-            1, names::loopItem, QStringLiteral("ループさせる"), [this] { playback_.toggleLoop(); },
+            1, names::loopItem, tr("ループさせる"), [this] { playback_.toggleLoop(); },
             [this] { return playback_.loopOn(); }),
 
-        MenuRow::menu(0, extrasMenu, QStringLiteral("拡張機能")),
-        MenuRow::item(1, favourites, QStringLiteral("自作セルの登録と読み出し"),
+        MenuRow::menu(0, extrasMenu, tr("拡張機能")),
+        MenuRow::item(1, favourites, tr("自作セルの登録と読み出し"),
                       call(&MainWindow::showWindow<&SecondaryWindows::favourites>)),
-        MenuRow::item(1, packageExport, QStringLiteral("コンバート"),
+        MenuRow::item(1, packageExport, tr("コンバート"),
                       call(&MainWindow::showWindow<&SecondaryWindows::packageExport>)),
-        MenuRow::item(1, packageLoad, QStringLiteral("コンバートファイルのロード"),
+        MenuRow::item(1, packageLoad, tr("コンバートファイルのロード"),
                       call(&MainWindow::showWindow<&SecondaryWindows::packageLoad>)),
-        MenuRow::item(1, names::saveAnimation, QStringLiteral("GIFアニメ・動画で保存"),
+        MenuRow::item(1, names::saveAnimation, tr("GIFアニメ・動画で保存"),
                       call(&MainWindow::saveAnimation)),
 
         // Its items are the editor's.
-        MenuRow::menu(0, editMenu, QStringLiteral("編集")),
+        MenuRow::menu(0, editMenu, tr("編集")),
 
-        MenuRow::menu(0, viewMenu, QStringLiteral("表示")),
+        MenuRow::menu(0, viewMenu, tr("表示")),
         MenuRow::check(
-            1, cellStripItem, QStringLiteral("セル一覧"),
+            1, cellStripItem, tr("セル一覧"),
             [&views] { views.setStripShown(!views.stripShown()); },
             [&views] { return views.stripShown(); }),
         MenuRow::separator(1),
-        MenuRow::choice(1, zoomItems[1], QStringLiteral("等倍"), zoom(1), zoomItems_, 1),
-        MenuRow::choice(1, zoomItems[2], QStringLiteral("2倍"), zoom(2), zoomItems_, 2),
-        MenuRow::choice(1, zoomItems[3], QStringLiteral("3倍"), zoom(3), zoomItems_, 3),
-        MenuRow::choice(1, zoomItems[ViewModes::kZoomFit], QStringLiteral("ウィンドウに合わせる"),
+        MenuRow::choice(1, zoomItems[1], tr("等倍"), zoom(1), zoomItems_, 1),
+        MenuRow::choice(1, zoomItems[2], tr("2倍"), zoom(2), zoomItems_, 2),
+        MenuRow::choice(1, zoomItems[3], tr("3倍"), zoom(3), zoomItems_, 3),
+        MenuRow::choice(1, zoomItems[ViewModes::kZoomFit], tr("ウィンドウに合わせる"),
                         zoom(ViewModes::kZoomFit), zoomItems_, ViewModes::kZoomFit),
         MenuRow::separator(1),
         MenuRow::check(
-            1, fullScreenItem, QStringLiteral("全画面"),
-            [&views] { views.setFullScreen(!views.fullScreen()); },
+            1, fullScreenItem, tr("全画面"), [&views] { views.setFullScreen(!views.fullScreen()); },
             [&views] { return views.fullScreen(); }, QKeySequence(Qt::Key_F11)),
         MenuRow::check(
-            1, keepAspectItem, QStringLiteral("縦横比を保つ"),
+            1, keepAspectItem, tr("縦横比を保つ"),
             [&views] { views.setKeepAspect(!views.keepAspect()); },
             [&views] { return views.keepAspect(); }),
         MenuRow::check(
-            1, lightTableItem, QStringLiteral("ライトテーブル"),
+            1, lightTableItem, tr("ライトテーブル"),
             [&views] { views.setLightTable(!views.lightTable()); },
             [&views] { return views.lightTable(); }),
     };
@@ -540,12 +534,12 @@ void MainWindow::continueLoadingCells() {
 }
 
 void MainWindow::chooseCountPreset(int count) {
-    context_.guard.recordStep(QStringLiteral("セル枚数"));
+    context_.guard.recordStep(tr("セル枚数"));
     context_.state.choosePresetCount(count);
 }
 
 void MainWindow::chooseRate(int rate) {
-    context_.guard.recordStep(QStringLiteral("コマ間隔"));
+    context_.guard.recordStep(tr("コマ間隔"));
     context_.state.chooseRate(rate);
 }
 
@@ -583,7 +577,7 @@ Status MainWindow::openFiles(const QStringList& inputs,
                              const std::function<void(const QString&)>& echo) {
     Status result;
     context_.guard.run([&] {
-        context_.guard.recordStep(QStringLiteral("ファイルを開く"));
+        context_.guard.recordStep(tr("ファイルを開く"));
         playback_.stop();
         {
             const BusyCursor busy;
