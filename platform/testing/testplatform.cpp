@@ -7,7 +7,10 @@
 
 namespace pp {
 
-TestPlatform::TestPlatform(QStringList dataFolders) : LocalPlatform(std::move(dataFolders)) {}
+TestPlatform::TestPlatform(QStringList dataFolders)
+    : LocalPlatform(std::move(dataFolders)), ownData_(std::make_unique<QTemporaryDir>()) {
+    userData = ownData_->path();
+}
 
 SaveFileAnswer TestPlatform::chooseSaveFile(const SaveFileRequest& request) {
     saveRequests.append(request);
@@ -106,6 +109,13 @@ Status TestPlatform::makeFolder(const QString& path) {
         return *e;
     }
     return LocalPlatform::makeFolder(path);
+}
+
+Status TestPlatform::makeFolders(const QString& path) {
+    if (auto e = fault(Op::MakeFolder, path)) {
+        return *e;
+    }
+    return LocalPlatform::makeFolders(path);
 }
 
 Status TestPlatform::copyFile(const QString& source, const QString& target) {
