@@ -14,6 +14,8 @@
 //   wait             until the animation has been kept (at most 5 s)
 //   settle           the events of 200 ms
 //   restore          「拡張機能」→「前回のアニメを開く」
+//   recent           one line "recent <name>|<name>…" of 「最近のアニメ」's items as it opens
+//   recent=N         its N-th item (from 0)
 //   print            one line "state <sources>|<count>|<rate>|<loop>|<counter>|<restore enabled>"
 //   quit             「メニュー」→「終了」
 //   kill             SIGKILL to itself
@@ -26,6 +28,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -105,6 +108,19 @@ void run(pp::ParaparaApp& app, const QStringList& steps) {
             settle(200);
         } else if (step == u"restore") {
             trigger(w, QStringLiteral("actionRestoreLast"));
+        } else if (step == u"recent" || step.startsWith(u"recent=")) {
+            auto* menu = w.findChild<QMenu*>(QStringLiteral("menuRecent"));
+            Q_EMIT menu->aboutToShow();
+            if (step == u"recent") {
+                QStringList names;
+                for (const QAction* item : menu->actions()) {
+                    names << (item->isSeparator() ? QStringLiteral("-") : item->text());
+                }
+                std::printf("recent %s\n", qPrintable(names.join(u'|')));
+                std::fflush(stdout);
+            } else {
+                menu->actions().at(step.mid(7).toInt())->trigger();
+            }
         } else if (step == u"print") {
             print(app);
         } else if (step == u"quit") {

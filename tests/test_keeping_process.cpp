@@ -59,6 +59,7 @@ struct Output {
     int code = -1;
     QStringList messages;
     QStringList states;
+    QStringList recent;
 };
 
 Output parse(QProcess& p) {
@@ -70,6 +71,8 @@ Output parse(QProcess& p) {
             out.messages << line.mid(8);
         } else if (line.startsWith(u"state ")) {
             out.states << line.mid(6);
+        } else if (line.startsWith(u"recent ")) {
+            out.recent << line.mid(7);
         }
     }
     return out;
@@ -100,6 +103,7 @@ private Q_SLOTS:
     void killedRunNoticedAndRestored();
     void realProgramKilledThenRestored();
     void twoCopiesAtOnce();
+    void recentListAcrossRuns();
 };
 
 void KeepingProcessTest::killedRunNoticedAndRestored() {
@@ -194,6 +198,36 @@ void KeepingProcessTest::twoCopiesAtOnce() {
                                           QStringLiteral("print"), QStringLiteral("quit")});
     QCOMPARE(fourth.messages, QStringList{kCrashNotice});
     QCOMPARE(fourth.states, QStringList{a + u',' + a + QStringLiteral("|2|1|0|1|1")});
+}
+
+void KeepingProcessTest::recentListAcrossRuns() {
+    Home home;
+    QDir(home.path(QStringLiteral("pictures"))).mkpath(QStringLiteral("bird"));
+    const QString one = home.picture(QStringLiteral("bird/bird1.bmp"), Qt::red);
+    const QString two = home.picture(QStringLiteral("bird/bird2.bmp"), Qt::green);
+    const QString three = home.picture(QStringLiteral("bird/bird3.bmp"), Qt::blue);
+    const QString folder = home.path(QStringLiteral("pictures/bird"));
+    const Output first = runChild(
+        home, {QStringLiteral("open=") + folder, QStringLiteral("open=") + one + u',' + two,
+               QStringLiteral("open=") + one + u',' + three + u',' + three,
+               QStringLiteral("recent"), QStringLiteral("quit")});
+    QCOMPARE(first.recent,
+             (QStringList{QStringLiteral("bird (3枚)|bird (2枚)|bird|-|履歴を消す")}));
+
+    // The next run lists them; one whose file has gone is refused, named, and leaves the list.
+    QVERIFY(QFile::remove(three));
+    const Output second = runChild(
+        home, {QStringLiteral("settle"), QStringLiteral("recent"), QStringLiteral("recent=0"),
+               QStringLiteral("recent"), QStringLiteral("recent=1"), QStringLiteral("print"),
+               QStringLiteral("quit")});
+    QCOMPARE(second.recent.size(), 2);
+    QCOMPARE(second.recent.at(0), first.recent.at(0));
+    QCOMPARE(second.messages.size(), 1);
+    QVERIFY2(second.messages.at(0).contains(QStringLiteral("「bird (3枚)」")),
+             qPrintable(second.messages.at(0)));
+    QCOMPARE(second.recent.at(1), QStringLiteral("bird (2枚)|bird|-|履歴を消す"));
+    // The folder opens again as it was opened: what it holds now.
+    QCOMPARE(second.states, (QStringList{one + u',' + two + QStringLiteral("|2|1|0|1|1")}));
 }
 
 QTEST_MAIN(KeepingProcessTest)
