@@ -147,6 +147,7 @@ private Q_SLOTS:
     void hostileBytesRefused();
     void keptSoonAfterAChange();
     void restoredInTheNextRun();
+    void picturesWithoutFileKeptBeside();
     void goneFilesListedTheRestOpens();
     void unwritableFolderToldOnce();
     void failingWritesToldOnce();
@@ -287,6 +288,32 @@ void KeepingTest::restoredInTheNextRun() {
     second.app->history().undo();
     QCOMPARE(second.state().cellCount(), 5);
     QVERIFY(!second.app->history().canUndo());
+}
+
+void KeepingTest::picturesWithoutFileKeptBeside() {
+    QTemporaryDir data;
+    const QColor colours[] = {Qt::red, Qt::darkGreen, Qt::blue};
+    {
+        AppFixture first(0, data.path());
+        // Pictures only in memory, as a drawing is: no file behind them.
+        for (int i = 0; i < 3; ++i) {
+            QImage picture(first.state().pictureTarget().devicePixels, QImage::Format_RGB32);
+            picture.fill(colours[i]);
+            first.state().setPicture(i, picture, QString());
+        }
+        first.state().setPicture(3, first.state().frame(2).picture, QString());
+        first.state().chooseCustomCount(4);
+    }
+    AppFixture second(0, data.path());
+    chooseMenu(second, QStringLiteral("actionRestoreLast"));
+    QCOMPARE(second.platform.messages.size(), 0);
+    QCOMPARE(second.state().cellCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const Frame& frame = second.state().frame(i);
+        QVERIFY(frame.source.isEmpty());
+        QVERIFY(
+            pp::test::nearColour(pp::test::centreColour(frame.picture), colours[std::min(i, 2)]));
+    }
 }
 
 void KeepingTest::goneFilesListedTheRestOpens() {
