@@ -41,8 +41,6 @@ AnimationKeeper::AnimationKeeper(Platform& platform, AnimationState& state, Play
     delay_.setSingleShot(true);
     delay_.setInterval(kDelayMs);
     connect(&delay_, &QTimer::timeout, this, &AnimationKeeper::writeNow);
-    // One write at a time, in the order they were asked for.
-    writer_.setMaxThreadCount(1);
     // Every change the history records changes one of these; a playback tick changes none.
     connect(&state_, &AnimationState::framesChanged, this, &AnimationKeeper::changed);
     connect(&state_, &AnimationState::cellCountChanged, this, &AnimationKeeper::changed);

@@ -6,11 +6,11 @@
 #include "formats/error.h"
 #include "formats/keptanimation.h"
 #include "platform/platform.h"
+#include "platform/workerpool.h"
 #include "transactions/keptfile.h"
 
 #include <QList>
 #include <QObject>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <memory>
@@ -90,7 +90,9 @@ private:
     QString died_;
     std::unique_ptr<HeldLock> lock_;
     QTimer delay_;
-    QThreadPool writer_;
+    // One write at a time, in the order they were asked for, on a thread that yields to the
+    // interface thread's ticks and paints.
+    WorkerPool writer_{1, WorkerPool::Priority::Low};
     bool changedThisRun_ = false;
     bool started_ = false;
     bool finished_ = false;
