@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -154,6 +155,7 @@ private Q_SLOTS:
     void brokenKeptFileSetAside_data();
     void brokenKeptFileSetAside();
     void recentListAcrossRuns();
+    void recentFavouritesAndPackages();
 };
 
 void KeepingTest::writtenFileReadsBack() {
@@ -161,6 +163,13 @@ void KeepingTest::writtenFileReadsBack() {
     const Result<KeptAnimation> back = formats::readKeptAnimation(formats::writeKeptAnimation(a));
     QVERIFY2(back.ok(), qPrintable(back.ok() ? QString() : back.error().detail));
     QVERIFY(back.value() == a);
+    // The fuzzers' seed (scripts/fuzz, test_fuzzregressions) reads as a payload: a hold of 3
+    // of one file and two empty cells.
+    const Result<KeptAnimation> seed = formats::readKeptAnimation(
+        wrap(QByteArray::fromHex("05000000050001000100000000020000000103000000060000002f612e62"
+                                 "6d7000000000000000000002000000000000000000000000000000")));
+    QVERIFY(seed.ok());
+    QCOMPARE(seed.value().runs.size(), 2);
 }
 
 namespace {
@@ -472,6 +481,36 @@ void KeepingTest::recentListAcrossRuns() {
     QCOMPARE(captions(recentItems(second)),
              (QStringList{QStringLiteral("-"), QStringLiteral("履歴を消す")}));
     QVERIFY(!recentItems(second).at(1)->isEnabled());
+}
+
+void KeepingTest::recentFavouritesAndPackages() {
+    AppFixture fx;
+    const QString a = writePicture(fx.cwd.file(QStringLiteral("src/a.bmp")), Qt::red);
+    const QString b = writePicture(fx.cwd.file(QStringLiteral("src/b.bmp")), Qt::green);
+    writeBytes(fx.cwd.file(QStringLiteral("my_anime")), pp::test::listRecord(a.toLatin1()) +
+                                                            pp::test::listRecord(b.toLatin1()) +
+                                                            pp::test::listRecord(b.toLatin1()));
+    auto& favourites =
+        pp::test::openThroughMenu(fx, QStringLiteral("m31"), &SecondaryWindows::favourites);
+    pp::test::clickButton(&favourites, QStringLiteral("Command3"));
+    QCOMPARE(fx.state().cellCount(), 3);
+    auto& convert =
+        pp::test::openThroughMenu(fx, QStringLiteral("m32"), &SecondaryWindows::packageExport);
+    convert.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("mypack"));
+    pp::test::clickButton(&convert, QStringLiteral("Command1"));
+    QVERIFY(QFile::exists(fx.cwd.file(QStringLiteral("mypack.kfm"))));
+    const QString folder = QDir(fx.cwd.path()).dirName();
+    QCOMPARE(captions(recentItems(fx)),
+             (QStringList{QStringLiteral("mypack"), folder, QStringLiteral("-"),
+                          QStringLiteral("履歴を消す")}));
+    // Each opens again as it was opened.
+    recentItems(fx).at(1)->trigger();
+    QCOMPARE(fx.state().cellCount(), 3);
+    QCOMPARE(fx.state().frame(2).cellPath, b);
+    recentItems(fx).at(1)->trigger();
+    QCOMPARE(fx.state().frame(0).source,
+             QDir(fx.cwd.file(QStringLiteral("mypack"))).filePath(QStringLiteral("a.bmp")));
+    QCOMPARE(fx.app->history().undoName(), QStringLiteral("最近のアニメ"));
 }
 
 QTEST_MAIN(KeepingTest)
