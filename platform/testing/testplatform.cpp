@@ -62,12 +62,16 @@ void TestPlatform::clearFailures() {
 }
 
 std::optional<Error> TestPlatform::fault(Op op, const QString& path) const {
-    if (onOperation) {
+    // The user's data folder is the keeper's, written on a thread of its own: a test's look at
+    // the windows and a failure of every path are about the files the user works with. A
+    // failure that names a part of the path reaches it.
+    const bool ownData = !userData.isEmpty() && path.startsWith(userData);
+    if (onOperation && !ownData) {
         onOperation(op, path);
     }
     const QMutexLocker lock(&mutex_);
     for (Fault& f : faults_) {
-        if (f.op != op || !path.contains(f.pathPart)) {
+        if (f.op != op || !path.contains(f.pathPart) || (ownData && f.pathPart.isEmpty())) {
             continue;
         }
         if (f.calls++ >= f.afterCalls) {

@@ -57,7 +57,8 @@ public:
     Result<FolderListing> listFolder(const QString& path,
                                      const QStringList& patterns) const override;
 
-    // Makes `op` fail for paths containing `pathPart` (every path when empty), from the
+    // Makes `op` fail for paths containing `pathPart` (every path outside the user's data folder
+    // when empty), from the
     // `afterCalls`-th matching call on, until cleared. The pictures of one list are decoded in
     // parallel, so for them pick the failing file by its path rather than by the call count.
     QString userDataFolder() const override { return userData; }
@@ -66,8 +67,9 @@ public:
     void failOperation(Op op, const QString& pathPart = {}, int afterCalls = 0);
     void clearFailures();
 
-    // Called as every operation that can be made to fail begins, so a test can look at the
-    // windows while a handler is at work. Picture loads may call it from worker threads.
+    // Called as every operation that can be made to fail begins (outside the user's data
+    // folder), so a test can look at the windows while a handler is at work. Picture loads may call
+    // it from worker threads.
     std::function<void(Op, const QString&)> onOperation;
 
     // The test's answer to the save dialog; cancelled when unset.
