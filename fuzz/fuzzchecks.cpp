@@ -3,10 +3,12 @@
 
 #include "fuzz/fuzzchecks.h"
 
+#include "formats/keptanimation.h"
 #include "formats/listfiles.h"
 #include "platform/picturedecoder.h"
 
 #include <QBuffer>
+#include <QtEndian>
 
 namespace pp::fuzz {
 
@@ -62,6 +64,37 @@ QString checkPackageList(QByteArrayView bytes) {
         return QStringLiteral("the list changes when written and read again");
     }
     return {};
+}
+
+namespace {
+
+QString checkKeptFile(QByteArrayView bytes) {
+    const Result<formats::KeptAnimation> kept = formats::readKeptAnimation(bytes);
+    if (!kept.ok()) {
+        return checkError(kept.error(), ErrorCode::BadListFile);
+    }
+    const Result<formats::KeptAnimation> again =
+        formats::readKeptAnimation(formats::writeKeptAnimation(kept.value()));
+    if (!again.ok() || !(again.value() == kept.value())) {
+        return QStringLiteral("the kept animation changes when written and read again");
+    }
+    return {};
+}
+
+}  // namespace
+
+QString checkKeptAnimation(QByteArrayView bytes) {
+    if (QString problem = checkKeptFile(bytes); !problem.isEmpty()) {
+        return problem;
+    }
+    QByteArray file("PPKEPT\r\n");
+    char word[4];
+    for (const quint32 v : {formats::kKeptVersion, quint32(bytes.size()), formats::crc32(bytes)}) {
+        qToLittleEndian(v, word);
+        file.append(word, 4);
+    }
+    file.append(bytes.data(), bytes.size());
+    return checkKeptFile(file);
 }
 
 QString checkPicture(QByteArrayView bytes) {

@@ -26,5 +26,9 @@ QString checkPicture(QByteArrayView bytes);
 // undos and redos; after each the animation must be whole, and at the end undoing every step
 // must give back the first animation and redoing them the last, frame for frame.
 QString checkEdits(QByteArrayView bytes);
+// The kept animation reader, twice: the bytes as a whole file, and as the payload of a file
+// with a right header and checksum, so that the fuzzer reaches past the checksum. What is read
+// must write and read back the same.
+QString checkKeptAnimation(QByteArrayView bytes);
 
 }  // namespace pp::fuzz

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QLockFile>
 #include <QProcess>
 #include <QSet>
 #include <QSettings>
@@ -189,6 +190,83 @@ Status LocalPlatform::removeFolder(const QString& path) {
                      native(abs)};
     }
     return Status::success();
+}
+
+Status LocalPlatform::makeFolders(const QString& path) {
+    const QString abs = resolvePath(path);
+    std::error_code ec;
+    std::filesystem::create_directories(fsPath(abs), ec);
+    if (ec) {
+        return Error{ErrorCode::FolderFailed, QStringLiteral("フォルダを作れませんでした。"),
+                     native(abs) + u'\n' + explainSystemError(ec.value())};
+    }
+    return Status::success();
+}
+
+Status LocalPlatform::renameFile(const QString& from, const QString& to) {
+    const QString source = resolvePath(from);
+    const QString target = resolvePath(to);
+    if (QFileInfo::exists(target)) {
+        return Error{ErrorCode::WriteFailed, QStringLiteral("ファイルがすでにあります。"),
+                     native(target)};
+    }
+    std::error_code ec;
+    std::filesystem::rename(fsPath(source), fsPath(target), ec);
+    if (ec) {
+        return Error{ErrorCode::WriteFailed,
+                     QStringLiteral("ファイルの名前を変えられませんでした。"),
+                     native(source) + u'\n' + explainSystemError(ec.value())};
+    }
+    return Status::success();
+}
+
+Status LocalPlatform::removeFile(const QString& path) {
+    const QString abs = resolvePath(path);
+    std::error_code ec;
+    std::filesystem::remove(fsPath(abs), ec);
+    if (ec) {
+        return Error{ErrorCode::RemoveFailed, QStringLiteral("ファイルを削除できませんでした。"),
+                     native(abs) + u'\n' + explainSystemError(ec.value())};
+    }
+    return Status::success();
+}
+
+namespace {
+
+class SystemLock final : public HeldLock {
+public:
+    explicit SystemLock(const QString& path) : lock_(path) {
+        // Only a dead owner makes a lock stale, never its age: a copy may run for days.
+        lock_.setStaleLockTime(0);
+    }
+    bool take() { return lock_.tryLock(0); }
+
+private:
+    QLockFile lock_;
+};
+
+}  // namespace
+
+std::unique_ptr<HeldLock> LocalPlatform::tryLock(const QString& path) {
+    auto lock = std::make_unique<SystemLock>(resolvePath(path));
+    if (!lock->take()) {
+        return nullptr;
+    }
+    return lock;
+}
+
+QString LocalPlatform::userDataFolder() const {
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
+
+Result<QByteArray> LocalPlatform::readFileUpTo(const QString& path, qint64 limit) const {
+    const QString abs = resolvePath(path);
+    const QFileInfo info(abs);
+    if (info.exists() && info.size() > limit) {
+        return Error{ErrorCode::FileUnreadable, QStringLiteral("ファイルが大きすぎます。"),
+                     native(abs)};
+    }
+    return readFile(abs);
 }
 
 QStringList LocalPlatform::drives() const {

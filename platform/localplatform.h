@@ -30,6 +30,12 @@ public:
     Status makeFolder(const QString& path) override;
     Status copyFile(const QString& source, const QString& target) override;
     Status removeFolder(const QString& path) override;
+    Status makeFolders(const QString& path) override;
+    Status renameFile(const QString& from, const QString& to) override;
+    Status removeFile(const QString& path) override;
+    std::unique_ptr<HeldLock> tryLock(const QString& path) override;
+    QString userDataFolder() const override;
+    Result<QByteArray> readFileUpTo(const QString& path, qint64 limit) const override;
     QStringList drives() const override;
     Result<FolderListing> listFolder(const QString& path,
                                      const QStringList& patterns) const override;

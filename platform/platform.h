@@ -65,6 +65,13 @@ public:
     virtual bool watchAgain(const QString& path) = 0;
 };
 
+// A lock a running copy of the program holds on a file (QLockFile) until the object goes. The
+// file stays behind when the copy dies without letting go, which the next copy can tell.
+class HeldLock {
+public:
+    virtual ~HeldLock() = default;
+};
+
 // Everything the program takes from its toolkit and operating system that a test must control
 // or observe. Windows and the animation code reach the outside world through this, with one
 // exception: an export (animexport/) reads its frames again with the picture decoder itself and
@@ -110,6 +117,8 @@ public:
                                            QImage buffer) const = 0;
 
     virtual Result<QByteArray> readFile(const QString& path) const = 0;
+    // The same for a file that may be at most `limit` bytes: a larger one is refused unread.
+    virtual Result<QByteArray> readFileUpTo(const QString& path, qint64 limit) const = 0;
     // Writes through a temporary file renamed into place: an earlier file survives a failure.
     virtual Status writeFile(const QString& path, const QByteArray& bytes) = 0;
     virtual bool exists(const QString& path) const = 0;
@@ -124,6 +133,17 @@ public:
     virtual Status copyFile(const QString& source, const QString& target) = 0;
     // Removes a folder and everything in it.
     virtual Status removeFolder(const QString& path) = 0;
+    // Makes a folder and every missing folder above it; an existing one is fine.
+    virtual Status makeFolders(const QString& path) = 0;
+    // Renames a file; fails when the target exists.
+    virtual Status renameFile(const QString& from, const QString& to) = 0;
+    virtual Status removeFile(const QString& path) = 0;
+    // Takes the lock of `path` for this process; null when a living process holds it. A lock
+    // left by a process that died is taken over.
+    virtual std::unique_ptr<HeldLock> tryLock(const QString& path) = 0;
+    // The user's own data folder of the program (QStandardPaths::AppLocalDataLocation), where it
+    // keeps the animation as it is made.
+    virtual QString userDataFolder() const = 0;
 
     // The file system roots and mounted volumes.
     virtual QStringList drives() const = 0;

@@ -579,10 +579,14 @@ void TestExport::menuItemFollowsPackageLoad() {
     auto* extras = p.mainWindow().findChild<QMenu*>(QStringLiteral("m3"));
     QVERIFY(extras);
     const QList<QAction*> items = extras->actions();
-    QCOMPARE(items.size(), 4);
+    QCOMPARE(items.size(), 7);
     QCOMPARE(items[2]->objectName(), QStringLiteral("m33"));
     QCOMPARE(items[3]->objectName(), QStringLiteral("m34"));
     QCOMPARE(items[3]->text(), QStringLiteral("GIFアニメ・動画で保存"));
+    // The kept animation's items come after, apart.
+    QVERIFY(items[4]->isSeparator());
+    QCOMPARE(items[5]->objectName(), QStringLiteral("actionRestoreLast"));
+    QCOMPARE(items[6]->objectName(), QStringLiteral("menuRecent"));
 }
 
 void TestExport::saveThroughMenu_data() {

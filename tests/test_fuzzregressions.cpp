@@ -39,6 +39,9 @@ Check checkNamed(const QString& name) {
     if (name == u"edits") {
         return &fuzz::checkEdits;
     }
+    if (name == u"keptanimation") {
+        return &fuzz::checkKeptAnimation;
+    }
     return &fuzz::checkPicture;
 }
 
@@ -75,8 +78,14 @@ void TestFuzzRegressions::replay_data() {
         edits.append(char(round * 3)).append(char(round * 5)).append(char(round));
     }
     QTest::newRow("edits seed") << QStringLiteral("edits") << edits;
-    for (const QString& target : {QStringLiteral("favourites"), QStringLiteral("packagelist"),
-                                  QStringLiteral("picture"), QStringLiteral("edits")}) {
+    // A kept animation's payload: 5 frames, a hold of 3 of one file and 2 empty cells.
+    QByteArray kept = QByteArray::fromHex(
+        "05000000050001000100000000020000000103000000060000002f612e62"
+        "6d7000000000000000000002000000000000000000000000000000");
+    QTest::newRow("kept animation seed") << QStringLiteral("keptanimation") << kept;
+    for (const QString& target :
+         {QStringLiteral("favourites"), QStringLiteral("packagelist"), QStringLiteral("picture"),
+          QStringLiteral("edits"), QStringLiteral("keptanimation")}) {
         addFolderRows(QStringLiteral("fuzz/") + target, target);
     }
 }

@@ -21,13 +21,15 @@ cmake --build "$build" --target parapara_screenshot_tool parapara_data
 # picker's folder list, so it is the same at every run.
 work="${TMPDIR:-/tmp}/ぱらぱら"
 rm -rf "$work"
-trap 'rm -rf "$work"' EXIT
+# The animation the program keeps as it is made: never in the user's data folder.
+data="$(mktemp -d)"
+trap 'rm -rf "$work" "$data"' EXIT
 drawings="$work/おえかき"
 mkdir -p "$drawings"
 cp "$build"/share/parapara/sample2/bird*.bmp "$drawings"/ 2>/dev/null ||
     { echo "the sample pictures are missing from $build/share/parapara" >&2; exit 1; }
 
 mkdir -p "$out"
-(cd "$drawings" && QT_QPA_PLATFORM=xcb timeout 120 \
+(cd "$drawings" && QT_QPA_PLATFORM=xcb XDG_DATA_HOME="$data" timeout 120 \
     xvfb-run -a -s "-screen 0 1280x800x24" "$build/bin/parapara_screenshot_tool" "$out")
 echo "screenshots written to $out"

@@ -19,15 +19,20 @@ Status registerFavourites(Platform& platform, const AnimationData& cells) {
 }
 
 Status readFavourites(const Platform& platform, AnimationState& state) {
-    const Result<QByteArray> bytes = platform.readFile(kFavouritesFile);
+    return readFavouritesFrom(platform, state, kFavouritesFile);
+}
+
+Status readFavouritesFrom(const Platform& platform, AnimationState& state,
+                          const QString& listFile) {
+    const Result<QByteArray> bytes = platform.readFile(listFile);
     if (!bytes.ok()) {
         return bytes.error();
     }
     Result<QStringList> paths = formats::readFavourites(bytes.value());
     if (!paths.ok()) {
-        return listFileError(platform, kFavouritesFile, paths.error());
+        return listFileError(platform, listFile, paths.error());
     }
-    Result<LoadedCells> cells = decodeCells(platform, state, paths.value(), kFavouritesFile);
+    Result<LoadedCells> cells = decodeCells(platform, state, paths.value(), listFile);
     if (!cells.ok()) {
         return cells.error();
     }

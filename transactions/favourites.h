@@ -24,5 +24,7 @@ Status registerFavourites(Platform& platform, const AnimationData& cells);
 // Reads the favourites list and makes its cells the animation (see loadCells). A list that
 // cannot be read whole leaves the animation, the cell table and the counts as they were.
 Status readFavourites(const Platform& platform, AnimationState& state);
+// The same for the list at `listFile` (the recent list's, from another folder).
+Status readFavouritesFrom(const Platform& platform, AnimationState& state, const QString& listFile);
 
 }  // namespace pp

@@ -9,10 +9,12 @@
 
 namespace pp {
 
+class AnimationKeeper;
 class AnimationState;
 class SecondaryWindows;
 class HandlerGuard;
 class History;
+class RecentList;
 class Platform;
 class Playback;
 
@@ -34,6 +36,8 @@ struct AppContext {
     SecondaryWindows* windows = nullptr;  // set once the windows are made
     Playback* playback = nullptr;         // set once the main window exists
     History* history = nullptr;           // the undo history
+    AnimationKeeper* keeper = nullptr;    // keeps the animation as it is made
+    RecentList* recent = nullptr;         // the animations opened or made last
 };
 
 }  // namespace pp

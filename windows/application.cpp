@@ -4,8 +4,12 @@
 #include "windows/application.h"
 
 #include "animation/sourcewatcher.h"
+#include "transactions/keeper.h"
+#include "transactions/recentlist.h"
 #include "windows/mainwindow.h"
 #include "windows/secondarywindows.h"
+
+#include <QTimer>
 
 namespace pp {
 
@@ -14,6 +18,8 @@ ParaparaApp::ParaparaApp(Platform& platform, int backgroundThreads)
       history_(state_),
       guard_(platform, state_),
       context_{platform, state_, guard_, workers_, {}} {
+    recent_ = std::make_unique<RecentList>(platform);
+    context_.recent = recent_.get();
     platform.lendDecodeWorkers(&workers_.background());
     guard_.setHistory(&history_);
     context_.history = &history_;
@@ -21,10 +27,15 @@ ParaparaApp::ParaparaApp(Platform& platform, int backgroundThreads)
     context_.windows = windows_.get();
     mainWindow_ = std::make_unique<MainWindow>(context_);
     sourceWatcher_ = std::make_unique<SourceWatcher>(platform, state_);
+    keeper_ = std::make_unique<AnimationKeeper>(platform, state_, mainWindow_->playback());
+    context_.keeper = keeper_.get();
 }
 
 ParaparaApp::~ParaparaApp() {
-    // The secondary windows go first: they may still refer to the main window's playback.
+    // The keeper first: the end of the run is written from the animation as it stands. Then the
+    // secondary windows: they may still refer to the main window's playback.
+    keeper_.reset();
+    context_.keeper = nullptr;
     sourceWatcher_.reset();
     windows_.reset();
     context_.windows = nullptr;
@@ -33,8 +44,17 @@ ParaparaApp::~ParaparaApp() {
 }
 
 void ParaparaApp::start() {
+    const QList<AnimationKeeper::Notice> notices = keeper_->start();
     mainWindow_->initialise();
     mainWindow_->show();
+    // Once the window is on screen, so that the message stands over it.
+    if (!notices.isEmpty()) {
+        QTimer::singleShot(0, mainWindow_.get(), [this, notices] {
+            for (const AnimationKeeper::Notice& notice : notices) {
+                context_.platform.showMessage(notice.text, notice.title);
+            }
+        });
+    }
 }
 
 }  // namespace pp

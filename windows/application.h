@@ -13,7 +13,9 @@
 
 namespace pp {
 
+class AnimationKeeper;
 class MainWindow;
+class RecentList;
 class SecondaryWindows;
 class Platform;
 class SourceWatcher;
@@ -26,7 +28,7 @@ public:
     explicit ParaparaApp(Platform& platform, int backgroundThreads = 0);
     ~ParaparaApp();
 
-    // Loads the main window and shows it.
+    // Loads the main window and shows it; what an earlier run left is told once it is shown.
     void start();
 
     MainWindow& mainWindow() { return *mainWindow_; }
@@ -35,6 +37,7 @@ public:
     History& history() { return history_; }
     AppContext& context() { return context_; }
     WorkPools& workers() { return workers_; }
+    AnimationKeeper& keeper() { return *keeper_; }
 
 private:
     // First, so that it ends last: every window's work is done before its threads end.
@@ -46,6 +49,8 @@ private:
     std::unique_ptr<SecondaryWindows> windows_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<SourceWatcher> sourceWatcher_;
+    std::unique_ptr<AnimationKeeper> keeper_;
+    std::unique_ptr<RecentList> recent_;
 };
 
 }  // namespace pp

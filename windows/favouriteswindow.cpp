@@ -6,6 +6,7 @@
 #include "animation/animationstate.h"
 #include "platform/platform.h"
 #include "transactions/favourites.h"
+#include "transactions/recentlist.h"
 #include "windows/busycursor.h"
 #include "windows/dialogcontrols.h"
 #include "windows/twips.h"
@@ -88,6 +89,8 @@ void FavouritesWindow::readFavourites() {
         const BusyCursor busy(this);
         pp::readFavourites(context_.platform, context_.state).check();
     }
+    context_.recent->add(
+        {RecentEntry::Kind::Favourites, {context_.platform.resolvePath(kFavouritesFile)}});
     context_.platform.showMessage(QStringLiteral("読み出しました"), QStringLiteral("確認"));
     dismiss();
 }

@@ -6,8 +6,11 @@
 #include "animation/animationstate.h"
 #include "animation/picturecache.h"
 #include "platform/platform.h"
+#include "transactions/keeper.h"
+#include "transactions/keptfile.h"
 #include "transactions/openfiles.h"
 #include "transactions/pickload.h"
+#include "transactions/recentlist.h"
 #include "windows/animationeditor.h"
 #include "windows/animationsaver.h"
 #include "windows/appicon.h"
@@ -25,6 +28,7 @@
 #include "windows/viewmodes.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -67,6 +71,8 @@ const QString favourites = QStringLiteral("m31");
 const QString packageExport = QStringLiteral("m32");
 const QString packageLoad = QStringLiteral("m33");
 const QString saveAnimation = QStringLiteral("m34");
+const QString restoreLast = QStringLiteral("actionRestoreLast");
+const QString recentMenu = QStringLiteral("menuRecent");
 const QString separator1 = QStringLiteral("haihun1");
 const QString separator2 = QStringLiteral("haihun2");
 const QString separator3 = QStringLiteral("haihun3");
@@ -284,6 +290,10 @@ void MainWindow::buildMenus() {
                       call(&MainWindow::showWindow<&SecondaryWindows::packageLoad>)),
         MenuRow::item(1, names::saveAnimation, tr("GIFアニメ・動画で保存"),
                       call(&MainWindow::saveAnimation)),
+        MenuRow::separator(1),
+        MenuRow::item(1, restoreLast, tr("前回のアニメを開く"),
+                      call(&MainWindow::restoreLastAnimation)),
+        MenuRow::menu(1, recentMenu, tr("最近のアニメ")),
 
         // Its items are the editor's.
         MenuRow::menu(0, editMenu, tr("編集")),
@@ -321,6 +331,11 @@ void MainWindow::buildMenus() {
     keepAspectItem_ = made.value(keepAspectItem);
     lightTableItem_ = made.value(lightTableItem);
     on(made.value(mainMenu)->menu(), &QMenu::aboutToShow, &MainWindow::updateContinueItem);
+    restoreItem_ = made.value(restoreLast);
+    // Another copy of the program may have ended since.
+    on(made.value(extrasMenu)->menu(), &QMenu::aboutToShow, &MainWindow::updateRestoreItem);
+    recentMenu_ = made.value(recentMenu)->menu();
+    on(recentMenu_, &QMenu::aboutToShow, &MainWindow::fillRecentMenu);
     saver_ = new AnimationSaver(context_, *frameView_, *made.value(names::saveAnimation), this);
     editor_->addItems(made.value(editMenu)->menu());
 }
@@ -363,6 +378,7 @@ void MainWindow::initialise() {
     loopItem_->setChecked(playback_.loopOn());
     enableStart();
     counterLabel_->showNumber(playback_.counter());
+    updateRestoreItem();
 }
 
 void MainWindow::showCellStrip(bool shown) {
@@ -543,16 +559,65 @@ void MainWindow::chooseRate(int rate) {
     context_.state.chooseRate(rate);
 }
 
+void MainWindow::updateRestoreItem() {
+    restoreItem_->setEnabled(context_.keeper != nullptr && context_.keeper->hasEarlier());
+}
+
+void MainWindow::restoreLastAnimation() {
+    context_.guard.recordStep(tr("前回のアニメを開く"));
+    playback_.stop();
+    QString pictures;
+    const formats::KeptAnimation kept = context_.keeper->readEarlier(pictures).take();
+    Restored restored;
+    {
+        const BusyCursor busy;
+        restored = restoreAnimation(context_.platform, context_.state, kept, pictures).take();
+    }
+    if (playback_.loopOn() != restored.place.loop) {
+        playback_.toggleLoop();
+    }
+    playback_.showFrame(restored.place.frameShown);
+    if (!restored.gone.isEmpty()) {
+        context_.platform.showMessage(goneFilesMessage(restored.gone), tr("お知らせ"));
+    }
+}
+
+void MainWindow::fillRecentMenu() {
+    recentMenu_->clear();
+    for (const RecentEntry& entry : context_.recent->entries()) {
+        QAction* item = recentMenu_->addAction(entry.name());
+        item->setToolTip(QDir::toNativeSeparators(entry.paths.value(0)));
+        connectHandler(context_.guard, item, &QAction::triggered, this,
+                       [this, entry] { openRecent(entry); });
+    }
+    recentMenu_->addSeparator();
+    QAction* clear = recentMenu_->addAction(tr("履歴を消す"));
+    clear->setEnabled(!context_.recent->entries().isEmpty());
+    connectHandler(context_.guard, clear, &QAction::triggered, this,
+                   [this] { context_.recent->clear(); });
+}
+
+void MainWindow::openRecent(const RecentEntry& entry) {
+    context_.guard.recordStep(tr("最近のアニメ"));
+    playback_.stop();
+    const BusyCursor busy;
+    context_.recent->reopen(context_.state, entry).check();
+}
+
 void MainWindow::saveAnimation() {
     saver_->chooseFileAndSave();
     enableStart();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Closing the main window ends the whole program at once, nothing is saved and nothing is
-    // asked.
+    // Closing the main window ends the whole program at once and nothing is asked; the
+    // animation is kept for the next run.
     event->accept();
     playback_.halt();
+    // The run ends here: the animation as it stands is kept for the next one.
+    if (context_.keeper != nullptr) {
+        context_.keeper->finish();
+    }
     context_.platform.quit();
 }
 
@@ -582,6 +647,9 @@ Status MainWindow::openFiles(const QStringList& inputs,
         {
             const BusyCursor busy;
             result = pp::openFiles(context_.platform, context_.state, inputs);
+        }
+        if (result.ok()) {
+            context_.recent->add(RecentList::forOpened(context_.platform, inputs));
         }
         if (!result.ok()) {
             // Nothing has changed; the message is the guard's own.

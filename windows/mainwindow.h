@@ -16,6 +16,7 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 class QPushButton;
 
 namespace pp {
@@ -27,6 +28,7 @@ class CellStripModel;
 class ChoiceGroup;
 class FrameView;
 class NumberLabel;
+struct RecentEntry;
 class PictureCache;
 class Thumbnails;
 class ViewModes;
@@ -80,6 +82,12 @@ private:
     template <auto window>
     void showWindow();
     void saveAnimation();
+    // 「前回のアニメを開く」, offered while an earlier run left an animation.
+    void restoreLastAnimation();
+    void updateRestoreItem();
+    // 「最近のアニメ」: its items made anew each time it opens.
+    void fillRecentMenu();
+    void openRecent(const RecentEntry& entry);
     // On a full screen the buttons are hidden: the space bar plays and stops.
     void playOrStop();
 
@@ -109,6 +117,8 @@ private:
     NumberLabel* countLabel_ = nullptr;
     QAction* continueItem_ = nullptr;
     QAction* loopItem_ = nullptr;
+    QAction* restoreItem_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
     // The exclusive choices of 「設定」 and 「表示」: each shows the state's mark.
     ChoiceGroup* countItems_ = nullptr;
     ChoiceGroup* rateItems_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include "windows/packageexportwindow.h"
 
+#include "transactions/recentlist.h"
 #include "windows/busycursor.h"
 
 #include "animation/animationstate.h"
@@ -86,6 +87,8 @@ void PackageExportWindow::exportPackage() {
         return;
     }
     context_.vars.lastPackageFolder = package.folder;
+    context_.recent->add({RecentEntry::Kind::Package,
+                          {QDir::fromNativeSeparators(package.folder) + QStringLiteral(".kfm")}});
     hide();
 }
 

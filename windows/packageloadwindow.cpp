@@ -7,6 +7,7 @@
 #include "formats/listfiles.h"
 #include "platform/platform.h"
 #include "transactions/packageload.h"
+#include "transactions/recentlist.h"
 #include "windows/busycursor.h"
 #include "windows/dialogcontrols.h"
 #include "windows/handlerguard.h"
@@ -74,6 +75,7 @@ void PackageLoadWindow::loadChosenPackage() {
                     packageFolderOf(context_.platform, listFile))
             .check();
     }
+    context_.recent->add({RecentEntry::Kind::Package, {context_.platform.resolvePath(listFile)}});
     hide();
 }
 

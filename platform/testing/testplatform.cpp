@@ -7,7 +7,10 @@
 
 namespace pp {
 
-TestPlatform::TestPlatform(QStringList dataFolders) : LocalPlatform(std::move(dataFolders)) {}
+TestPlatform::TestPlatform(QStringList dataFolders)
+    : LocalPlatform(std::move(dataFolders)), ownData_(std::make_unique<QTemporaryDir>()) {
+    userData = ownData_->path();
+}
 
 SaveFileAnswer TestPlatform::chooseSaveFile(const SaveFileRequest& request) {
     saveRequests.append(request);
@@ -59,12 +62,16 @@ void TestPlatform::clearFailures() {
 }
 
 std::optional<Error> TestPlatform::fault(Op op, const QString& path) const {
-    if (onOperation) {
+    // The user's data folder is the keeper's, written on a thread of its own: a test's look at
+    // the windows and a failure of every path are about the files the user works with. A
+    // failure that names a part of the path reaches it.
+    const bool ownData = !userData.isEmpty() && path.startsWith(userData);
+    if (onOperation && !ownData) {
         onOperation(op, path);
     }
     const QMutexLocker lock(&mutex_);
     for (Fault& f : faults_) {
-        if (f.op != op || !path.contains(f.pathPart)) {
+        if (f.op != op || !path.contains(f.pathPart) || (ownData && f.pathPart.isEmpty())) {
             continue;
         }
         if (f.calls++ >= f.afterCalls) {
@@ -106,6 +113,13 @@ Status TestPlatform::makeFolder(const QString& path) {
         return *e;
     }
     return LocalPlatform::makeFolder(path);
+}
+
+Status TestPlatform::makeFolders(const QString& path) {
+    if (auto e = fault(Op::MakeFolder, path)) {
+        return *e;
+    }
+    return LocalPlatform::makeFolders(path);
 }
 
 Status TestPlatform::copyFile(const QString& source, const QString& target) {

@@ -9,8 +9,10 @@
 #include <QMap>
 #include <QMutex>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace pp {
@@ -55,14 +57,19 @@ public:
     Result<FolderListing> listFolder(const QString& path,
                                      const QStringList& patterns) const override;
 
-    // Makes `op` fail for paths containing `pathPart` (every path when empty), from the
+    // Makes `op` fail for paths containing `pathPart` (every path outside the user's data folder
+    // when empty), from the
     // `afterCalls`-th matching call on, until cleared. The pictures of one list are decoded in
     // parallel, so for them pick the failing file by its path rather than by the call count.
+    QString userDataFolder() const override { return userData; }
+    Status makeFolders(const QString& path) override;
+
     void failOperation(Op op, const QString& pathPart = {}, int afterCalls = 0);
     void clearFailures();
 
-    // Called as every operation that can be made to fail begins, so a test can look at the
-    // windows while a handler is at work. Picture loads may call it from worker threads.
+    // Called as every operation that can be made to fail begins (outside the user's data
+    // folder), so a test can look at the windows while a handler is at work. Picture loads may call
+    // it from worker threads.
     std::function<void(Op, const QString&)> onOperation;
 
     // The test's answer to the save dialog; cancelled when unset.
@@ -72,6 +79,10 @@ public:
     std::function<QStringList(const OpenFilesRequest&)> answerOpenDialog;
     // The preferences, kept here instead of the user's settings.
     QMap<QString, QVariant> preferences;
+
+    // The user's data folder: a fresh temporary folder of this platform's own unless a test
+    // points it elsewhere (two runs of the program sharing one).
+    QString userData;
 
     QList<Message> messages;
     QStringList launches;    // "program arg1 arg2"
@@ -91,6 +102,7 @@ private:
     // Guards faults_ and pictureLoads: picture loads come from worker threads.
     mutable QMutex mutex_;
     mutable QList<Fault> faults_;
+    std::unique_ptr<QTemporaryDir> ownData_;
 };
 
 }  // namespace pp

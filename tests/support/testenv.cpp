@@ -23,8 +23,11 @@ TempCurrentDir::~TempCurrentDir() {
     QDir::setCurrent(previous_);
 }
 
-AppFixture::AppFixture(int backgroundThreads)
+AppFixture::AppFixture(int backgroundThreads, const QString& userData)
     : platform(QStringList{QStringLiteral(PARAPARA_SOURCE_DATADIR)}) {
+    if (!userData.isEmpty()) {
+        platform.userData = userData;
+    }
     app = std::make_unique<ParaparaApp>(platform, backgroundThreads);
     app->start();
 }

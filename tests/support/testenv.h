@@ -35,8 +35,9 @@ private:
 // The whole program on the test double, started in a fresh current directory. The bundled
 // pictures are found in the source tree's data folder, as the real program finds its own.
 struct AppFixture {
-    // `backgroundThreads`: the program's background pool, one thread a core when 0.
-    explicit AppFixture(int backgroundThreads = 0);
+    // `backgroundThreads`: the program's background pool, one thread a core when 0. `userData`:
+    // the user's data folder, shared with other runs; the platform's own fresh one when empty.
+    explicit AppFixture(int backgroundThreads = 0, const QString& userData = {});
     ~AppFixture();
 
     TempCurrentDir cwd;
