@@ -44,7 +44,7 @@ while IFS=$'\t' read -r file slot; do
     if [[ "$slot" == lambda ]]; then
         echo "$file: a plain connect to a lambda; connect a handler through connectHandler"
         bad=1
-    elif ! printf '%s\n' "${displays[@]}" | grep -qxF -- "$slot"; then
+    elif ! printf '%s\n' "${displays[@]}" | grep -xF -- "$slot" >/dev/null; then
         echo "$file: a plain connect to $slot; a handler goes through connectHandler, a display is named in $0"
         bad=1
     fi
