@@ -127,6 +127,10 @@ private Q_SLOTS:
         };
         compareAll();
         QCOMPARE(number.keptTexts() > 0, wholeRatio(number));
+        // The prepared numbers painted ahead of time, in the event loop, shown again.
+        if (wholeRatio(number)) {
+            QTRY_VERIFY(number.keptTexts() >= 20);
+        }
         compareAll();
         change(plain);
         change(number);
@@ -147,6 +151,8 @@ private Q_SLOTS:
         number.move(44, 6);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Once painted, it paints the prepared numbers ahead of time, where it can copy pixels.
+        QTRY_COMPARE(number.keptTexts(), wholeRatio(number) ? 600 : 0);
         for (int n : {1, 2, 1, 499, 500, 7}) {
             plain.setText(QString::number(n));
             number.showNumber(n);

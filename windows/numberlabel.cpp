@@ -14,14 +14,16 @@ namespace pp {
 
 namespace {
 
-// The kept pixels are bounded by their bytes: a counter label's text takes about 2 kB at a
-// pixel ratio of 1, so this keeps a few thousand numbers, the least recently shown let go first.
-constexpr qsizetype kPaintedBytes = 4 * 1024 * 1024;
+// Texts kept beyond the prepared numbers, the least recently shown let go first. A counter's
+// text takes about 2 kB at a pixel ratio of 1 (500 numbers: 1 MB; 4 MB at a ratio of 2).
+constexpr int kMoreTexts = 64;
+// Prepared numbers painted ahead of time per turn of the event loop: about a millisecond.
+constexpr int kAheadPerTurn = 16;
 
 }  // namespace
 
 NumberLabel::NumberLabel(const QString& text, QWidget* parent, int preparedNumbers)
-    : QLabel(text, parent), painted_(kPaintedBytes) {
+    : QLabel(text, parent), painted_(std::max(preparedNumbers, 0) + kMoreTexts) {
     // Numbers only: no markup to look for in each new text.
     setTextFormat(Qt::PlainText);
     numberTexts_.reserve(std::size_t(std::max(preparedNumbers, 0)));
@@ -69,7 +71,7 @@ const QPixmap* NumberLabel::paintedText(const QString& text, qreal ratio) {
     // sent for a label not yet shown each time it is grabbed, so it is no sign of change).
     const Look now = look();
     if (ratio != paintedRatio_ || !(now == paintedLook_)) {
-        painted_.clear();
+        forgetPainted();
         paintedRatio_ = ratio;
         paintedLook_ = now;
     }
@@ -92,9 +94,13 @@ const QPixmap* NumberLabel::paintedText(const QString& text, qreal ratio) {
         style()->drawItemText(&painter, contentsRect(), int(alignment()) | Qt::TextForceLeftToRight,
                               palette(), isEnabled(), text, foregroundRole());
     }
-    const qsizetype bytes = qsizetype(pixels->width()) * pixels->height() * 4;
     const QPixmap* kept = pixels.get();
-    return painted_.insert(text, pixels.release(), bytes) ? kept : nullptr;
+    return painted_.insert(text, pixels.release()) ? kept : nullptr;
+}
+
+void NumberLabel::forgetPainted() {
+    painted_.clear();
+    nextToPaint_ = 0;
 }
 
 void NumberLabel::paintEvent(QPaintEvent* event) {
@@ -110,6 +116,29 @@ void NumberLabel::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, *pixels);
+    if (nextToPaint_ < numberTexts_.size() && !paintingAhead_.isActive()) {
+        paintingAhead_.start(0, this);
+    }
+}
+
+void NumberLabel::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != paintingAhead_.timerId()) {
+        QLabel::timerEvent(event);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    for (int i = 0; i < kAheadPerTurn && nextToPaint_ < numberTexts_.size(); ++i) {
+        const QString& text = numberTexts_[nextToPaint_];
+        if (!copiesItsPixels(text) || !paintedText(text, ratio)) {
+            break;
+        }
+        ++nextToPaint_;
+    }
+    // Done, or kept pixels cannot stand for the label now: the next paint that copies starts
+    // again where this stopped.
+    if (nextToPaint_ >= numberTexts_.size() || !copiesItsPixels(numberTexts_[nextToPaint_])) {
+        paintingAhead_.stop();
+    }
 }
 
 void NumberLabel::changeEvent(QEvent* event) {
@@ -119,7 +148,7 @@ void NumberLabel::changeEvent(QEvent* event) {
         case QEvent::StyleChange:
         case QEvent::EnabledChange:
         case QEvent::LayoutDirectionChange:
-            painted_.clear();
+            forgetPainted();
             break;
         default:
             break;

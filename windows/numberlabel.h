@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QBasicTimer>
 #include <QCache>
 #include <QLabel>
 #include <QPixmap>
@@ -16,7 +17,9 @@ namespace pp {
 // playback tick, and QLabel lays the text out, shapes it and draws its glyphs anew on every
 // paint. This one has QLabel paint each text once, at the label's size and the screen's pixel
 // ratio, keeps those pixels and copies them on the next paints of the same text, so it looks
-// exactly as QLabel does; its text is set and read as any QLabel's.
+// exactly as QLabel does; its text is set and read as any QLabel's. The prepared numbers' pixels
+// are painted a few at a time after its first paint, while the event loop has nothing else to
+// do, so that playback's first pass copies them too.
 class NumberLabel : public QLabel {
 public:
     // The texts of the numbers 0 to `preparedNumbers` - 1 are made at once.
@@ -33,6 +36,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     // What QLabel's painting of a text depends on besides the font, palette and style.
@@ -49,6 +53,7 @@ private:
     bool copiesItsPixels(const QString& text) const;
     Look look() const;
     const QPixmap* paintedText(const QString& text, qreal ratio);
+    void forgetPainted();
 
     std::vector<QString> numberTexts_;
     QRegion whole_;
@@ -58,6 +63,9 @@ private:
     QCache<QString, QPixmap> painted_;
     qreal paintedRatio_ = 0;
     Look paintedLook_{};
+    // The prepared numbers still to paint ahead of time, from this one on.
+    std::size_t nextToPaint_ = 0;
+    QBasicTimer paintingAhead_;
 };
 
 }  // namespace pp
