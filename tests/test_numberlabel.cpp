@@ -151,7 +151,13 @@ private Q_SLOTS:
         number.move(44, 6);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        // Once painted, it paints the prepared numbers ahead of time, where it can copy pixels.
+        // Shown, or changed once, it paints nothing ahead of time (the picker's click to
+        // preview, for one, does not pay for it); stepped twice in a row, it paints the
+        // prepared numbers ahead of time, where it can copy pixels.
+        number.showNumber(1);
+        QTest::qWait(50);
+        QCOMPARE(number.keptTexts(), wholeRatio(number) ? 2 : 0);  // "0" and "1"
+        number.showNumber(2);
         QTRY_COMPARE(number.keptTexts(), wholeRatio(number) ? 600 : 0);
         for (int n : {1, 2, 1, 499, 500, 7}) {
             plain.setText(QString::number(n));

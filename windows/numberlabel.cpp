@@ -42,6 +42,16 @@ void NumberLabel::showNumber(int number) {
     } else {
         setText(QString::number(number));
     }
+    // Two steps by one in a row (playback, stepping through the frames) and the other numbers
+    // are likely to follow; a single change (a load that shows the first frame) says nothing.
+    const int step = number - lastNumber_;
+    const bool stepped = step == 1 || step == -1;
+    if (stepped && steppedBefore_ && nextToPaint_ < numberTexts_.size() &&
+        !paintingAhead_.isActive()) {
+        paintingAhead_.start(0, this);
+    }
+    steppedBefore_ = stepped;
+    lastNumber_ = number;
 }
 
 // Kept pixels stand for the label only where nothing shows through it (its background filled
@@ -116,9 +126,6 @@ void NumberLabel::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, *pixels);
-    if (nextToPaint_ < numberTexts_.size() && !paintingAhead_.isActive()) {
-        paintingAhead_.start(0, this);
-    }
 }
 
 void NumberLabel::timerEvent(QTimerEvent* event) {
@@ -134,7 +141,7 @@ void NumberLabel::timerEvent(QTimerEvent* event) {
         }
         ++nextToPaint_;
     }
-    // Done, or kept pixels cannot stand for the label now: the next paint that copies starts
+    // Done, or kept pixels cannot stand for the label now: the next change of number starts
     // again where this stopped.
     if (nextToPaint_ >= numberTexts_.size() || !copiesItsPixels(numberTexts_[nextToPaint_])) {
         paintingAhead_.stop();

@@ -17,9 +17,9 @@ namespace pp {
 // playback tick, and QLabel lays the text out, shapes it and draws its glyphs anew on every
 // paint. This one has QLabel paint each text once, at the label's size and the screen's pixel
 // ratio, keeps those pixels and copies them on the next paints of the same text, so it looks
-// exactly as QLabel does; its text is set and read as any QLabel's. The prepared numbers' pixels
-// are painted a few at a time after its first paint, while the event loop has nothing else to
-// do, so that playback's first pass copies them too.
+// exactly as QLabel does; its text is set and read as any QLabel's. Once the shown number steps
+// through the frames, the prepared numbers' pixels are painted ahead of time, a few whenever the
+// event loop is idle, so that playback's first pass copies them too.
 class NumberLabel : public QLabel {
 public:
     // The texts of the numbers 0 to `preparedNumbers` - 1 are made at once.
@@ -65,6 +65,8 @@ private:
     Look paintedLook_{};
     // The prepared numbers still to paint ahead of time, from this one on.
     std::size_t nextToPaint_ = 0;
+    int lastNumber_ = 0;
+    bool steppedBefore_ = false;
     QBasicTimer paintingAhead_;
 };
 
