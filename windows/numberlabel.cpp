@@ -8,11 +8,22 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 
 namespace pp {
 
+namespace {
+
+// Texts kept beyond the prepared numbers, the least recently shown let go first. A counter's
+// text takes about 2 kB at a pixel ratio of 1 (500 numbers: 1 MB; 4 MB at a ratio of 2).
+constexpr int kMoreTexts = 64;
+// Prepared numbers painted ahead of time per turn of the event loop: about a millisecond.
+constexpr int kAheadPerTurn = 16;
+
+}  // namespace
+
 NumberLabel::NumberLabel(const QString& text, QWidget* parent, int preparedNumbers)
-    : QLabel(text, parent) {
+    : QLabel(text, parent), painted_(std::max(preparedNumbers, 0) + kMoreTexts) {
     // Numbers only: no markup to look for in each new text.
     setTextFormat(Qt::PlainText);
     numberTexts_.reserve(std::size_t(std::max(preparedNumbers, 0)));
@@ -31,42 +42,123 @@ void NumberLabel::showNumber(int number) {
     } else {
         setText(QString::number(number));
     }
+    // Two steps by one in a row (playback, stepping through the frames) and the other numbers
+    // are likely to follow; a single change (a load that shows the first frame) says nothing.
+    const int step = number - lastNumber_;
+    const bool stepped = step == 1 || step == -1;
+    if (stepped && steppedBefore_ && nextToPaint_ < numberTexts_.size() &&
+        !paintingAhead_.isActive()) {
+        paintingAhead_.start(0, this);
+    }
+    steppedBefore_ = stepped;
+    lastNumber_ = number;
 }
 
-const QStaticText& NumberLabel::laidOut(const QString& text) {
-    auto it = texts_.find(text);
-    if (it == texts_.end()) {
-        QStaticText laid(text);
-        laid.setTextFormat(Qt::PlainText);
-        laid.prepare(QTransform(), font());
-        it = texts_.insert(text, laid);
+// Kept pixels stand for the label only where nothing shows through it (its background filled
+// with one opaque colour), where the copy lands on the pixel grid exactly where QLabel's own
+// painting would (a whole number of device pixels to the logical one), and where QLabel paints
+// a plain one-line text the simple way: no text control, no indent or margin, left to right.
+bool NumberLabel::copiesItsPixels(const QString& text) const {
+    const QBrush& background = palette().brush(backgroundRole());
+    const qreal ratio = devicePixelRatioF();
+    const bool selectable =
+        textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return autoFillBackground() && background.style() == Qt::SolidPattern &&
+           background.color().alpha() == 255 && !testAttribute(Qt::WA_StyledBackground) &&
+           ratio == std::round(ratio) && textFormat() == Qt::PlainText && !selectable &&
+           margin() == 0 && (indent() == 0 || (indent() < 0 && frameWidth() == 0)) && !wordWrap() &&
+           layoutDirection() == Qt::LeftToRight && !text.isEmpty() &&
+           !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('&')) &&
+           !text.isRightToLeft();
+}
+
+NumberLabel::Look NumberLabel::look() const {
+    return Look{size(), alignment(), frameStyle(), lineWidth(), midLineWidth(), contentsRect()};
+}
+
+const QPixmap* NumberLabel::paintedText(const QString& text, qreal ratio) {
+    // Fonts, palettes and styles say when they change; these do not (a resize event is also
+    // sent for a label not yet shown each time it is grabbed, so it is no sign of change).
+    const Look now = look();
+    if (ratio != paintedRatio_ || !(now == paintedLook_)) {
+        forgetPainted();
+        paintedRatio_ = ratio;
+        paintedLook_ = now;
     }
-    return it.value();
+    if (const QPixmap* kept = painted_.object(text)) {
+        return kept;
+    }
+    // What the label shows in the window: its background, then what QLabel paints on it for a
+    // plain text without a text control (its frame, then the text through the style).
+    auto pixels = std::make_unique<QPixmap>(size() * ratio);
+    pixels->setDevicePixelRatio(ratio);
+    pixels->fill(palette().color(backgroundRole()));
+    {
+        // A painter on the label itself would take these from it.
+        QPainter painter(pixels.get());
+        painter.setFont(font());
+        painter.setPen(palette().color(foregroundRole()));
+        painter.setBrush(palette().brush(backgroundRole()));
+        painter.setLayoutDirection(layoutDirection());
+        drawFrame(&painter);
+        style()->drawItemText(&painter, contentsRect(), int(alignment()) | Qt::TextForceLeftToRight,
+                              palette(), isEnabled(), text, foregroundRole());
+    }
+    const QPixmap* kept = pixels.get();
+    return painted_.insert(text, pixels.release()) ? kept : nullptr;
+}
+
+void NumberLabel::forgetPainted() {
+    painted_.clear();
+    nextToPaint_ = 0;
 }
 
 void NumberLabel::paintEvent(QPaintEvent* event) {
-    // What QLabel draws for a plain one-line text without indent or margin; anything else is
-    // left to QLabel.
-    if (!isEnabled() || indent() > 0 || margin() != 0 || wordWrap() ||
-        text().contains(QLatin1Char('\n')) || alignment() != (Qt::AlignRight | Qt::AlignVCenter) ||
-        layoutDirection() != Qt::LeftToRight) {
+    const QString shown = text();
+    if (!copiesItsPixels(shown)) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const QPixmap* pixels = paintedText(shown, devicePixelRatioF());
+    if (!pixels) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
-    drawFrame(&painter);
-    const QRect area = contentsRect();
-    const QStaticText& laid = laidOut(text());
-    const QSizeF size = laid.size();
-    const QPointF at(area.right() + 1 - size.width(),
-                     area.top() + (area.height() - size.height()) / 2);
-    painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
-    painter.drawStaticText(at, laid);
+    painter.drawPixmap(0, 0, *pixels);
+}
+
+void NumberLabel::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != paintingAhead_.timerId()) {
+        QLabel::timerEvent(event);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    for (int i = 0; i < kAheadPerTurn && nextToPaint_ < numberTexts_.size(); ++i) {
+        const QString& text = numberTexts_[nextToPaint_];
+        if (!copiesItsPixels(text) || !paintedText(text, ratio)) {
+            break;
+        }
+        ++nextToPaint_;
+    }
+    // Done, or kept pixels cannot stand for the label now: the next change of number starts
+    // again where this stopped.
+    if (nextToPaint_ >= numberTexts_.size() || !copiesItsPixels(numberTexts_[nextToPaint_])) {
+        paintingAhead_.stop();
+    }
 }
 
 void NumberLabel::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        texts_.clear();
+    switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
+        case QEvent::StyleChange:
+        case QEvent::EnabledChange:
+        case QEvent::LayoutDirectionChange:
+            forgetPainted();
+            break;
+        default:
+            break;
     }
     QLabel::changeEvent(event);
 }
