@@ -33,6 +33,12 @@ NumberLabel::NumberLabel(const QString& text, QWidget* parent, int preparedNumbe
 }
 
 void NumberLabel::showNumber(int number) {
+    // A label that covers itself with one opaque colour needs nothing behind it painted first:
+    // the toolkit then skips the parent's paint and the background fill under each new number.
+    const bool opaque = fillsOneColour();
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != opaque) {
+        setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    }
     if (whole_.boundingRect() != rect()) {
         whole_ = QRegion(rect());
     }
@@ -58,16 +64,19 @@ void NumberLabel::showNumber(int number) {
 // with one opaque colour), where the copy lands on the pixel grid exactly where QLabel's own
 // painting would (a whole number of device pixels to the logical one), and where QLabel paints
 // a plain one-line text the simple way: no text control, no indent or margin, left to right.
-bool NumberLabel::copiesItsPixels(const QString& text) const {
+bool NumberLabel::fillsOneColour() const {
     const QBrush& background = palette().brush(backgroundRole());
+    return autoFillBackground() && background.style() == Qt::SolidPattern &&
+           background.color().alpha() == 255 && !testAttribute(Qt::WA_StyledBackground);
+}
+
+bool NumberLabel::copiesItsPixels(const QString& text) const {
     const qreal ratio = devicePixelRatioF();
     const bool selectable =
         textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    return autoFillBackground() && background.style() == Qt::SolidPattern &&
-           background.color().alpha() == 255 && !testAttribute(Qt::WA_StyledBackground) &&
-           ratio == std::round(ratio) && textFormat() == Qt::PlainText && !selectable &&
-           margin() == 0 && (indent() == 0 || (indent() < 0 && frameWidth() == 0)) && !wordWrap() &&
-           layoutDirection() == Qt::LeftToRight && !text.isEmpty() &&
+    return fillsOneColour() && ratio == std::round(ratio) && textFormat() == Qt::PlainText &&
+           !selectable && margin() == 0 && (indent() == 0 || (indent() < 0 && frameWidth() == 0)) &&
+           !wordWrap() && layoutDirection() == Qt::LeftToRight && !text.isEmpty() &&
            !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('&')) &&
            !text.isRightToLeft();
 }
@@ -115,12 +124,20 @@ void NumberLabel::forgetPainted() {
 
 void NumberLabel::paintEvent(QPaintEvent* event) {
     const QString shown = text();
-    if (!copiesItsPixels(shown)) {
-        QLabel::paintEvent(event);
-        return;
-    }
-    const QPixmap* pixels = paintedText(shown, devicePixelRatioF());
+    const QPixmap* pixels =
+        copiesItsPixels(shown) ? paintedText(shown, devicePixelRatioF()) : nullptr;
     if (!pixels) {
+        if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+            if (!fillsOneColour()) {
+                // Its background changed since the last number: what is behind it must show,
+                // and only a paint without the mark can show it.
+                setAttribute(Qt::WA_OpaquePaintEvent, false);
+                update();
+            }
+            // The toolkit left the background to this paint.
+            QPainter painter(this);
+            painter.fillRect(rect(), palette().brush(backgroundRole()));
+        }
         QLabel::paintEvent(event);
         return;
     }

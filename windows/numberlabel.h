@@ -50,6 +50,7 @@ private:
         bool operator==(const Look&) const = default;
     };
 
+    bool fillsOneColour() const;
     bool copiesItsPixels(const QString& text) const;
     Look look() const;
     const QPixmap* paintedText(const QString& text, qreal ratio);
