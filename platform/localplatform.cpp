@@ -20,6 +20,13 @@
 #include <QStorageInfo>
 
 #include <cerrno>
+#ifdef Q_OS_WIN
+#include <io.h>
+#define access _access
+#define W_OK 2
+#else
+#include <unistd.h>
+#endif
 #include <filesystem>
 #include <system_error>
 
@@ -144,6 +151,13 @@ bool LocalPlatform::staysInFolder(const QString& path, const QString& folder) co
     const QString real = entry.canonicalFilePath();
     return !realFolder.isEmpty() &&
            real.startsWith(realFolder.endsWith(u'/') ? realFolder : realFolder + u'/');
+}
+
+bool LocalPlatform::isWritable(const QString& path) const {
+    const QString abs = resolvePath(path);
+    const QByteArray file = QFile::encodeName(abs);
+    const QByteArray folder = QFile::encodeName(QFileInfo(abs).absolutePath());
+    return ::access(file.constData(), W_OK) == 0 && ::access(folder.constData(), W_OK) == 0;
 }
 
 bool LocalPlatform::isFolder(const QString& path) const {

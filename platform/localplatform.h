@@ -27,6 +27,7 @@ public:
     bool exists(const QString& path) const override;
     bool staysInFolder(const QString& path, const QString& folder) const override;
     bool isFolder(const QString& path) const override;
+    bool isWritable(const QString& path) const override;
     Status makeFolder(const QString& path) override;
     Status copyFile(const QString& source, const QString& target) override;
     Status removeFolder(const QString& path) override;

@@ -6,6 +6,7 @@
 #include "formats/error.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -82,6 +83,9 @@ public:
     virtual SaveFileAnswer chooseSaveFile(const SaveFileRequest& request) = 0;
     // The desktop's own open dialog for several files; empty when the user cancelled.
     virtual QStringList chooseOpenFiles(const OpenFilesRequest& request) = 0;
+    // The toolkit's colour dialog, opened at `current`; the colour chosen, invalid when the user
+    // cancelled.
+    virtual QColor chooseColour(const QColor& current) = 0;
     // Starts a program by name (searched on the PATH) and returns at once.
     virtual Status launchProgram(const QString& program, const QStringList& arguments = {}) = 0;
     // Whether a program of that name can be found on the PATH.
@@ -118,6 +122,9 @@ public:
     // exist and is no link counts as inside; reading it fails on its own.
     virtual bool staysInFolder(const QString& path, const QString& folder) const = 0;
     virtual bool isFolder(const QString& path) const = 0;
+    // Whether the file at `path` may be replaced by this user: the file and its folder are
+    // writable (a file is replaced through a temporary file beside it).
+    virtual bool isWritable(const QString& path) const = 0;
     // Fails when the folder exists already.
     virtual Status makeFolder(const QString& path) = 0;
     // Replaces an existing target.

@@ -18,6 +18,11 @@ QStringList TestPlatform::chooseOpenFiles(const OpenFilesRequest& request) {
     return answerOpenDialog ? answerOpenDialog(request) : QStringList{};
 }
 
+QColor TestPlatform::chooseColour(const QColor& current) {
+    colourRequests.append(current);
+    return answerColourDialog ? answerColourDialog(current) : QColor();
+}
+
 QVariant TestPlatform::preference(const QString& key, const QVariant& fallback) const {
     return preferences.value(key, fallback);
 }

@@ -39,6 +39,7 @@ public:
     void showMessage(const QString& text, const QString& title) override;
     SaveFileAnswer chooseSaveFile(const SaveFileRequest& request) override;
     QStringList chooseOpenFiles(const OpenFilesRequest& request) override;
+    QColor chooseColour(const QColor& current) override;
     QVariant preference(const QString& key, const QVariant& fallback) const override;
     void setPreference(const QString& key, const QVariant& value) override;
     Status launchProgram(const QString& program, const QStringList& arguments) override;
@@ -70,6 +71,9 @@ public:
     QList<SaveFileRequest> saveRequests;
     // The test's answer to the open dialog; cancelled when unset.
     std::function<QStringList(const OpenFilesRequest&)> answerOpenDialog;
+    // The test's answer to the colour dialog, given the colour it opens at; cancelled when unset.
+    std::function<QColor(const QColor&)> answerColourDialog;
+    QList<QColor> colourRequests;
     // The preferences, kept here instead of the user's settings.
     QMap<QString, QVariant> preferences;
 
