@@ -4,6 +4,8 @@
 #include "windows/application.h"
 
 #include "animation/sourcewatcher.h"
+#include "transactions/drawingsession.h"
+#include "windows/drawingcontroller.h"
 #include "windows/mainwindow.h"
 #include "windows/secondarywindows.h"
 
@@ -21,6 +23,10 @@ ParaparaApp::ParaparaApp(Platform& platform, int backgroundThreads)
     context_.windows = windows_.get();
     mainWindow_ = std::make_unique<MainWindow>(context_);
     sourceWatcher_ = std::make_unique<SourceWatcher>(platform, state_);
+    // A drawing's own saves are not read back: what is on screen is newer than its file.
+    const DrawingSession* drawings = &mainWindow_->drawing().session();
+    sourceWatcher_->setHeldElsewhere(
+        [drawings](const QString& path) { return drawings->holds(path); });
 }
 
 ParaparaApp::~ParaparaApp() {
