@@ -26,5 +26,9 @@ QString checkPicture(QByteArrayView bytes);
 // undos and redos; after each the animation must be whole, and at the end undoing every step
 // must give back the first animation and redoing them the last, frame for frame.
 QString checkEdits(QByteArrayView bytes);
+// The pencil, eraser, fill and clear on a small drawing with undo and redo: the bytes choose
+// the strokes and steps; undoing every step must give back the first pixels, redoing them the
+// last, and the drawing's file must hold what is on screen once it is saved.
+QString checkDrawing(QByteArrayView bytes);
 
 }  // namespace pp::fuzz

@@ -39,6 +39,9 @@ Check checkNamed(const QString& name) {
     if (name == u"edits") {
         return &fuzz::checkEdits;
     }
+    if (name == u"drawing") {
+        return &fuzz::checkDrawing;
+    }
     return &fuzz::checkPicture;
 }
 
@@ -75,8 +78,17 @@ void TestFuzzRegressions::replay_data() {
         edits.append(char(round * 3)).append(char(round * 5)).append(char(round));
     }
     QTest::newRow("edits seed") << QStringLiteral("edits") << edits;
-    for (const QString& target : {QStringLiteral("favourites"), QStringLiteral("packagelist"),
-                                  QStringLiteral("picture"), QStringLiteral("edits")}) {
+    // Drawing: every kind of step in turn, strokes crossing the edges, undos and redos between.
+    QByteArray drawing;
+    for (int round = 0; round < 50; ++round) {
+        drawing.append(char(round % 6)).append(char(round * 37)).append(char(round * 11));
+        drawing.append(char(round * 53)).append(char(round * 7)).append(char(255 - round * 5));
+        drawing.append(char(round * 3)).append(char(round * 29)).append(char(round * 17));
+    }
+    QTest::newRow("drawing seed") << QStringLiteral("drawing") << drawing;
+    for (const QString& target :
+         {QStringLiteral("favourites"), QStringLiteral("packagelist"), QStringLiteral("picture"),
+          QStringLiteral("edits"), QStringLiteral("drawing")}) {
         addFolderRows(QStringLiteral("fuzz/") + target, target);
     }
 }
