@@ -168,6 +168,10 @@ private Q_SLOTS:
     void undoAndRedoRestoreTheFileExactly();
     void playingDrawsNothing();
     void readOnlyCurrentDirectoryKeepsTheStroke();
+    void badPicturesAreRefused_data();
+    void badPicturesAreRefused();
+    void drawElsewhereOpensTheCopyInThePaintProgram();
+    void lightTableTintsWhileDrawing();
     void killedAfterAStrokeKeepsItOnDisk();
 };
 
@@ -601,6 +605,79 @@ void TestDraw::readOnlyCurrentDirectoryKeepsTheStroke() {
              darkRun(*d.session().drawingOf(0), 500).count);
     QVERIFY(darkRun(readPicture(d.drawn(1)), 500).count >= 9);
     QCOMPARE(d.platform.messages.size(), 1);
+}
+
+void TestDraw::badPicturesAreRefused_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("vanish");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("over 8192 pixels a side") << QSize(8193, 4) << false << "大きすぎる";
+    QTest::newRow("its file vanished") << QSize(300, 200) << true << "見つかりません";
+}
+
+void TestDraw::badPicturesAreRefused() {
+    QFETCH(QSize, size);
+    QFETCH(bool, vanish);
+    QFETCH(QString, says);
+    Desk d;
+    const QString file = savedPng(white(size), d.cwd.file(QStringLiteral("p.png")));
+    d.open({file, file});
+    if (vanish) {
+        QVERIFY(QFile::remove(file));
+    }
+    const AnimationData before = d.state().snapshot();
+    const int steps = d.app->history().steps();
+    d.drawOn();
+    d.strokeAcross(size, size.height() / 2.0);
+    QCOMPARE(d.platform.messages.size(), 1);
+    QVERIFY2(d.platform.messages.first().text.contains(says),
+             qPrintable(d.platform.messages.first().text));
+    verifyAnimationUnchanged(before, d.state().snapshot());
+    QCOMPARE(d.app->history().steps(), steps);
+    QCOMPARE(QFileInfo::exists(file), !vanish);
+    QVERIFY(!QFileInfo::exists(d.cwd.file(kFolder)));
+}
+
+void TestDraw::drawElsewhereOpensTheCopyInThePaintProgram() {
+    Desk d;
+    const QString a = writePicture(d.cwd.file(QStringLiteral("a.bmp")), Qt::white);
+    d.open({a, a});
+    // None installed: the message names what to install, and nothing changes.
+    const AnimationData before = d.state().snapshot();
+    chooseMenu(d, QStringLiteral("actionDrawElsewhere"));
+    QCOMPARE(d.platform.messages.size(), 1);
+    QVERIFY(d.platform.messages.first().text.contains(QStringLiteral("mtpaint")));
+    verifyAnimationUnchanged(before, d.state().snapshot());
+    QVERIFY(d.platform.launches.isEmpty());
+
+    d.platform.programs = {QStringLiteral("mtpaint")};
+    chooseMenu(d, QStringLiteral("actionDrawElsewhere"));
+    QCOMPARE(d.platform.launches, QStringList{QStringLiteral("mtpaint ") + d.drawn(1)});
+    // The copy is on disk before the program opens it, and every frame of a.bmp shows it.
+    QCOMPARE(readPicture(d.drawn(1)).size(), QSize(250, 160));
+    QCOMPARE(d.state().frame(0).source, d.drawn(1));
+    QCOMPARE(d.state().frame(1).source, d.drawn(1));
+    // The other program's saves come back as any file's do.
+    QVERIFY(!d.session().holds(d.drawn(1)));
+}
+
+void TestDraw::lightTableTintsWhileDrawing() {
+    Desk d;
+    QImage black(QSize(200, 100), QImage::Format_RGB32);
+    black.fill(Qt::black);
+    const QString dark = savedPng(black, d.cwd.file(QStringLiteral("dark.png")));
+    const QString paper = savedPng(white(QSize(200, 100)), d.cwd.file(QStringLiteral("w.png")));
+    d.open({dark, paper, dark});
+    chooseMenu(d, QStringLiteral("actionLightTable"));
+    d.mainWindow().playback().showFrame(1);
+    d.drawOn();
+    d.strokeAcross(QSize(200, 100), 80);
+    QTest::qWait(50);
+    // The white drawing shows the frames before (red) and after (blue) through it.
+    const QImage shot = d.view().grab().toImage();
+    const QColor seen = shot.pixelColor(shot.width() / 2, shot.height() / 4);
+    QVERIFY2(seen.red() < 255 || seen.blue() < 255 || seen.green() < 255, qPrintable(seen.name()));
+    QVERIFY2(seen.green() < seen.red() || seen.green() < seen.blue(), qPrintable(seen.name()));
 }
 
 void TestDraw::killedAfterAStrokeKeepsItOnDisk() {

@@ -300,8 +300,10 @@ QString DrawingSession::fileToDrawOn(int frame, const QString& name) {
     }
     // Written now, so the other program opens what is on screen.
     Drawing& drawing = open_[path];
-    if (drawing.version != drawing.savedVersion) {
+    if (drawing.version != drawing.savedVersion || drawing.saving) {
+        // A save under way ends first; its answer, still to come, changes nothing then.
         saves_.wait();
+        drawing.saving = false;
         const QString dir = QFileInfo(path).absolutePath();
         if (!platform_.isFolder(dir)) {
             if (const Status made = platform_.makeFolder(dir); !made) {
