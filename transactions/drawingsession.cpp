@@ -361,7 +361,7 @@ void DrawingSession::putPixels(const QString& path, const QRect& rect, const QIm
         open_.insert(path, Drawing{drawable(picture), 0, 0, false});
     }
     Drawing& drawing = open_[path];
-    if (!rect.isEmpty()) {
+    if (!rect.isEmpty() && !pixels.isNull()) {
         writeRect(drawing.picture, rect, pixels);
     }
     ++drawing.version;

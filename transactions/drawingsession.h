@@ -84,7 +84,8 @@ public:
     // starts from it; a white one of `fallback` size when the frame has none.
     QImage startingPicture(int frame, bool copyContents);
 
-    // Writes `pixels` over the rectangle of the drawing at `path`, and saves it: undo and redo.
+    // Writes `pixels` over the rectangle of the drawing at `path` (none: it holds them already),
+    // and saves it: undo and redo.
     void putPixels(const QString& path, const QRect& rect, const QImage& pixels);
     // The frames showing the drawing at `path` have new small pictures.
     void announceShown(const QString& path) { Q_EMIT drawingShown(path); }
