@@ -157,12 +157,12 @@ QString DrawingSession::open(int frame, bool& copied) {
     }
     requireDrawable(picture, source);
     if (drawableInPlace(source)) {
-        open_.insert(source, Drawing{drawable(picture), 0, 0, false});
+        open_.insert(source, Drawing{drawable(picture), 0, 0, false, {}, {}});
         return source;
     }
     const QString path = nextFreePath();
     // Unsaved until the stroke ends.
-    open_.insert(path, Drawing{drawable(picture), 1, 0, false});
+    open_.insert(path, Drawing{drawable(picture), 1, 0, false, {}, {}});
     copied = true;
     return path;
 }
@@ -349,7 +349,7 @@ QImage DrawingSession::startingPicture(int frame, bool copyContents) {
 
 QString DrawingSession::createDrawing(const QImage& start) {
     const QString path = nextFreePath();
-    open_.insert(path, Drawing{drawable(start), 1, 0, false});
+    open_.insert(path, Drawing{drawable(start), 1, 0, false, {}, {}});
     save(path);
     return path;
 }
@@ -358,12 +358,13 @@ void DrawingSession::putPixels(const QString& path, const QRect& rect, const QIm
     if (!open_.contains(path)) {
         QImage picture = readWhole(path).take();
         requireDrawable(picture, path);
-        open_.insert(path, Drawing{drawable(picture), 0, 0, false});
+        open_.insert(path, Drawing{drawable(picture), 0, 0, false, {}, {}});
     }
     Drawing& drawing = open_[path];
     if (!rect.isEmpty() && !pixels.isNull()) {
         writeRect(drawing.picture, rect, pixels);
     }
+    drawing.unwritten |= rect.isEmpty() ? drawing.picture.rect() : rect;
     ++drawing.version;
     Q_EMIT drawingChanged(path, rect);
     save(path);
@@ -400,10 +401,16 @@ void DrawingSession::save(const QString& path) {
     }
     drawing.saving = true;
     const quint64 version = drawing.version;
-    // Shared, not copied: the next stroke copies it when it draws.
-    const QImage picture = drawing.picture;
+    if (drawing.written.size() != drawing.picture.size() ||
+        drawing.written.format() != drawing.picture.format()) {
+        drawing.written = drawing.picture.copy();
+    } else if (!drawing.unwritten.isEmpty()) {
+        const QRect r = drawing.unwritten & drawing.picture.rect();
+        writeRect(drawing.written, r, drawing.picture.copy(r));
+    }
+    drawing.unwritten = QRect();
     Platform* platform = &platform_;
-    saves_.start([this, platform, path, version, picture] {
+    saves_.start([this, platform, path, version, picture = drawing.written]() mutable {
         Status result;
         const QString dir = QFileInfo(path).absolutePath();
         if (!platform->isFolder(dir)) {
@@ -416,6 +423,8 @@ void DrawingSession::save(const QString& path) {
                                ErrorCode::OutOfMemory, QStringLiteral("メモリが足りません。"), {}})
                          : platform->writeFile(path, bytes);
         }
+        // Let go before the answer: the next save writes into it without copying it.
+        picture = QImage();
         QMetaObject::invokeMethod(
             this, [this, path, version, result] { saved(path, version, result); },
             Qt::QueuedConnection);

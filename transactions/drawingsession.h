@@ -110,6 +110,11 @@ private:
         quint64 version = 0;       // one more with every change
         quint64 savedVersion = 0;  // the version the file holds
         bool saving = false;
+        // What the saves encode: a copy the interface thread brings up to date only in the
+        // parts that changed, never while a save reads it, so that drawing on never copies
+        // the whole picture because a save holds it.
+        QImage written;
+        QRect unwritten;  // the part of `written` behind the picture
     };
     struct Stroke {
         int frame;
