@@ -81,6 +81,14 @@ void DrawingSession::saveRemaining() {
     }
 }
 
+DrawingSession::Drawing DrawingSession::opened(QImage picture, quint64 version) {
+    Drawing drawing;
+    drawing.settled = picture.copy();
+    drawing.picture = std::move(picture);
+    drawing.version = version;
+    return drawing;
+}
+
 QString DrawingSession::folder() const {
     return platform_.resolvePath(QString::fromUtf8(kFolderName));
 }
@@ -157,12 +165,12 @@ QString DrawingSession::open(int frame, bool& copied) {
     }
     requireDrawable(picture, source);
     if (drawableInPlace(source)) {
-        open_.insert(source, Drawing{drawable(picture), 0, 0, false, {}, {}});
+        open_.insert(source, opened(drawable(picture), 0));
         return source;
     }
     const QString path = nextFreePath();
     // Unsaved until the stroke ends.
-    open_.insert(path, Drawing{drawable(picture), 1, 0, false, {}, {}});
+    open_.insert(path, opened(drawable(picture), 1));
     copied = true;
     return path;
 }
@@ -182,13 +190,19 @@ QSize DrawingSession::drawingSize(int frame) {
 
 QRect DrawingSession::beginStroke(int frame, std::unique_ptr<DrawingTool> tool, const QString& name,
                                   const PointerSample& sample) {
-    stroke_.reset();
+    if (stroke_) {
+        // A stroke that never ended leaves nothing behind.
+        Drawing& unfinished = open_[stroke_->path];
+        const QRect r = stroke_->changed & unfinished.picture.rect();
+        writeRect(unfinished.picture, r, unfinished.settled.copy(r));
+        stroke_.reset();
+    }
     bool copied = false;
     const QString path = open(frame, copied);
     Drawing& drawing = open_[path];
     const QString original = state_.frame(frame).source;
     stroke_.emplace(
-        Stroke{frame, path, original, copied, name, std::move(tool), drawing.picture, QRect()});
+        Stroke{frame, path, original, copied, name, std::move(tool), drawing.settled, QRect()});
     const QRect changed = stroke_->tool->press(drawing.picture, sample);
     stroke_->changed |= changed;
     if (!changed.isEmpty()) {
@@ -228,8 +242,10 @@ QRect DrawingSession::endStroke(const PointerSample& sample) {
         }
         return {};
     }
-    record(stroke.name, stroke.path, stroke.original, stroke.frame, rect,
-           stroke.untouched.copy(rect));
+    const QImage before = stroke.untouched.copy(rect);
+    // Let go, so that the step settles the picture without copying it whole.
+    stroke.untouched = QImage();
+    record(stroke.name, stroke.path, stroke.original, stroke.frame, rect, before);
     return last;
 }
 
@@ -349,7 +365,7 @@ QImage DrawingSession::startingPicture(int frame, bool copyContents) {
 
 QString DrawingSession::createDrawing(const QImage& start) {
     const QString path = nextFreePath();
-    open_.insert(path, Drawing{drawable(start), 1, 0, false, {}, {}});
+    open_.insert(path, opened(drawable(start), 1));
     save(path);
     return path;
 }
@@ -358,11 +374,16 @@ void DrawingSession::putPixels(const QString& path, const QRect& rect, const QIm
     if (!open_.contains(path)) {
         QImage picture = readWhole(path).take();
         requireDrawable(picture, path);
-        open_.insert(path, Drawing{drawable(picture), 0, 0, false, {}, {}});
+        open_.insert(path, opened(drawable(picture), 0));
     }
     Drawing& drawing = open_[path];
     if (!rect.isEmpty() && !pixels.isNull()) {
         writeRect(drawing.picture, rect, pixels);
+    }
+    // Settled where the step changed it (a stroke's pixels are in the picture already).
+    if (!rect.isEmpty()) {
+        const QRect r = rect & drawing.picture.rect();
+        writeRect(drawing.settled, r, drawing.picture.copy(r));
     }
     drawing.unwritten |= rect.isEmpty() ? drawing.picture.rect() : rect;
     ++drawing.version;

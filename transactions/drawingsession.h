@@ -115,7 +115,12 @@ private:
         // the whole picture because a save holds it.
         QImage written;
         QRect unwritten;  // the part of `written` behind the picture
+        // The picture as the last step left it, a copy of its own: what a stroke under way
+        // changes is taken from here for its step, so that a stroke never copies the whole
+        // picture when it begins.
+        QImage settled;
     };
+    static Drawing opened(QImage picture, quint64 version);
     struct Stroke {
         int frame;
         QString path;
