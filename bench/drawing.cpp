@@ -27,6 +27,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -153,13 +154,19 @@ int main(int argc, char* argv[]) {
     const QString file = dir.filePath(QStringLiteral("drawing.png"));
     paper.save(file, "png");
 
-    // The floor.
+    // The floor, in a widget of the picture area's size. Both are on the screen and have drawn
+    // a first stroke before anything is timed; the paints are counted, so that a figure without
+    // its paint would show.
     std::vector<double> floorLatencies;
+    pp::bench::PaintCounter floorPaints;
     {
         BareCanvas canvas;
         canvas.resize(1904, 1000);
         canvas.show();
+        (void)QTest::qWaitForWindowExposed(&canvas);
+        stroke(&canvas, 99, 30, nullptr);
         settle();
+        canvas.installEventFilter(&floorPaints);
         for (int s = 0; s < 20; ++s) {
             stroke(&canvas, s, 30, &floorLatencies);
         }
@@ -184,13 +191,22 @@ int main(int argc, char* argv[]) {
         }
     };
 
+    stroke(view, 99, 30, nullptr);
+    waitSaved();
     std::vector<double> latencies;
+    pp::bench::PaintCounter paints;
+    view->installEventFilter(&paints);
     for (int s = 0; s < 20; ++s) {
         stroke(view, s, 30, &latencies);
         waitSaved();
     }
     pp::bench::printResult("draw_latency_p99_ms", percentile(latencies, 0.99));
     pp::bench::printResult("draw_floor_latency_p99_ms", percentile(floorLatencies, 0.99));
+    view->removeEventFilter(&paints);
+    pp::bench::printResult("draw_paints_per_move", double(paints.paints) / latencies.size());
+    pp::bench::printResult("draw_floor_paints_per_move",
+                           double(floorPaints.paints) / floorLatencies.size());
+    pp::bench::printResult("draw_view_width", view->width());
 
     // Saving after each stroke, against the same strokes with every save held back.
     const auto burst = [&] {

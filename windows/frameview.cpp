@@ -188,11 +188,22 @@ void FrameView::showNewFrame() {
     update(wholePixels() && !fullScreen_ ? inner_ : whole_);
 }
 
+bool FrameView::showsDrawing(int frame) const {
+    return drawingOn_ && drawings_ != nullptr && !playback_.isPlaying() &&
+           frame == playback_.frameOnScreen() && drawings_->drawingOf(frame) != nullptr;
+}
+
 void FrameView::showFrames(int first, int last) {
     const SlotSet& visible = state_.data().visible;
     // The light table shows the neighbours of the frame on screen too.
     const int margin = lightTable_ ? 1 : 0;
     for (int i = std::max(first - margin, 0); i <= std::min(last + margin, kSlotCount - 1); ++i) {
+        // A frame shown from its drawing is repainted where the drawing changes
+        // (showDrawingRect), not when its small picture follows the drawing.
+        const bool neighbourChanged = lightTable_ && (first <= i - 1 || last >= i + 1);
+        if (visible[std::size_t(i)] && showsDrawing(i) && !neighbourChanged) {
+            continue;
+        }
         if (visible[std::size_t(i)]) {
             update();
             return;
@@ -208,7 +219,8 @@ void FrameView::showDecoded(qint64 key) {
     const int onScreen = playback_.frameOnScreen();
     for (int i = 0; i < kSlotCount; ++i) {
         const bool neighbour = lightTable_ && std::abs(i - onScreen) == 1;
-        if ((d.visible[std::size_t(i)] || neighbour) && d.frames.at(i).picture.cacheKey() == key) {
+        if ((d.visible[std::size_t(i)] || neighbour) && d.frames.at(i).picture.cacheKey() == key &&
+            !showsDrawing(i)) {
             update();
             return;
         }

@@ -101,6 +101,8 @@ private:
     PictureCache::Picture pictureOf(int frame);
     // Whether the pointer draws now.
     bool takesPointer() const;
+    // Whether the frame is on screen shown from its drawing in memory.
+    bool showsDrawing(int frame) const;
     void paintNeighbour(QPainter& painter, const QRectF& area, int frame, QRgb tint);
     void paintBorder(QPainter& painter, const QRect& dirty);
 
