@@ -80,8 +80,9 @@ DrawingController::DrawingController(AppContext& context, ViewModes& views, Fram
       cache_(cache),
       editor_(editor),
       relayout_(std::move(relayout)) {
-    session_ = new DrawingSession(context_.platform, context_.state, *context_.history,
-                                  context_.workers.background(), this);
+    saves_ = std::make_unique<WorkerPool>(1, WorkerPool::Priority::Normal);
+    session_ =
+        new DrawingSession(context_.platform, context_.state, *context_.history, *saves_, this);
     toolItems_ = new ChoiceGroup([this] { return tool_; }, this);
     widthItems_ = new ChoiceGroup([this] { return width_; }, this);
     connect(session_, &DrawingSession::drawingChanged, this, &DrawingController::showChange);
@@ -95,7 +96,10 @@ DrawingController::DrawingController(AppContext& context, ViewModes& views, Fram
                    &DrawingController::release);
 }
 
-DrawingController::~DrawingController() = default;
+DrawingController::~DrawingController() {
+    // The session's last saves run on the thread it is given: it ends first.
+    delete session_;
+}
 
 std::vector<MenuRow> DrawingController::menuRows() {
     const auto call = [this](auto handler) { return [this, handler] { (this->*handler)(); }; };

@@ -6,6 +6,7 @@
 #include "drawing/pointersample.h"
 #include "drawing/strokewidth.h"
 #include "formats/error.h"
+#include "platform/workerpool.h"
 #include "windows/appcontext.h"
 #include "windows/menutable.h"
 
@@ -92,6 +93,11 @@ private:
     PictureCache& cache_;
     AnimationEditor& editor_;
     std::function<void()> relayout_;
+    // The thread the drawings are saved on, at the interface's own priority: a save waits for
+    // no decoding and is not starved on a busy machine (at the background pool's lower
+    // priority a full-HD drawing took 0.7 to 0.9 s to save with the load at 5 to 8 on two
+    // cores, against 60 ms at normal priority), and a stroke is on disk within a second.
+    std::unique_ptr<WorkerPool> saves_;
     DrawingSession* session_ = nullptr;
     bool on_ = false;
     int tool_ = Pen;
