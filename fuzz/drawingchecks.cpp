@@ -79,6 +79,8 @@ QString checkDrawing(QByteArrayView bytes) {
             return drawing ? *drawing : paper;
         };
         for (int steps = 0; !in.atEnd() && steps < kMostSteps; ++steps) {
+            // A stroke that changed nothing is no step, and leaves the steps undone as they were.
+            const int position = history.position();
             switch (in.next() % 6) {
                 case 0:
                 case 1: {
@@ -95,18 +97,15 @@ QString checkDrawing(QByteArrayView bytes) {
                         session.continueStroke({point(in), in.next() / 255.0});
                     }
                     session.endStroke({point(in), 1.0});
-                    last = current();
                     break;
                 }
                 case 2:
                     session.beginStroke(0, std::make_unique<Fill>(colour(in)),
                                         QStringLiteral("塗りつぶし"), {point(in)});
                     session.endStroke({});
-                    last = current();
                     break;
                 case 3:
                     session.clear(0, QStringLiteral("絵をぜんぶ消す"));
-                    last = current();
                     break;
                 case 4:
                     history.undo();
@@ -114,6 +113,9 @@ QString checkDrawing(QByteArrayView bytes) {
                 default:
                     history.redo();
                     break;
+            }
+            if (history.position() > position && !history.canRedo()) {
+                last = current();
             }
             if (current().size() != kSize) {
                 problem = QStringLiteral("the drawing changed its size");
