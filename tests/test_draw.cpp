@@ -61,10 +61,12 @@ struct Desk : AppFixture {
     // The view position that shows a point of a drawing of this size: the area inside the
     // single-pixel border, the drawing stretched over it.
     QPoint at(QPointF drawingPoint, QSize drawingSize) {
-        const QSizeF area = QSizeF(view().size()) - QSizeF(2, 2);
+        // No border on a full screen.
+        const int border = item(QStringLiteral("actionFullScreen"))->isChecked() ? 0 : 1;
+        const QSizeF area = QSizeF(view().size()) - QSizeF(2 * border, 2 * border);
         return QPoint(
-            int(std::lround(1 + drawingPoint.x() * area.width() / drawingSize.width())),
-            int(std::lround(1 + drawingPoint.y() * area.height() / drawingSize.height())));
+            int(std::lround(border + drawingPoint.x() * area.width() / drawingSize.width())),
+            int(std::lround(border + drawingPoint.y() * area.height() / drawingSize.height())));
     }
     // A drag of the mouse through the points (view positions).
     void drag(const QList<QPoint>& points) {
@@ -265,6 +267,7 @@ void TestDraw::strokesThroughTheWindow_data() {
     QTest::newRow("new drawing fitted") << "actionZoomFit" << QSize();
     QTest::newRow("PNG 2000 wide at 2x") << "actionZoom2" << QSize(2000, 1280);
     QTest::newRow("PNG 2000 wide fitted") << "actionZoomFit" << QSize(2000, 1280);
+    QTest::newRow("new drawing on the full screen") << "actionFullScreen" << QSize();
 }
 
 void TestDraw::strokesThroughTheWindow() {
