@@ -10,11 +10,15 @@
 #include "transactions/samples.h"
 #include "windows/application.h"
 #include "windows/drawingcontroller.h"
+#include "windows/favouriteswindow.h"
 #include "windows/frameview.h"
 #include "windows/mainwindow.h"
+#include "windows/packageexportwindow.h"
+#include "windows/secondarywindows.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -23,6 +27,7 @@
 #include <QRandomGenerator>
 #include <QTabletEvent>
 #include <QTest>
+#include <QThread>
 #include <QToolBar>
 
 #include <csignal>
@@ -170,6 +175,9 @@ private Q_SLOTS:
     void undoAndRedoRestoreTheFileExactly();
     void playingDrawsNothing();
     void readOnlyCurrentDirectoryKeepsTheStroke();
+    void packagesAndListsFollowTheLastStroke_data();
+    void packagesAndListsFollowTheLastStroke();
+    void anUnwrittenDrawingStopsThePackage();
     void badPicturesAreRefused_data();
     void badPicturesAreRefused();
     void drawElsewhereOpensTheCopyInThePaintProgram();
@@ -639,6 +647,76 @@ void TestDraw::badPicturesAreRefused() {
     QCOMPARE(d.app->history().steps(), steps);
     QCOMPARE(QFileInfo::exists(file), !vanish);
     QVERIFY(!QFileInfo::exists(d.cwd.file(kFolder)));
+}
+
+// A slow disk: a drawing's save takes a while, so 「コンバート」 or 「登録する」 chosen at once
+// after a stroke finds the save still under way, and must wait for it.
+void TestDraw::packagesAndListsFollowTheLastStroke_data() {
+    QTest::addColumn<bool>("convert");
+    QTest::newRow("コンバート, a PNG drawn in place") << true;
+    QTest::newRow("登録する, a BMP drawn on a copy") << false;
+}
+
+void TestDraw::packagesAndListsFollowTheLastStroke() {
+    QFETCH(bool, convert);
+    Desk d;
+    const QSize size = DrawingSession::kDefaultSize;
+    const QString a = d.cwd.file(convert ? QStringLiteral("a.png") : QStringLiteral("a.bmp"));
+    QVERIFY(white(size).save(a, convert ? "png" : "bmp"));
+    d.open({a, a});
+    d.drawOn();
+    QVERIFY(d.waitSaved());
+    d.platform.onOperation = [](TestPlatform::Op op, const QString& path) {
+        if (op == TestPlatform::Op::WriteFile && path.endsWith(QStringLiteral(".png"))) {
+            QThread::msleep(400);
+        }
+    };
+    d.strokeAcross(size, 320);
+    QVERIFY(!d.session().allSaved());
+    QImage onDisk;
+    if (convert) {
+        auto& window = openThroughMenu(d, QStringLiteral("m32"), &SecondaryWindows::packageExport);
+        window.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("pkg"));
+        clickButton(&window, QStringLiteral("Command1"));
+        onDisk = readPicture(d.cwd.file(QStringLiteral("pkg/a.png")));
+    } else {
+        chooseMenu(d, QStringLiteral("m31"));
+        clickButton(d.app->windows().favourites.ifExists(), QStringLiteral("Command1"));
+        QCOMPARE(d.platform.messages.size(), 1);
+        QCOMPARE(d.platform.messages.first().text, QStringLiteral("保存しました"));
+        QVERIFY(QFileInfo::exists(d.cwd.file(QStringLiteral("my_anime"))));
+        onDisk = readPicture(d.drawn(1));
+    }
+    QCOMPARE(onDisk.size(), size);
+    QCOMPARE(darkRun(onDisk, 500).count, darkRun(*d.session().drawingOf(0), 500).count);
+    QVERIFY(darkRun(onDisk, 500).count >= 3);
+    QVERIFY(d.session().allSaved());
+    d.platform.onOperation = nullptr;
+}
+
+// A drawing whose file cannot be written: the package would copy the file from before the
+// stroke, so none is made and the message says why.
+void TestDraw::anUnwrittenDrawingStopsThePackage() {
+    Desk d;
+    const QSize size = DrawingSession::kDefaultSize;
+    const QString a = savedPng(white(size), d.cwd.file(QStringLiteral("a.png")));
+    d.open({a, a});
+    d.drawOn();
+    d.platform.failOperation(TestPlatform::Op::WriteFile, QStringLiteral("a.png"));
+    d.strokeAcross(size, 320);
+    QVERIFY(QTest::qWaitFor([&] { return !d.platform.messages.isEmpty(); }, 5000));
+    auto& window = openThroughMenu(d, QStringLiteral("m32"), &SecondaryWindows::packageExport);
+    window.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("pkg"));
+    clickButton(&window, QStringLiteral("Command1"));
+    QCOMPARE(d.platform.messages.size(), 2);
+    QVERIFY2(d.platform.messages.last().text.contains(QStringLiteral("書き込めませんでした")),
+             qPrintable(d.platform.messages.last().text));
+    QVERIFY(!QFileInfo::exists(d.cwd.file(QStringLiteral("pkg"))));
+    // Once the disk takes it, the package follows the drawing.
+    d.platform.clearFailures();
+    clickButton(&window, QStringLiteral("Command1"));
+    QCOMPARE(d.platform.messages.size(), 2);
+    QVERIFY(darkRun(readPicture(d.cwd.file(QStringLiteral("pkg/a.png"))), 500).count >= 3);
 }
 
 void TestDraw::drawElsewhereOpensTheCopyInThePaintProgram() {

@@ -10,9 +10,11 @@
 #include "transactions/history.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QScopeGuard>
 
 #include <cstring>
 #include <utility>
@@ -315,24 +317,56 @@ QString DrawingSession::fileToDrawOn(int frame, const QString& name) {
                                                        QImage()));
     }
     // Written now, so the other program opens what is on screen.
-    Drawing& drawing = open_[path];
+    const Drawing& drawing = open_[path];
     if (drawing.version != drawing.savedVersion || drawing.saving) {
-        // A save under way ends first; its answer, still to come, changes nothing then.
-        saves_.wait();
-        drawing.saving = false;
-        const QString dir = QFileInfo(path).absolutePath();
-        if (!platform_.isFolder(dir)) {
-            if (const Status made = platform_.makeFolder(dir); !made) {
-                throw Failure(saveError(made.error(), path));
-            }
-        }
-        if (const Status written = platform_.writeFile(path, encodePng(drawing.picture));
-            !written) {
-            throw Failure(saveError(written.error(), path));
-        }
-        drawing.savedVersion = drawing.version;
+        finishSaves();
+        writeNow(path);
     }
     return path;
+}
+
+void DrawingSession::finishSaves() {
+    finishing_ = true;
+    const auto finished = qScopeGuard([this] { finishing_ = false; });
+    saves_.wait();
+    // Their answers are queued to this thread: taken now, what they wrote is not written again.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void DrawingSession::writeNow(const QString& path) {
+    Drawing& drawing = open_[path];
+    if (drawing.version == drawing.savedVersion) {
+        return;
+    }
+    // Whatever an answer still to come says, this write is newer.
+    drawing.saving = false;
+    const QString dir = QFileInfo(path).absolutePath();
+    if (!platform_.isFolder(dir)) {
+        if (const Status made = platform_.makeFolder(dir); !made) {
+            throw Failure(saveError(made.error(), path));
+        }
+    }
+    const QByteArray bytes = encodePng(drawing.picture);
+    if (bytes.isEmpty()) {
+        throw Failure(Error{ErrorCode::OutOfMemory, QStringLiteral("メモリが足りません。"), {}});
+    }
+    if (const Status written = platform_.writeFile(path, bytes); !written) {
+        throw Failure(saveError(written.error(), path));
+    }
+    drawing.savedVersion = drawing.version;
+}
+
+void DrawingSession::writeUnsaved() {
+    if (allSaved()) {
+        return;
+    }
+    finishSaves();
+    for (auto it = open_.begin(); it != open_.end(); ++it) {
+        // A copy whose first stroke is still being drawn is made when that stroke ends.
+        if (!(stroke_ && stroke_->copied && stroke_->path == it.key())) {
+            writeNow(it.key());
+        }
+    }
 }
 
 void DrawingSession::release(const QString& path) {
@@ -459,6 +493,10 @@ void DrawingSession::saved(const QString& path, quint64 version, const Status& r
     }
     found->saving = false;
     if (!result.ok()) {
+        // Written since (writeNow), or said by whoever is waiting for it.
+        if (found->savedVersion >= version || finishing_) {
+            return;
+        }
         if (!failureShown_) {
             failureShown_ = true;
             Q_EMIT saveFailed(saveError(result.error(), path));
@@ -467,8 +505,10 @@ void DrawingSession::saved(const QString& path, quint64 version, const Status& r
     }
     failureShown_ = false;
     found->savedVersion = std::max(found->savedVersion, version);
-    // Strokes that came while it was being written.
-    save(path);
+    // Strokes that came while it was being written (written by whoever waits, when one does).
+    if (!finishing_) {
+        save(path);
+    }
 }
 
 }  // namespace pp

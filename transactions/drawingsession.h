@@ -92,6 +92,11 @@ public:
 
     // Whether every drawing is written and no save is under way.
     bool allSaved() const;
+    // Writes now, on the calling thread, every drawing whose file is behind it, after the saves
+    // under way end: what reads the files next (a package, an export, the favourites' list)
+    // then reads the last stroke. Fails (Failure) when one cannot be written; held saves are
+    // written too.
+    void writeUnsaved();
     // Holds every save back while on, and makes them when it ends: what saving costs the
     // interface thread is measured against this.
     void holdSaves(bool held);
@@ -146,6 +151,10 @@ private:
     void save(const QString& path);
     void saved(const QString& path, quint64 version, const Status& result);
     void saveRemaining();
+    // Waits for the saves under way and takes their answers.
+    void finishSaves();
+    // Writes the drawing at `path` on the calling thread; no save may be under way.
+    void writeNow(const QString& path);
 
     Platform& platform_;
     AnimationState& state_;
@@ -154,6 +163,9 @@ private:
     std::optional<Stroke> stroke_;
     bool failureShown_ = false;
     bool held_ = false;
+    // While the answers of finished saves are taken at once: no new save starts, and a failure
+    // is for the caller to say.
+    bool finishing_ = false;
     // Last, so that it ends first: the saves use the drawings above.
     TaskGroup saves_;
 };

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace pp {
 
 class AnimationState;
@@ -34,6 +36,9 @@ struct AppContext {
     SecondaryWindows* windows = nullptr;  // set once the windows are made
     Playback* playback = nullptr;         // set once the main window exists
     History* history = nullptr;           // the undo history
+    // Writes the drawings whose files are behind what is on screen (fails with a Failure when
+    // one cannot be written): whatever reads the frames' files calls it first.
+    std::function<void()> writeDrawings = [] {};
 };
 
 }  // namespace pp

@@ -88,6 +88,7 @@ DrawingController::DrawingController(AppContext& context, ViewModes& views, Fram
     connect(session_, &DrawingSession::drawingChanged, this, &DrawingController::showChange);
     connect(session_, &DrawingSession::drawingShown, this, &DrawingController::showDrawing);
     connect(session_, &DrawingSession::saveFailed, this, &DrawingController::reportSaveFailure);
+    context_.writeDrawings = [this] { session_->writeUnsaved(); };
     connectHandler(context_.guard, &view_, &FrameView::pointerPressed, this,
                    &DrawingController::press);
     connectHandler(context_.guard, &view_, &FrameView::pointerMoved, this,
@@ -97,6 +98,7 @@ DrawingController::DrawingController(AppContext& context, ViewModes& views, Fram
 }
 
 DrawingController::~DrawingController() {
+    context_.writeDrawings = [] {};
     // The session's last saves run on the thread it is given: it ends first.
     delete session_;
 }
