@@ -3,6 +3,8 @@
 
 #include "platform/localplatform.h"
 
+#include "platform/desktopprograms.h"
+
 #include "formats/naturalorder.h"
 #include "platform/atomicfile.h"
 #include "platform/picturedecoder.h"
@@ -97,6 +99,11 @@ void LocalPlatform::quit() {
 
 bool LocalPlatform::programExists(const QString& program) const {
     return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+QList<DesktopProgram> LocalPlatform::programsFor(const QString& mimeType,
+                                                 const QString& category) const {
+    return desktopPrograms(mimeType, category);
 }
 
 Result<QImage> LocalPlatform::loadPictureInto(const QString& path, const PictureTarget& target,

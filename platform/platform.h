@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,12 @@ struct SaveFileAnswer {
     QString filter;  // the filter chosen when the dialog closed
 };
 
+// A program the desktop lists for a kind of file.
+struct DesktopProgram {
+    QString name;        // as the desktop's menus show it
+    QString executable;  // what launchProgram starts: a name on the PATH or an absolute path
+};
+
 // Watches files for changes: a write to a file, or a file renamed over it or removed, which also
 // ends the watch of that file.
 class FileWatch {
@@ -90,6 +97,11 @@ public:
     virtual Status launchProgram(const QString& program, const QStringList& arguments = {}) = 0;
     // Whether a program of that name can be found on the PATH.
     virtual bool programExists(const QString& program) const = 0;
+    // The programs installed for files of a MIME type ("image/png") that the desktop recommends,
+    // in its order, only those in a category of its menus ("Graphics"); none where the desktop
+    // keeps no such list.
+    virtual QList<DesktopProgram> programsFor(const QString& mimeType,
+                                              const QString& category) const = 0;
     // Ends the program at once; nothing is saved.
     virtual void quit() = 0;
 

@@ -740,6 +740,13 @@ void TestDraw::drawElsewhereOpensTheCopyInThePaintProgram() {
     QCOMPARE(d.state().frame(1).source, d.drawn(1));
     // The other program's saves come back as any file's do.
     QVERIFY(!d.session().holds(d.drawn(1)));
+
+    // The desktop's own list of programs for PNG pictures comes first.
+    d.platform.desktopPrograms = {{QStringLiteral("お絵描き"), QStringLiteral("/opt/paint/paint")},
+                                  {QStringLiteral("Other"), QStringLiteral("other")}};
+    chooseMenu(d, QStringLiteral("actionDrawElsewhere"));
+    QCOMPARE(d.platform.launches.last(), QStringLiteral("/opt/paint/paint ") + d.drawn(1));
+    QCOMPARE(d.platform.messages.size(), 1);
 }
 
 void TestDraw::lightTableTintsWhileDrawing() {

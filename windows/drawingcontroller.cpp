@@ -336,22 +336,20 @@ void DrawingController::drawElsewhere() {
     if (context_.state.frame(frame).picture.isNull()) {
         makeNewDrawing(false);
     }
-    const QStringList programs = HowToWindow::paintPrograms();
-    const auto found = std::find_if(programs.begin(), programs.end(), [this](const QString& p) {
-        return context_.platform.programExists(p);
-    });
-    if (found == programs.end()) {
+    const QStringList installed = HowToWindow::installedPaintPrograms(context_.platform);
+    if (installed.isEmpty()) {
         context_.guard.showError(Error{
             ErrorCode::LaunchFailed,
             tr("お絵描きソフトが見つかりませんでした。mtpaint か kolourpaint をインストールして"
                "ください。"),
-            tr("次のソフトを探しました: ") + programs.join(QStringLiteral(", "))});
+            tr("次のソフトを探しました: ") +
+                HowToWindow::paintPrograms().join(QStringLiteral(", "))});
         return;
     }
     const QString path = session_->fileToDrawOn(frame, tr("ほかのソフトで描く"));
     // From now on the other program draws on the file; its saves come back as any file's do.
     session_->release(path);
-    context_.platform.launchProgram(*found, {path}).check();
+    context_.platform.launchProgram(installed.first(), {path}).check();
 }
 
 void DrawingController::showChange(const QString& path, const QRect& rect) {

@@ -44,6 +44,8 @@ public:
     void setPreference(const QString& key, const QVariant& value) override;
     Status launchProgram(const QString& program, const QStringList& arguments) override;
     bool programExists(const QString& program) const override;
+    QList<DesktopProgram> programsFor(const QString& mimeType,
+                                      const QString& category) const override;
     void quit() override;
 
     Result<QImage> loadPictureInto(const QString& path, const PictureTarget& target,
@@ -80,6 +82,9 @@ public:
     QList<Message> messages;
     QStringList launches;    // "program arg1 arg2"
     QSet<QString> programs;  // what programExists finds; launching others fails
+    // What programsFor answers for "image/png" in "Graphics" (none for anything else); none
+    // unless a test sets them. Their executables are launched like `programs`.
+    QList<DesktopProgram> desktopPrograms;
     int quitCalls = 0;
     // Pictures may be decoded on several threads at once; read this when they are done.
     mutable int pictureLoads = 0;
