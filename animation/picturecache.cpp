@@ -83,6 +83,23 @@ bool PictureCache::isReady(int index) const {
     return entries_.contains(state_.frame(index).picture.cacheKey());
 }
 
+void PictureCache::provide(qint64 key, const QImage& image) {
+    if (!isActive() || image.isNull()) {
+        return;
+    }
+    const qint64 bytes = image.sizeInBytes();
+    if (const auto found = entries_.find(key); found != entries_.end()) {
+        bytes_ -= found->bytes;
+        entries_.erase(found);
+    }
+    failed_.remove(key);
+    // A decode of the same key still running is not taken when it comes in (takeDecoded keeps
+    // what is here).
+    entries_.insert(key, Entry{image, bytes});
+    bytes_ += bytes;
+    Q_EMIT pictureReady(key);
+}
+
 PictureCache::Picture PictureCache::picture(int index) {
     const Frame& frame = state_.frame(index);
     if (isActive() && !frame.picture.isNull()) {

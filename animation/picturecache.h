@@ -54,6 +54,10 @@ public:
     qint64 bytes() const { return bytes_ + spareBytes_; }
     // Whether the picture of frame `index` at the target is ready.
     bool isReady(int index) const;
+    // The picture of the frames whose small picture has this cache key, made at the target by
+    // whoever has it in memory (a drawing just drawn on, whose file is still being written):
+    // kept instead of decoding the file. Ignored when inactive or not at the target's size.
+    void provide(qint64 key, const QImage& image);
 
 Q_SIGNALS:
     // A frame came in decoded: the frames whose small picture has this cache key.

@@ -51,6 +51,9 @@ void SourceWatcher::reloadChanged() {
                 continue;
             }
         }
+        if (held_ && held_(path)) {
+            continue;
+        }
         Result<QImage> picture = platform_.loadPicture(path, state_.pictureTarget());
         if (!picture.ok()) {
             // Not whole yet, or broken: the old picture stays until the file reads.

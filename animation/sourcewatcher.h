@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace pp {
@@ -27,6 +28,12 @@ class SourceWatcher : public QObject {
 public:
     SourceWatcher(const Platform& platform, AnimationState& state, QObject* parent = nullptr);
 
+    // Files whose pictures are kept in memory by whoever writes them (drawings being drawn on):
+    // their writes are not read back, though they stay watched.
+    void setHeldElsewhere(std::function<bool(const QString& path)> held) {
+        held_ = std::move(held);
+    }
+
     // How long after the last change a file is read, so that one save is read once.
     static constexpr int kSettleMs = 150;
 
@@ -41,6 +48,7 @@ private:
     QSet<QString> watched_;
     QSet<QString> changed_;
     QTimer settle_;
+    std::function<bool(const QString&)> held_;
 };
 
 }  // namespace pp

@@ -30,5 +30,9 @@ QString checkEdits(QByteArrayView bytes);
 // with a right header and checksum, so that the fuzzer reaches past the checksum. What is read
 // must write and read back the same.
 QString checkKeptAnimation(QByteArrayView bytes);
+// The pencil, eraser, fill and clear on a small drawing with undo and redo: the bytes choose
+// the strokes and steps; undoing every step must give back the first pixels, redoing them the
+// last, and the drawing's file must hold what is on screen once it is saved.
+QString checkDrawing(QByteArrayView bytes);
 
 }  // namespace pp::fuzz

@@ -27,4 +27,8 @@ QStringList ConsolePlatform::chooseOpenFiles(const OpenFilesRequest& /*request*/
     return {};
 }
 
+QColor ConsolePlatform::chooseColour(const QColor& /*current*/) {
+    return {};
+}
+
 }  // namespace pp

@@ -3,6 +3,8 @@
 
 #include "platform/localplatform.h"
 
+#include "platform/desktopprograms.h"
+
 #include "formats/naturalorder.h"
 #include "platform/atomicfile.h"
 #include "platform/picturedecoder.h"
@@ -21,6 +23,13 @@
 #include <QStorageInfo>
 
 #include <cerrno>
+#ifdef Q_OS_WIN
+#include <io.h>
+#define access _access
+#define W_OK 2
+#else
+#include <unistd.h>
+#endif
 #include <filesystem>
 #include <system_error>
 
@@ -93,6 +102,11 @@ bool LocalPlatform::programExists(const QString& program) const {
     return !QStandardPaths::findExecutable(program).isEmpty();
 }
 
+QList<DesktopProgram> LocalPlatform::programsFor(const QString& mimeType,
+                                                 const QString& category) const {
+    return desktopPrograms(mimeType, category);
+}
+
 Result<QImage> LocalPlatform::loadPictureInto(const QString& path, const PictureTarget& target,
                                               QImage buffer) const {
     if (path.isEmpty()) {
@@ -145,6 +159,13 @@ bool LocalPlatform::staysInFolder(const QString& path, const QString& folder) co
     const QString real = entry.canonicalFilePath();
     return !realFolder.isEmpty() &&
            real.startsWith(realFolder.endsWith(u'/') ? realFolder : realFolder + u'/');
+}
+
+bool LocalPlatform::isWritable(const QString& path) const {
+    const QString abs = resolvePath(path);
+    const QByteArray file = QFile::encodeName(abs);
+    const QByteArray folder = QFile::encodeName(QFileInfo(abs).absolutePath());
+    return ::access(file.constData(), W_OK) == 0 && ::access(folder.constData(), W_OK) == 0;
 }
 
 bool LocalPlatform::isFolder(const QString& path) const {

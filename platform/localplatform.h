@@ -17,6 +17,8 @@ public:
     QString resolvePath(const QString& path) const override;
     QString dataFile(const QString& relativePath) const override;
     bool programExists(const QString& program) const override;
+    QList<DesktopProgram> programsFor(const QString& mimeType,
+                                      const QString& category) const override;
     Status launchProgram(const QString& program, const QStringList& arguments) override;
     void quit() override;
 
@@ -27,6 +29,7 @@ public:
     bool exists(const QString& path) const override;
     bool staysInFolder(const QString& path, const QString& folder) const override;
     bool isFolder(const QString& path) const override;
+    bool isWritable(const QString& path) const override;
     Status makeFolder(const QString& path) override;
     Status copyFile(const QString& source, const QString& target) override;
     Status removeFolder(const QString& path) override;

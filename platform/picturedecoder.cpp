@@ -187,6 +187,25 @@ Result<QImage> decodePicture(QIODevice& device, const QString& name, const Pictu
     return image;
 }
 
+QImage scaleToTarget(const QImage& picture, const PictureTarget& target) {
+    const PictureFit fit = target.devicePixels.isValid() && !target.devicePixels.isEmpty()
+                               ? fitPicture(picture.size(), target.devicePixels, target.keepAspect)
+                               : PictureFit{picture.size(), false};
+    QImage image = picture;
+    image.setDevicePixelRatio(1.0);
+    if (image.size() != fit.size) {
+        image = image.scaled(fit.size, Qt::IgnoreAspectRatio,
+                             fit.sharp ? Qt::FastTransformation : Qt::SmoothTransformation);
+    }
+    const QImage::Format fast =
+        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (image.format() != fast) {
+        image.convertTo(fast);
+    }
+    image.setDevicePixelRatio(target.devicePixelRatio > 0 ? target.devicePixelRatio : 1.0);
+    return image;
+}
+
 Result<QImage> decodePictureFile(const QString& path, const PictureTarget& target, QImage reuse) {
     QFile file(path);
     if (!file.exists()) {

@@ -18,6 +18,9 @@ namespace pp {
 // else) is written into its memory instead of new memory.
 Result<QImage> decodePicture(QIODevice& device, const QString& nameForMessages,
                              const PictureTarget& target, QImage buffer = QImage());
+// A picture already decoded, brought to the target as a decode would bring it: the same size,
+// scaling and format, so that a drawing shown from memory looks as it will when read again.
+QImage scaleToTarget(const QImage& picture, const PictureTarget& target);
 Result<QImage> decodePictureFile(const QString& absolutePath, const PictureTarget& target,
                                  QImage buffer = QImage());
 

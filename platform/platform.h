@@ -6,7 +6,9 @@
 #include "formats/error.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -52,6 +54,12 @@ struct SaveFileAnswer {
     QString filter;  // the filter chosen when the dialog closed
 };
 
+// A program the desktop lists for a kind of file.
+struct DesktopProgram {
+    QString name;        // as the desktop's menus show it
+    QString executable;  // what launchProgram starts: a name on the PATH or an absolute path
+};
+
 // Watches files for changes: a write to a file, or a file renamed over it or removed, which also
 // ends the watch of that file.
 class FileWatch {
@@ -89,10 +97,18 @@ public:
     virtual SaveFileAnswer chooseSaveFile(const SaveFileRequest& request) = 0;
     // The desktop's own open dialog for several files; empty when the user cancelled.
     virtual QStringList chooseOpenFiles(const OpenFilesRequest& request) = 0;
+    // The toolkit's colour dialog, opened at `current`; the colour chosen, invalid when the user
+    // cancelled.
+    virtual QColor chooseColour(const QColor& current) = 0;
     // Starts a program by name (searched on the PATH) and returns at once.
     virtual Status launchProgram(const QString& program, const QStringList& arguments = {}) = 0;
     // Whether a program of that name can be found on the PATH.
     virtual bool programExists(const QString& program) const = 0;
+    // The programs installed for files of a MIME type ("image/png") that the desktop recommends,
+    // in its order, only those in a category of its menus ("Graphics"); none where the desktop
+    // keeps no such list.
+    virtual QList<DesktopProgram> programsFor(const QString& mimeType,
+                                              const QString& category) const = 0;
     // Ends the program at once; nothing is saved.
     virtual void quit() = 0;
 
@@ -127,6 +143,9 @@ public:
     // exist and is no link counts as inside; reading it fails on its own.
     virtual bool staysInFolder(const QString& path, const QString& folder) const = 0;
     virtual bool isFolder(const QString& path) const = 0;
+    // Whether the file at `path` may be replaced by this user: the file and its folder are
+    // writable (a file is replaced through a temporary file beside it).
+    virtual bool isWritable(const QString& path) const = 0;
     // Fails when the folder exists already.
     virtual Status makeFolder(const QString& path) = 0;
     // Replaces an existing target.

@@ -14,8 +14,9 @@ declare -A allowed=(
     [platform]="platform formats"
     [animation]="animation platform formats"
     [animexport]="animexport platform formats"
-    [transactions]="transactions animation animexport platform formats"
-    [windows]="windows transactions animation animexport platform formats"
+    [drawing]="drawing platform formats"
+    [transactions]="transactions drawing animation animexport platform formats"
+    [windows]="windows transactions drawing animation animexport platform formats"
 )
 bad=0
 while IFS= read -r line; do

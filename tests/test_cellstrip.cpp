@@ -111,7 +111,7 @@ void TestCellStrip::menusAndTheWindowsSize() {
     for (QAction* menu : menus) {
         captions << menu->text();
     }
-    QCOMPARE(captions, (QStringList{"メニュー", "設定", "拡張機能", "編集", "表示"}));
+    QCOMPARE(captions, (QStringList{"メニュー", "設定", "拡張機能", "編集", "表示", "描く"}));
     QCOMPARE(menus.at(3)->objectName(), QStringLiteral("menuEdit"));
     QCOMPARE(menus.at(4)->objectName(), QStringLiteral("menuView"));
 

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -23,7 +24,9 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
+
 #include <QTimer>
+#include <optional>
 
 using namespace pp;
 namespace names = pp::test::names;
@@ -633,6 +636,16 @@ void TestDialogs::paintProgramFoundOnThePathAndStarted() {
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(bin));
     const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
+    // A desktop that lists no program for PNG pictures: the how-to window's own list is used.
+    QVERIFY(QDir().mkpath(cwd.file(QStringLiteral("nothing"))));
+    const auto setFor = [&](const char* name) {
+        const std::optional<QByteArray> was =
+            qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+        qputenv(name, QFile::encodeName(cwd.file(QStringLiteral("nothing"))));
+        return qScopeGuard([name, was] { was ? qputenv(name, *was) : qunsetenv(name); });
+    };
+    const auto restoreHome = setFor("XDG_DATA_HOME");
+    const auto restoreDirs = setFor("XDG_DATA_DIRS");
 
     QtPlatform platform;
     ParaparaApp app(platform);

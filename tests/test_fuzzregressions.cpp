@@ -42,6 +42,9 @@ Check checkNamed(const QString& name) {
     if (name == u"keptanimation") {
         return &fuzz::checkKeptAnimation;
     }
+    if (name == u"drawing") {
+        return &fuzz::checkDrawing;
+    }
     return &fuzz::checkPicture;
 }
 
@@ -83,9 +86,17 @@ void TestFuzzRegressions::replay_data() {
         "05000000050001000100000000020000000103000000060000002f612e62"
         "6d7000000000000000000002000000000000000000000000000000");
     QTest::newRow("kept animation seed") << QStringLiteral("keptanimation") << kept;
+    // Drawing: every kind of step in turn, strokes crossing the edges, undos and redos between.
+    QByteArray drawing;
+    for (int round = 0; round < 50; ++round) {
+        drawing.append(char(round % 6)).append(char(round * 37)).append(char(round * 11));
+        drawing.append(char(round * 53)).append(char(round * 7)).append(char(255 - round * 5));
+        drawing.append(char(round * 3)).append(char(round * 29)).append(char(round * 17));
+    }
+    QTest::newRow("drawing seed") << QStringLiteral("drawing") << drawing;
     for (const QString& target :
          {QStringLiteral("favourites"), QStringLiteral("packagelist"), QStringLiteral("picture"),
-          QStringLiteral("edits"), QStringLiteral("keptanimation")}) {
+          QStringLiteral("edits"), QStringLiteral("keptanimation"), QStringLiteral("drawing")}) {
         addFolderRows(QStringLiteral("fuzz/") + target, target);
     }
 }

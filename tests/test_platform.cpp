@@ -28,6 +28,7 @@ private Q_SLOTS:
     void folderListingIgnoresLetterCase();
     void fileOperations();
     void doubleRecordsAndFails();
+    void desktopListsProgramsForPng();
 };
 
 void TestPlatformServices::picturesDecodeAndScale_data() {
@@ -186,6 +187,67 @@ void TestPlatformServices::doubleRecordsAndFails() {
     QVERIFY(!platform.writeFile(QStringLiteral("my_anime"), "b").ok());
     QVERIFY(platform.writeFile(QStringLiteral("other"), "c").ok());
     QCOMPARE(platform.readFile(QStringLiteral("my_anime")).value(), QByteArray("a"));
+}
+
+// The desktop's programs for PNG pictures, read by GIO from made-up .desktop files in a data
+// folder of the test's own: the one in the Graphics menu is found, the others are not.
+void TestPlatformServices::desktopListsProgramsForPng() {
+    TempCurrentDir cwd;
+    const QString script = cwd.file(QStringLiteral("paint.sh"));
+    {
+        QFile f(script);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nexit 0\n");
+    }
+    QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QDir().mkpath(cwd.file(QStringLiteral("data/applications"))));
+    QVERIFY(QDir().mkpath(cwd.file(QStringLiteral("nothing"))));
+    const auto desktopFile = [&](const QString& id, const QString& mime,
+                                 const QString& categories) {
+        QFile f(cwd.file(QStringLiteral("data/applications/") + id + QStringLiteral(".desktop")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2 %f\n"
+                               "MimeType=%3;\nCategories=%4;\n")
+                    .arg(id, script, mime, categories)
+                    .toUtf8());
+    };
+    desktopFile(QStringLiteral("parapara-test-paint"), QStringLiteral("image/png"),
+                QStringLiteral("Graphics;2DGraphics;RasterGraphics"));
+    desktopFile(QStringLiteral("parapara-test-viewer"), QStringLiteral("image/png"),
+                QStringLiteral("Utility"));
+    desktopFile(QStringLiteral("parapara-test-photos"), QStringLiteral("image/jpeg"),
+                QStringLiteral("Graphics"));
+    // The index of the folder that update-desktop-database writes when programs are installed,
+    // which GIO reads.
+    {
+        QFile f(cwd.file(QStringLiteral("data/applications/mimeinfo.cache")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(
+            "[MIME Cache]\nimage/png=parapara-test-viewer.desktop;parapara-test-paint.desktop;\n"
+            "image/jpeg=parapara-test-photos.desktop;\n");
+    }
+    // Only the test's folders: the machine's own programs stay out of the answer.
+    qputenv("XDG_DATA_HOME", cwd.file(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_DATA_DIRS", cwd.file(QStringLiteral("nothing")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", cwd.file(QStringLiteral("nothing")).toUtf8());
+    qputenv("XDG_CONFIG_DIRS", cwd.file(QStringLiteral("nothing")).toUtf8());
+
+    TestPlatform platform;
+    const QList<DesktopProgram> found = platform.LocalPlatform::programsFor(
+        QStringLiteral("image/png"), QStringLiteral("Graphics"));
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.first().name, QStringLiteral("parapara-test-paint"));
+    QCOMPARE(found.first().executable, script);
+    QVERIFY(
+        platform.LocalPlatform::programsFor(QStringLiteral("image/png"), QStringLiteral("Office"))
+            .isEmpty());
+    // The test double answers what the test gives it.
+    QVERIFY(
+        platform.programsFor(QStringLiteral("image/png"), QStringLiteral("Graphics")).isEmpty());
+    platform.desktopPrograms = found;
+    QCOMPARE(platform.programsFor(QStringLiteral("image/png"), QStringLiteral("Graphics")).size(),
+             1);
+    QVERIFY(platform.launchProgram(script, {QStringLiteral("a.png")}).ok());
 }
 
 QTEST_GUILESS_MAIN(TestPlatformServices)

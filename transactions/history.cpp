@@ -150,6 +150,7 @@ void HistoryStep::redo() {
 void HistoryStep::undo() {
     if (!isObsolete()) {
         show(before_);
+        undone();
     }
 }
 
@@ -169,6 +170,7 @@ void HistoryStep::retire() {
     forget();
     removedBytes_ = 0;
     addedBytes_ = 0;
+    keptBytes_ = 0;
 }
 
 SequenceStep::SequenceStep(AnimationState& state, const QString& name, const QList<Frame>& sequence)

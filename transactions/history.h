@@ -28,7 +28,9 @@ public:
     // The bytes of the pictures this step alone keeps the history holding: those it took away
     // while it is done (for its undo), those it brought while it is undone (for its redo). At
     // least what they take, since a picture two steps hold is counted by both.
-    qint64 pictureBytes(bool done) const { return done ? removedBytes_ : addedBytes_; }
+    qint64 pictureBytes(bool done) const {
+        return (done ? removedBytes_ : addedBytes_) + keptBytes_;
+    }
     // Too old to be kept: lets go of its pictures and leaves the stack the next time an undo
     // reaches it.
     void retire();
@@ -36,6 +38,11 @@ public:
 protected:
     virtual void perform(AnimationState& state) = 0;
     virtual void forget() = 0;
+    // Called once the animation is back as it was before the step: what the step changed
+    // beyond the animation (a file's pixels) is put back here.
+    virtual void undone() {}
+    // Memory the step keeps whether done or undone, beyond the pictures of the animation.
+    void setKeptBytes(qint64 bytes) { keptBytes_ = bytes; }
     // Counts the pictures the step keeps, from the animation before and after it.
     void measure(const FrameList& before, const FrameList& after);
     const AnimationData& before() const { return before_; }
@@ -48,6 +55,7 @@ private:
     AnimationData before_;
     qint64 removedBytes_ = 0;
     qint64 addedBytes_ = 0;
+    qint64 keptBytes_ = 0;
 };
 
 // A step whose change the edit makes: the animation becomes `sequence`.

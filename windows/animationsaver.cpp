@@ -72,6 +72,8 @@ void AnimationSaver::chooseFileAndSave() {
     const QString path = withExtension(platform.resolvePath(answer.path), answer.filter);
     lastFolder_ = QFileInfo(path).absolutePath();
 
+    // The export reads the frames' files again: they hold the last stroke first.
+    context_.writeDrawings();
     const bool loop = context_.playback != nullptr && context_.playback->loopOn();
     const AnimationData& animation = context_.state.data();
     ExportJob job = exportJobFor(framesToExport(animation), path, animation.frameRate, loop).take();

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace pp {
 
 class AnimationKeeper;
@@ -38,6 +40,9 @@ struct AppContext {
     History* history = nullptr;           // the undo history
     AnimationKeeper* keeper = nullptr;    // keeps the animation as it is made
     RecentList* recent = nullptr;         // the animations opened or made last
+    // Writes the drawings whose files are behind what is on screen (fails with a Failure when
+    // one cannot be written): whatever reads the frames' files calls it first.
+    std::function<void()> writeDrawings = [] {};
 };
 
 }  // namespace pp

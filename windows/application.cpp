@@ -4,8 +4,10 @@
 #include "windows/application.h"
 
 #include "animation/sourcewatcher.h"
+#include "transactions/drawingsession.h"
 #include "transactions/keeper.h"
 #include "transactions/recentlist.h"
+#include "windows/drawingcontroller.h"
 #include "windows/mainwindow.h"
 #include "windows/secondarywindows.h"
 
@@ -29,6 +31,10 @@ ParaparaApp::ParaparaApp(Platform& platform, int backgroundThreads)
     sourceWatcher_ = std::make_unique<SourceWatcher>(platform, state_);
     keeper_ = std::make_unique<AnimationKeeper>(platform, state_, mainWindow_->playback());
     context_.keeper = keeper_.get();
+    // A drawing's own saves are not read back: what is on screen is newer than its file.
+    const DrawingSession* drawings = &mainWindow_->drawing().session();
+    sourceWatcher_->setHeldElsewhere(
+        [drawings](const QString& path) { return drawings->holds(path); });
 }
 
 ParaparaApp::~ParaparaApp() {

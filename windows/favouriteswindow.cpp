@@ -72,6 +72,8 @@ void FavouritesWindow::initialise() {
 }
 
 void FavouritesWindow::registerCells() {
+    // The list names the files: they hold the last stroke (a new copy exists) before it does.
+    context_.writeDrawings();
     registerFavourites(context_.platform, context_.state.data()).check();
     context_.platform.showMessage(QStringLiteral("保存しました"), QStringLiteral("確認"));
     dismiss();

@@ -7,9 +7,12 @@
 #include "animation/picturecache.h"
 #include "animation/playback.h"
 #include "platform/picturefit.h"
+#include "transactions/drawingsession.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTabletEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -56,7 +59,7 @@ bool FrameView::wholePixels() const {
 }
 
 bool FrameView::isPlain() const {
-    return cache_ == nullptr && !keepAspect_ && !fullScreen_ && !lightTable_;
+    return cache_ == nullptr && !keepAspect_ && !fullScreen_ && !lightTable_ && !drawingOn_;
 }
 
 template <class T>
@@ -83,6 +86,100 @@ void FrameView::setLightTable(bool on) {
     change(lightTable_, on);
 }
 
+void FrameView::setDrawing(bool on, const DrawingSession* drawings) {
+    drawings_ = drawings;
+    if (!on) {
+        pointerDown_ = false;
+    }
+    change(drawingOn_, on);
+}
+
+bool FrameView::takesPointer() const {
+    return drawingOn_ && !playback_.isPlaying();
+}
+
+QRectF FrameView::drawingPlace(QSize drawingSize) const {
+    // A drawing is placed as a small picture is, whatever its size.
+    return placeOfSize(drawingSize, false, areaRect());
+}
+
+void FrameView::showDrawingRect(const QRect& changed, QSize drawingSize) {
+    if (changed.isEmpty() || drawingSize.isEmpty()) {
+        update();
+        return;
+    }
+    const QRectF place = drawingPlace(drawingSize);
+    const qreal sx = place.width() / drawingSize.width();
+    const qreal sy = place.height() / drawingSize.height();
+    const QRectF shown(place.x() + changed.x() * sx, place.y() + changed.y() * sy,
+                       changed.width() * sx, changed.height() * sy);
+    update(shown.toAlignedRect().adjusted(-2, -2, 2, 2) & rect());
+}
+
+void FrameView::mousePressEvent(QMouseEvent* event) {
+    if (!takesPointer() || event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    pointerDown_ = true;
+    Q_EMIT pointerPressed(PointerSample{event->position(), 1.0, false});
+    event->accept();
+}
+
+void FrameView::mouseMoveEvent(QMouseEvent* event) {
+    if (!pointerDown_) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    Q_EMIT pointerMoved(PointerSample{event->position(), 1.0, false});
+    event->accept();
+}
+
+void FrameView::mouseReleaseEvent(QMouseEvent* event) {
+    if (!pointerDown_ || event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    pointerDown_ = false;
+    Q_EMIT pointerReleased(PointerSample{event->position(), 1.0, false});
+    event->accept();
+}
+
+void FrameView::tabletEvent(QTabletEvent* event) {
+    const bool eraser = event->pointerType() == QPointingDevice::PointerType::Eraser;
+    const PointerSample sample{event->position(), event->pressure(), eraser};
+    switch (event->type()) {
+        case QEvent::TabletPress:
+            if (!takesPointer()) {
+                event->ignore();
+                return;
+            }
+            pointerDown_ = true;
+            Q_EMIT pointerPressed(sample);
+            break;
+        case QEvent::TabletMove:
+            if (!pointerDown_) {
+                event->ignore();
+                return;
+            }
+            Q_EMIT pointerMoved(sample);
+            break;
+        case QEvent::TabletRelease:
+            if (!pointerDown_) {
+                event->ignore();
+                return;
+            }
+            pointerDown_ = false;
+            Q_EMIT pointerReleased(sample);
+            break;
+        default:
+            event->ignore();
+            return;
+    }
+    // Accepted: the toolkit sends no mouse event made from it.
+    event->accept();
+}
+
 void FrameView::showNewFrame() {
     // At a whole-number scale factor only the area inside the border changes from frame to
     // frame; the border stays in the window's backing store. (At a fractional one the inside's
@@ -91,11 +188,22 @@ void FrameView::showNewFrame() {
     update(wholePixels() && !fullScreen_ ? inner_ : whole_);
 }
 
+bool FrameView::showsDrawing(int frame) const {
+    return drawingOn_ && drawings_ != nullptr && !playback_.isPlaying() &&
+           frame == playback_.frameOnScreen() && drawings_->drawingOf(frame) != nullptr;
+}
+
 void FrameView::showFrames(int first, int last) {
     const SlotSet& visible = state_.data().visible;
     // The light table shows the neighbours of the frame on screen too.
     const int margin = lightTable_ ? 1 : 0;
     for (int i = std::max(first - margin, 0); i <= std::min(last + margin, kSlotCount - 1); ++i) {
+        // A frame shown from its drawing is repainted where the drawing changes
+        // (showDrawingRect), not when its small picture follows the drawing.
+        const bool neighbourChanged = lightTable_ && (first <= i - 1 || last >= i + 1);
+        if (visible[std::size_t(i)] && showsDrawing(i) && !neighbourChanged) {
+            continue;
+        }
         if (visible[std::size_t(i)]) {
             update();
             return;
@@ -111,7 +219,8 @@ void FrameView::showDecoded(qint64 key) {
     const int onScreen = playback_.frameOnScreen();
     for (int i = 0; i < kSlotCount; ++i) {
         const bool neighbour = lightTable_ && std::abs(i - onScreen) == 1;
-        if ((d.visible[std::size_t(i)] || neighbour) && d.frames.at(i).picture.cacheKey() == key) {
+        if ((d.visible[std::size_t(i)] || neighbour) && d.frames.at(i).picture.cacheKey() == key &&
+            !showsDrawing(i)) {
             update();
             return;
         }
@@ -202,6 +311,10 @@ PictureCache::Picture FrameView::pictureOf(int frame) {
 }
 
 QRectF FrameView::placeOf(const QImage& picture, bool decoded, const QRectF& area) const {
+    return placeOfSize(picture.size(), decoded, area);
+}
+
+QRectF FrameView::placeOfSize(QSize pictureSize, bool decoded, const QRectF& area) const {
     if (!keepAspect_ && !decoded) {
         return area;
     }
@@ -212,8 +325,7 @@ QRectF FrameView::placeOf(const QImage& picture, bool decoded, const QRectF& are
     const QRect device(QPoint(int(std::lround(area.x() * dpr)), int(std::lround(area.y() * dpr))),
                        (area.size() * dpr).toSize());
     // A decoded frame was fitted when it was decoded; a small picture is fitted here.
-    const QSize size =
-        decoded ? picture.size() : fitPicture(picture.size(), device.size(), true).size;
+    const QSize size = decoded ? pictureSize : fitPicture(pictureSize, device.size(), true).size;
     const QPoint topLeft = device.topLeft() + QPoint((device.width() - size.width()) / 2,
                                                      (device.height() - size.height()) / 2);
     return QRectF(QPointF(topLeft) / dpr, QSizeF(size) / dpr);
@@ -257,8 +369,14 @@ void FrameView::paintLarge(QPainter& painter, const QRect& dirty) {
 
     const int first = topOpaqueSlot();
     std::vector<std::pair<QImage, QRectF>>& layers = layers_;
+    // The frame being drawn on is shown from its drawing, at the drawing's own resolution.
+    const QImage* drawing = drawingOn_ && drawings_ != nullptr && !playback_.isPlaying()
+                                ? drawings_->drawingOf(playback_.frameOnScreen())
+                                : nullptr;
     forEachSlot(d.visible, [&](int i) {
-        if (i >= first && !d.frames.at(i).picture.isNull()) {
+        if (drawing != nullptr && i == playback_.frameOnScreen()) {
+            layers.emplace_back(*drawing, placeOfSize(drawing->size(), false, area));
+        } else if (i >= first && !d.frames.at(i).picture.isNull()) {
             auto [picture, decoded] = pictureOf(i);
             const QRectF place = placeOf(picture, decoded, area);
             layers.emplace_back(std::move(picture), place);

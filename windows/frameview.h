@@ -4,6 +4,7 @@
 #pragma once
 
 #include "animation/picturecache.h"
+#include "drawing/pointersample.h"
 
 #include <QImage>
 #include <QRegion>
@@ -15,6 +16,7 @@
 namespace pp {
 
 class AnimationState;
+class DrawingSession;
 class Playback;
 
 // The picture area: all the frame slots in one view. It draws the visible slots in slot order,
@@ -47,6 +49,15 @@ public:
     void setKeepAspect(bool keep);
     void setFullScreen(bool fullScreen);
     void setLightTable(bool on);
+    // While drawing is on and playback stopped, the mouse and the pen draw: their presses, moves
+    // and releases are signalled. The frame on screen is shown from its drawing in memory when
+    // `drawings` holds one, at its full resolution.
+    void setDrawing(bool on, const DrawingSession* drawings);
+    bool drawingOn() const { return drawingOn_; }
+    // Where a drawing of this size is shown in the view (logical pixels).
+    QRectF drawingPlace(QSize drawingSize) const;
+    // Repaints the part of the view that shows this rectangle of the drawing on screen.
+    void showDrawingRect(const QRect& rect, QSize drawingSize);
 
     // The light table's tints and how strongly the neighbouring frames show through.
     static constexpr QRgb kBeforeTint = 0xffff0000;
@@ -56,9 +67,18 @@ public:
 Q_SIGNALS:
     // The mouse wheel turned over the picture area: a frame on (1) or back (-1) per notch.
     void wheelSteps(int frames);
+    // The pointer pressed, moved or let go over the picture area while drawing is on: its
+    // position in the view's logical pixels.
+    void pointerPressed(const pp::PointerSample& sample);
+    void pointerMoved(const pp::PointerSample& sample);
+    void pointerReleased(const pp::PointerSample& sample);
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void tabletEvent(QTabletEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -77,7 +97,12 @@ private:
     QRectF areaRect() const;
     // Where a picture is drawn inside the area.
     QRectF placeOf(const QImage& picture, bool decoded, const QRectF& area) const;
+    QRectF placeOfSize(QSize pictureSize, bool decoded, const QRectF& area) const;
     PictureCache::Picture pictureOf(int frame);
+    // Whether the pointer draws now.
+    bool takesPointer() const;
+    // Whether the frame is on screen shown from its drawing in memory.
+    bool showsDrawing(int frame) const;
     void paintNeighbour(QPainter& painter, const QRectF& area, int frame, QRgb tint);
     void paintBorder(QPainter& painter, const QRect& dirty);
 
@@ -93,6 +118,10 @@ private:
     // so that a tick asks for no memory.
     std::vector<std::pair<QImage, QRectF>> layers_;
     int wheelDelta_ = 0;
+    bool drawingOn_ = false;
+    const DrawingSession* drawings_ = nullptr;
+    // A press that began a stroke, so that its moves and release follow it.
+    bool pointerDown_ = false;
 };
 
 }  // namespace pp

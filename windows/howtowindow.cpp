@@ -80,6 +80,24 @@ QStringList HowToWindow::paintPrograms() {
 #endif
 }
 
+QStringList HowToWindow::installedPaintPrograms(const Platform& platform) {
+    QStringList installed;
+    for (const DesktopProgram& program :
+         platform.programsFor(QStringLiteral("image/png"), QStringLiteral("Graphics"))) {
+        if (!installed.contains(program.executable)) {
+            installed << program.executable;
+        }
+    }
+    if (installed.isEmpty()) {
+        for (const QString& program : paintPrograms()) {
+            if (platform.programExists(program)) {
+                installed << program;
+            }
+        }
+    }
+    return installed;
+}
+
 void HowToWindow::initialise() {
     move(px(1800), px(1800));
 }
@@ -92,10 +110,7 @@ void HowToWindow::startPaintProgram() {
     // Every press starts one more; nothing checks whether one already runs.
     const QStringList programs = paintPrograms();
     QString reasons;
-    for (const QString& program : programs) {
-        if (!context_.platform.programExists(program)) {
-            continue;
-        }
+    for (const QString& program : installedPaintPrograms(context_.platform)) {
         const Status started = context_.platform.launchProgram(program);
         if (started.ok()) {
             return;

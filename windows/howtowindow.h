@@ -17,8 +17,11 @@ class HowToWindow : public SecondaryWindow {
 public:
     explicit HowToWindow(AppContext& context);
 
-    // The paint programs tried by 「お絵描きソフト」, in order.
+    // The paint programs looked for when the desktop lists none, in order.
     static QStringList paintPrograms();
+    // The paint programs installed, best first, as launchProgram takes them: those the desktop
+    // recommends for PNG pictures in its Graphics menu, else those of paintPrograms found.
+    static QStringList installedPaintPrograms(const Platform& platform);
 
     // Opens at 1800, 1800 twips rather than centred.
     void initialise() override;

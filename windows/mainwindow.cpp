@@ -18,6 +18,7 @@
 #include "windows/cellstrip.h"
 #include "windows/cellstripmodel.h"
 #include "windows/dialogcontrols.h"
+#include "windows/drawingcontroller.h"
 #include "windows/frameview.h"
 #include "windows/handlerguard.h"
 #include "windows/menutable.h"
@@ -223,6 +224,8 @@ void MainWindow::buildControls() {
     strip_->setGeometry(views_->place(ViewModes::kDesignedClient).strip);
     strip_->hide();
     editor_ = new AnimationEditor(context_, playback_, *strip_, *stripModel_, this);
+    drawing_ = new DrawingController(
+        context_, *views_, *frameView_, *cache_, *editor_, [this] { applyViewMode(); }, this);
 }
 
 template <auto window>
@@ -322,7 +325,11 @@ void MainWindow::buildMenus() {
             [&views] { views.setLightTable(!views.lightTable()); },
             [&views] { return views.lightTable(); }),
     };
-    const QHash<QString, QAction*> made = buildMenuTree(bar, context_.guard, rows);
+    std::vector<MenuRow> all = rows;
+    for (MenuRow& row : drawing_->menuRows()) {
+        all.push_back(std::move(row));
+    }
+    const QHash<QString, QAction*> made = buildMenuTree(bar, context_.guard, all);
 
     continueItem_ = made.value(names::continueItem);
     loopItem_ = made.value(names::loopItem);
@@ -338,6 +345,7 @@ void MainWindow::buildMenus() {
     on(recentMenu_, &QMenu::aboutToShow, &MainWindow::fillRecentMenu);
     saver_ = new AnimationSaver(context_, *frameView_, *made.value(names::saveAnimation), this);
     editor_->addItems(made.value(editMenu)->menu());
+    drawing_->addToolBar(*this, made);
 }
 
 void MainWindow::addWindowKeys() {
@@ -445,6 +453,7 @@ void MainWindow::showKeepAspect(bool keep) {
 void MainWindow::applyViewMode() {
     const bool fullScreen = views_->fullScreen();
     menuBar()->setVisible(!fullScreen);
+    drawing_->showToolBar();
     for (const Placed& c : controls_) {
         c.widget->setVisible(!fullScreen);
     }

@@ -25,6 +25,7 @@ class AnimationEditor;
 class AnimationSaver;
 class CellStrip;
 class CellStripModel;
+class DrawingController;
 class ChoiceGroup;
 class FrameView;
 class NumberLabel;
@@ -53,6 +54,7 @@ public:
 
     Playback& playback() { return playback_; }
     FrameView& frameView() { return *frameView_; }
+    DrawingController& drawing() { return *drawing_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -135,6 +137,7 @@ private:
     CellStripModel* stripModel_ = nullptr;
     CellStrip* strip_ = nullptr;
     AnimationEditor* editor_ = nullptr;
+    DrawingController* drawing_ = nullptr;
     // A control under the picture area: where the design put it, and whether it keeps its
     // distance from the area's right edge (else from its left edge).
     struct Placed {

@@ -78,6 +78,8 @@ void PackageExportWindow::showAlreadyMade() {
 void PackageExportWindow::exportPackage() {
     Result<PackageExport> made = [this] {
         const BusyCursor hourglass;
+        // The package copies the files: they hold the last stroke first.
+        context_.writeDrawings();
         return pp::exportPackage(context_.platform, context_.state.data(), nameEdit_->text(),
                                  context_.vars.lastPackageFolder);
     }();

@@ -4,6 +4,7 @@
 #include "platform/qt/qtplatform.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -47,6 +48,10 @@ SaveFileAnswer QtPlatform::chooseSaveFile(const SaveFileRequest& request) {
 QStringList QtPlatform::chooseOpenFiles(const OpenFilesRequest& request) {
     return QFileDialog::getOpenFileNames(QApplication::activeWindow(), request.title,
                                          request.folder, request.filters.join(u";;"));
+}
+
+QColor QtPlatform::chooseColour(const QColor& current) {
+    return QColorDialog::getColor(current, QApplication::activeWindow());
 }
 
 }  // namespace pp

@@ -15,6 +15,7 @@ public:
     void showMessage(const QString& text, const QString& title) override;
     SaveFileAnswer chooseSaveFile(const SaveFileRequest& request) override;
     QStringList chooseOpenFiles(const OpenFilesRequest& request) override;
+    QColor chooseColour(const QColor& current) override;
 };
 
 }  // namespace pp

@@ -3,6 +3,8 @@
 
 #include "platform/testing/testplatform.h"
 
+#include <algorithm>
+
 #include <QDir>
 
 namespace pp {
@@ -21,6 +23,11 @@ QStringList TestPlatform::chooseOpenFiles(const OpenFilesRequest& request) {
     return answerOpenDialog ? answerOpenDialog(request) : QStringList{};
 }
 
+QColor TestPlatform::chooseColour(const QColor& current) {
+    colourRequests.append(current);
+    return answerColourDialog ? answerColourDialog(current) : QColor();
+}
+
 QVariant TestPlatform::preference(const QString& key, const QVariant& fallback) const {
     return preferences.value(key, fallback);
 }
@@ -34,7 +41,11 @@ void TestPlatform::showMessage(const QString& text, const QString& title) {
 }
 
 Status TestPlatform::launchProgram(const QString& program, const QStringList& arguments) {
-    if (auto e = fault(Op::Launch, program); e || !programs.contains(program)) {
+    const bool known =
+        programs.contains(program) ||
+        std::any_of(desktopPrograms.begin(), desktopPrograms.end(),
+                    [&](const DesktopProgram& p) { return p.executable == program; });
+    if (auto e = fault(Op::Launch, program); e || !known) {
         return e ? *e
                  : Error{ErrorCode::LaunchFailed,
                          QStringLiteral("プログラムを起動できませんでした。"), program};
@@ -45,6 +56,14 @@ Status TestPlatform::launchProgram(const QString& program, const QStringList& ar
 
 bool TestPlatform::programExists(const QString& program) const {
     return programs.contains(program);
+}
+
+QList<DesktopProgram> TestPlatform::programsFor(const QString& mimeType,
+                                                const QString& category) const {
+    if (mimeType == QStringLiteral("image/png") && category == QStringLiteral("Graphics")) {
+        return desktopPrograms;
+    }
+    return {};
 }
 
 void TestPlatform::quit() {

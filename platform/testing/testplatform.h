@@ -41,10 +41,13 @@ public:
     void showMessage(const QString& text, const QString& title) override;
     SaveFileAnswer chooseSaveFile(const SaveFileRequest& request) override;
     QStringList chooseOpenFiles(const OpenFilesRequest& request) override;
+    QColor chooseColour(const QColor& current) override;
     QVariant preference(const QString& key, const QVariant& fallback) const override;
     void setPreference(const QString& key, const QVariant& value) override;
     Status launchProgram(const QString& program, const QStringList& arguments) override;
     bool programExists(const QString& program) const override;
+    QList<DesktopProgram> programsFor(const QString& mimeType,
+                                      const QString& category) const override;
     void quit() override;
 
     Result<QImage> loadPictureInto(const QString& path, const PictureTarget& target,
@@ -77,6 +80,9 @@ public:
     QList<SaveFileRequest> saveRequests;
     // The test's answer to the open dialog; cancelled when unset.
     std::function<QStringList(const OpenFilesRequest&)> answerOpenDialog;
+    // The test's answer to the colour dialog, given the colour it opens at; cancelled when unset.
+    std::function<QColor(const QColor&)> answerColourDialog;
+    QList<QColor> colourRequests;
     // The preferences, kept here instead of the user's settings.
     QMap<QString, QVariant> preferences;
 
@@ -87,6 +93,9 @@ public:
     QList<Message> messages;
     QStringList launches;    // "program arg1 arg2"
     QSet<QString> programs;  // what programExists finds; launching others fails
+    // What programsFor answers for "image/png" in "Graphics" (none for anything else); none
+    // unless a test sets them. Their executables are launched like `programs`.
+    QList<DesktopProgram> desktopPrograms;
     int quitCalls = 0;
     // Pictures may be decoded on several threads at once; read this when they are done.
     mutable int pictureLoads = 0;

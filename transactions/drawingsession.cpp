@@ -1,0 +1,514 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "transactions/drawingsession.h"
+
+#include "formats/listfiles.h"
+#include "platform/picturedecoder.h"
+#include "platform/platform.h"
+#include "transactions/drawingstep.h"
+#include "transactions/history.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QScopeGuard>
+
+#include <cstring>
+#include <utility>
+
+namespace pp {
+
+namespace {
+
+// Not translated: the folder's name is the same for every user, as lists written by one are
+// read by another.
+const char* const kFolderName = QT_TRANSLATE_NOOP("pp::DrawingSession", "描いた絵");
+
+QByteArray encodePng(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    // zlib's fastest level: a drawing of flat paper and lines packs nearly as small, in a
+    // fraction of the time, and the save follows each stroke.
+    writer.setQuality(80);
+    if (!writer.write(picture)) {
+        return {};
+    }
+    return bytes;
+}
+
+Error saveError(const Error& cause, const QString& path) {
+    return Error{ErrorCode::WriteFailed,
+                 DrawingSession::tr("描いた絵をファイルに書き込めませんでした。") + cause.message,
+                 cause.detail.isEmpty() ? QDir::toNativeSeparators(path) : cause.detail};
+}
+
+// Copies the rows of `pixels` over the rectangle of `picture`, exactly.
+void writeRect(QImage& picture, const QRect& rect, const QImage& pixels) {
+    const QImage source =
+        pixels.format() == picture.format() ? pixels : pixels.convertToFormat(picture.format());
+    const QRect r = rect & picture.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        std::memcpy(picture.scanLine(y) + std::size_t(r.left()) * 4,
+                    source.constScanLine(y - rect.top()) + std::size_t(r.left() - rect.left()) * 4,
+                    std::size_t(r.width()) * 4);
+    }
+}
+
+}  // namespace
+
+DrawingSession::DrawingSession(Platform& platform, AnimationState& state, History& history,
+                               TaskRunner& background, QObject* parent)
+    : QObject(parent), platform_(platform), state_(state), history_(history), saves_(background) {}
+
+DrawingSession::~DrawingSession() {
+    saves_.wait();
+    saveRemaining();
+}
+
+void DrawingSession::saveRemaining() {
+    // Their answers will not come: whatever is not known to be written is written here.
+    for (auto it = open_.begin(); it != open_.end(); ++it) {
+        if (it->version != it->savedVersion) {
+            const QString folder = QFileInfo(it.key()).absolutePath();
+            if (!platform_.isFolder(folder)) {
+                (void)platform_.makeFolder(folder);
+            }
+            (void)platform_.writeFile(it.key(), encodePng(it->picture));
+        }
+    }
+}
+
+DrawingSession::Drawing DrawingSession::opened(QImage picture, quint64 version) {
+    Drawing drawing;
+    drawing.settled = picture.copy();
+    drawing.picture = std::move(picture);
+    drawing.version = version;
+    return drawing;
+}
+
+QString DrawingSession::folder() const {
+    return platform_.resolvePath(QString::fromUtf8(kFolderName));
+}
+
+const QImage* DrawingSession::drawingOf(int frame) const {
+    if (frame < 0 || frame >= kSlotCount) {
+        return nullptr;
+    }
+    const QString& source = state_.frame(frame).source;
+    if (stroke_ && (stroke_->frame == frame ||
+                    (!stroke_->original.isEmpty() && stroke_->original == source))) {
+        return &open_.find(stroke_->path)->picture;
+    }
+    if (source.isEmpty()) {
+        return nullptr;
+    }
+    const auto found = open_.constFind(source);
+    return found == open_.constEnd() ? nullptr : &found->picture;
+}
+
+Result<QImage> DrawingSession::readWhole(const QString& path) const {
+    return platform_.loadPicture(path, PictureTarget{});
+}
+
+void DrawingSession::requireDrawable(const QImage& picture, const QString& path) const {
+    if (picture.width() > kMaxSide || picture.height() > kMaxSide) {
+        throw Failure(
+            Error{ErrorCode::PictureTooLarge,
+                  tr("絵が大きすぎるため描けません（縦横%1ピクセルまで）。").arg(kMaxSide),
+                  QStringLiteral("%1 (%2 x %3)")
+                      .arg(QDir::toNativeSeparators(path))
+                      .arg(picture.width())
+                      .arg(picture.height())});
+    }
+}
+
+bool DrawingSession::drawableInPlace(const QString& path) const {
+    if (path.isEmpty() || !platform_.isWritable(path)) {
+        return false;
+    }
+    // The content decides, not the name.
+    const Result<QByteArray> bytes = platform_.readFile(path);
+    static const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
+    return bytes.ok() && bytes.value().startsWith(kPngSignature);
+}
+
+QString DrawingSession::nextFreePath() const {
+    const QString dir = folder();
+    for (int n = 1;; ++n) {
+        const QString path =
+            formats::joinPath(dir, QStringLiteral("%1.png").arg(n, 3, 10, QLatin1Char('0')));
+        if (!open_.contains(path) && !platform_.exists(path)) {
+            return path;
+        }
+    }
+}
+
+QString DrawingSession::open(int frame, bool& copied) {
+    copied = false;
+    const Frame& shown = state_.frame(frame);
+    const QString source = shown.source;
+    if (shown.picture.isNull()) {
+        throw Failure(Error{ErrorCode::FileMissing, tr("このコマには絵がありません。"),
+                            QStringLiteral("%1").arg(frame + 1)});
+    }
+    if (!source.isEmpty() && open_.contains(source)) {
+        return source;
+    }
+    QImage picture;
+    if (source.isEmpty()) {
+        picture = shown.picture;
+    } else {
+        picture = readWhole(source).take();
+    }
+    requireDrawable(picture, source);
+    if (drawableInPlace(source)) {
+        open_.insert(source, opened(drawable(picture), 0));
+        return source;
+    }
+    const QString path = nextFreePath();
+    // Unsaved until the stroke ends.
+    open_.insert(path, opened(drawable(picture), 1));
+    copied = true;
+    return path;
+}
+
+QSize DrawingSession::drawingSize(int frame) {
+    if (const QImage* drawing = drawingOf(frame)) {
+        return drawing->size();
+    }
+    const Frame& shown = state_.frame(frame);
+    if (shown.picture.isNull()) {
+        return {};
+    }
+    QImage picture = shown.source.isEmpty() ? shown.picture : readWhole(shown.source).take();
+    requireDrawable(picture, shown.source);
+    return picture.size();
+}
+
+QRect DrawingSession::beginStroke(int frame, std::unique_ptr<DrawingTool> tool, const QString& name,
+                                  const PointerSample& sample) {
+    if (stroke_) {
+        // A stroke that never ended leaves nothing behind.
+        Drawing& unfinished = open_[stroke_->path];
+        const QRect r = stroke_->changed & unfinished.picture.rect();
+        writeRect(unfinished.picture, r, unfinished.settled.copy(r));
+        stroke_.reset();
+    }
+    bool copied = false;
+    const QString path = open(frame, copied);
+    Drawing& drawing = open_[path];
+    const QString original = state_.frame(frame).source;
+    stroke_.emplace(
+        Stroke{frame, path, original, copied, name, std::move(tool), drawing.settled, QRect()});
+    const QRect changed = stroke_->tool->press(drawing.picture, sample);
+    stroke_->changed |= changed;
+    if (!changed.isEmpty()) {
+        Q_EMIT drawingChanged(path, changed);
+    }
+    return changed;
+}
+
+QRect DrawingSession::continueStroke(const PointerSample& sample) {
+    if (!stroke_) {
+        return {};
+    }
+    const QRect changed = stroke_->tool->move(open_[stroke_->path].picture, sample);
+    stroke_->changed |= changed;
+    if (!changed.isEmpty()) {
+        Q_EMIT drawingChanged(stroke_->path, changed);
+    }
+    return changed;
+}
+
+QRect DrawingSession::endStroke(const PointerSample& sample) {
+    if (!stroke_) {
+        return {};
+    }
+    Stroke stroke = std::move(*stroke_);
+    stroke_.reset();
+    const QRect last = stroke.tool->release(open_[stroke.path].picture, sample);
+    stroke.changed |= last;
+    if (!last.isEmpty()) {
+        Q_EMIT drawingChanged(stroke.path, last);
+    }
+    const QRect rect = stroke.changed & stroke.untouched.rect();
+    if (rect.isEmpty() || open_[stroke.path].picture.copy(rect) == stroke.untouched.copy(rect)) {
+        if (stroke.copied) {
+            // Nothing drawn: no copy is made.
+            open_.remove(stroke.path);
+        }
+        return {};
+    }
+    const QImage before = stroke.untouched.copy(rect);
+    // Let go, so that the step settles the picture without copying it whole.
+    stroke.untouched = QImage();
+    record(stroke.name, stroke.path, stroke.original, stroke.frame, rect, before);
+    return last;
+}
+
+void DrawingSession::record(const QString& name, const QString& path, const QString& original,
+                            int frame, const QRect& rect, const QImage& before) {
+    const QImage& picture = open_[path].picture;
+    const QImage small = scaleToTarget(picture, state_.pictureTarget());
+    AnimationData after = state_.snapshot();
+    const QString cellName = QFileInfo(path).fileName();
+    for (int i = 0; i < kCellTableSize; ++i) {
+        Frame& f = after.frames[i];
+        const bool showsOriginal = original.isEmpty() ? i == frame : f.source == original;
+        if (path != original && showsOriginal) {
+            f.source = path;
+            f.cellPath = QDir::toNativeSeparators(path);
+            f.cellName = cellName;
+        }
+        if (i < kSlotCount && f.source == path) {
+            f.picture = small;
+        }
+    }
+    history_.perform(std::make_unique<DrawingStep>(state_, *this, name, state_.data(),
+                                                   std::move(after), path, rect, before,
+                                                   picture.copy(rect)));
+}
+
+void DrawingSession::clear(int frame, const QString& name) {
+    bool copied = false;
+    const QString path = open(frame, copied);
+    const QString original = state_.frame(frame).source;
+    QImage& picture = open_[path].picture;
+    const QImage before = picture.copy();
+    clearDrawing(picture);
+    if (picture == before) {
+        if (copied) {
+            open_.remove(path);
+        }
+        return;
+    }
+    Q_EMIT drawingChanged(path, picture.rect());
+    record(name, path, original, frame, picture.rect(), before);
+}
+
+QString DrawingSession::fileToDrawOn(int frame, const QString& name) {
+    bool copied = false;
+    const QString path = open(frame, copied);
+    if (copied) {
+        // The copy is made and shown now: a step with the whole picture as its change.
+        const QString original = state_.frame(frame).source;
+        const QImage& picture = open_[path].picture;
+        const QImage small = scaleToTarget(picture, state_.pictureTarget());
+        AnimationData after = state_.snapshot();
+        for (int i = 0; i < kCellTableSize; ++i) {
+            Frame& f = after.frames[i];
+            const bool showsOriginal = original.isEmpty() ? i == frame : f.source == original;
+            if (showsOriginal) {
+                f.source = path;
+                f.cellPath = QDir::toNativeSeparators(path);
+                f.cellName = QFileInfo(path).fileName();
+                if (i < kSlotCount) {
+                    f.picture = small;
+                }
+            }
+        }
+        history_.perform(std::make_unique<DrawingStep>(state_, *this, name, state_.data(),
+                                                       std::move(after), path, QRect(), QImage(),
+                                                       QImage()));
+    }
+    // Written now, so the other program opens what is on screen.
+    const Drawing& drawing = open_[path];
+    if (drawing.version != drawing.savedVersion || drawing.saving) {
+        finishSaves();
+        writeNow(path);
+    }
+    return path;
+}
+
+void DrawingSession::finishSaves() {
+    finishing_ = true;
+    const auto finished = qScopeGuard([this] { finishing_ = false; });
+    saves_.wait();
+    // Their answers are queued to this thread: taken now, what they wrote is not written again.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void DrawingSession::writeNow(const QString& path) {
+    Drawing& drawing = open_[path];
+    if (drawing.version == drawing.savedVersion) {
+        return;
+    }
+    // Whatever an answer still to come says, this write is newer.
+    drawing.saving = false;
+    const QString dir = QFileInfo(path).absolutePath();
+    if (!platform_.isFolder(dir)) {
+        if (const Status made = platform_.makeFolder(dir); !made) {
+            throw Failure(saveError(made.error(), path));
+        }
+    }
+    const QByteArray bytes = encodePng(drawing.picture);
+    if (bytes.isEmpty()) {
+        throw Failure(Error{ErrorCode::OutOfMemory, QStringLiteral("メモリが足りません。"), {}});
+    }
+    if (const Status written = platform_.writeFile(path, bytes); !written) {
+        throw Failure(saveError(written.error(), path));
+    }
+    drawing.savedVersion = drawing.version;
+}
+
+void DrawingSession::writeUnsaved() {
+    if (allSaved()) {
+        return;
+    }
+    finishSaves();
+    for (auto it = open_.begin(); it != open_.end(); ++it) {
+        // A copy whose first stroke is still being drawn is made when that stroke ends.
+        if (!(stroke_ && stroke_->copied && stroke_->path == it.key())) {
+            writeNow(it.key());
+        }
+    }
+}
+
+void DrawingSession::release(const QString& path) {
+    const auto found = open_.find(path);
+    if (found != open_.end() && !found->saving && found->version == found->savedVersion &&
+        !(stroke_ && stroke_->path == path)) {
+        open_.erase(found);
+    }
+}
+
+QImage DrawingSession::startingPicture(int frame, bool copyContents) {
+    QSize size = kDefaultSize;
+    if (frame >= 0 && frame < kSlotCount && !state_.frame(frame).picture.isNull()) {
+        if (copyContents) {
+            if (const QImage* drawing = drawingOf(frame)) {
+                return drawing->copy();
+            }
+            const Frame& shown = state_.frame(frame);
+            QImage picture =
+                shown.source.isEmpty() ? shown.picture : readWhole(shown.source).take();
+            requireDrawable(picture, shown.source);
+            return drawable(picture);
+        }
+        size = drawingSize(frame);
+    }
+    QImage white(size, QImage::Format_RGB32);
+    white.fill(kPaperColour);
+    return white;
+}
+
+QString DrawingSession::createDrawing(const QImage& start) {
+    const QString path = nextFreePath();
+    open_.insert(path, opened(drawable(start), 1));
+    save(path);
+    return path;
+}
+
+void DrawingSession::putPixels(const QString& path, const QRect& rect, const QImage& pixels) {
+    if (!open_.contains(path)) {
+        QImage picture = readWhole(path).take();
+        requireDrawable(picture, path);
+        open_.insert(path, opened(drawable(picture), 0));
+    }
+    Drawing& drawing = open_[path];
+    if (!rect.isEmpty() && !pixels.isNull()) {
+        writeRect(drawing.picture, rect, pixels);
+    }
+    // Settled where the step changed it (a stroke's pixels are in the picture already).
+    if (!rect.isEmpty()) {
+        const QRect r = rect & drawing.picture.rect();
+        writeRect(drawing.settled, r, drawing.picture.copy(r));
+    }
+    drawing.unwritten |= rect.isEmpty() ? drawing.picture.rect() : rect;
+    ++drawing.version;
+    Q_EMIT drawingChanged(path, rect);
+    save(path);
+    // A drawing whose save failed is written by the next save that succeeds.
+    for (auto it = open_.begin(); it != open_.end(); ++it) {
+        if (it.key() != path && it->version != it->savedVersion && !it->saving) {
+            save(it.key());
+        }
+    }
+}
+
+bool DrawingSession::allSaved() const {
+    for (const Drawing& drawing : open_) {
+        if (drawing.saving || drawing.version != drawing.savedVersion) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void DrawingSession::holdSaves(bool held) {
+    held_ = held;
+    if (!held_) {
+        for (auto it = open_.begin(); it != open_.end(); ++it) {
+            save(it.key());
+        }
+    }
+}
+
+void DrawingSession::save(const QString& path) {
+    Drawing& drawing = open_[path];
+    if (held_ || drawing.saving || drawing.version == drawing.savedVersion) {
+        return;
+    }
+    drawing.saving = true;
+    const quint64 version = drawing.version;
+    if (drawing.written.size() != drawing.picture.size() ||
+        drawing.written.format() != drawing.picture.format()) {
+        drawing.written = drawing.picture.copy();
+    } else if (!drawing.unwritten.isEmpty()) {
+        const QRect r = drawing.unwritten & drawing.picture.rect();
+        writeRect(drawing.written, r, drawing.picture.copy(r));
+    }
+    drawing.unwritten = QRect();
+    Platform* platform = &platform_;
+    saves_.start([this, platform, path, version, picture = drawing.written]() mutable {
+        Status result;
+        const QString dir = QFileInfo(path).absolutePath();
+        if (!platform->isFolder(dir)) {
+            result = platform->makeFolder(dir);
+        }
+        if (result.ok()) {
+            const QByteArray bytes = encodePng(picture);
+            result = bytes.isEmpty()
+                         ? Status(Error{
+                               ErrorCode::OutOfMemory, QStringLiteral("メモリが足りません。"), {}})
+                         : platform->writeFile(path, bytes);
+        }
+        // Let go before the answer: the next save writes into it without copying it.
+        picture = QImage();
+        QMetaObject::invokeMethod(
+            this, [this, path, version, result] { saved(path, version, result); },
+            Qt::QueuedConnection);
+    });
+}
+
+void DrawingSession::saved(const QString& path, quint64 version, const Status& result) {
+    const auto found = open_.find(path);
+    if (found == open_.end()) {
+        return;
+    }
+    found->saving = false;
+    if (!result.ok()) {
+        // Written since (writeNow), or said by whoever is waiting for it.
+        if (found->savedVersion >= version || finishing_) {
+            return;
+        }
+        if (!failureShown_) {
+            failureShown_ = true;
+            Q_EMIT saveFailed(saveError(result.error(), path));
+        }
+        return;
+    }
+    failureShown_ = false;
+    found->savedVersion = std::max(found->savedVersion, version);
+    // Strokes that came while it was being written (written by whoever waits, when one does).
+    if (!finishing_) {
+        save(path);
+    }
+}
+
+}  // namespace pp

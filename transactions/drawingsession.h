@@ -1,0 +1,173 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "animation/animationstate.h"
+#include "drawing/drawingtool.h"
+#include "formats/error.h"
+#include "platform/taskrunner.h"
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QRect>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace pp {
+
+class History;
+class Platform;
+
+// The drawings being drawn on: each a file's whole picture, at the file's own resolution, kept
+// in memory while the program runs and written back to its file whole (through a temporary
+// file renamed over it) on the background threads as soon as a stroke ends.
+//
+// Which file a frame is drawn on: a PNG this user may write is drawn in place. Any other frame
+// (another format, a file the user may not write, a picture without a file) is drawn on a new
+// PNG copy of its picture in the folder 「描いた絵」, and every frame that showed the original
+// then shows the copy; the original is never written. Each stroke, fill and clear is one step
+// of the history, which keeps only the rectangle it changed.
+//
+// A save that fails leaves the drawing in memory, on screen and in the history, and is said
+// once (saveFailed) until a save succeeds again; the next save writes the whole drawing.
+class DrawingSession : public QObject {
+    Q_OBJECT
+
+public:
+    // The longest side a picture may have to be drawn on.
+    static constexpr int kMaxSide = 8192;
+    // The size of a new drawing when the frame shown has no picture: the samples' proportions.
+    static constexpr QSize kDefaultSize{1000, 640};
+
+    DrawingSession(Platform& platform, AnimationState& state, History& history,
+                   TaskRunner& background, QObject* parent = nullptr);
+    // Waits for the saves under way and writes what is still unsaved.
+    ~DrawingSession() override;
+
+    // The folder new drawings and copies go into, in the current directory.
+    QString folder() const;
+    // The drawing frame `frame` shows when it is held here (or is being drawn on), else null.
+    const QImage* drawingOf(int frame) const;
+    // Whether the file at `path` is held here: its writes are ours.
+    bool holds(const QString& path) const { return open_.contains(path); }
+
+    // A stroke of `tool` on the frame: fails (Failure) when the frame cannot be drawn on. The
+    // rectangles answered are in the drawing's pixels.
+    QRect beginStroke(int frame, std::unique_ptr<DrawingTool> tool, const QString& name,
+                      const PointerSample& sample);
+    QRect continueStroke(const PointerSample& sample);
+    // One step of the history, and the file saved.
+    QRect endStroke(const PointerSample& sample);
+    bool inStroke() const { return stroke_.has_value(); }
+    // The size of the drawing a stroke on `frame` would draw on (its picture file's, the
+    // picture's without a file), without opening it; fails as beginStroke does.
+    QSize drawingSize(int frame);
+    // Makes the frame's drawing white: one step.
+    void clear(int frame, const QString& name);
+
+    // The file the frame is drawn on, after the copy rule (the copy a step of its own, named
+    // `name`), its unsaved strokes written first: for another program to open.
+    QString fileToDrawOn(int frame, const QString& name);
+    // Lets go of a drawing held here: another program draws on its file now, and its saves are
+    // read back as any file's are.
+    void release(const QString& path);
+
+    // A new drawing: the file's path (the next free number in the folder) and its picture,
+    // saved at once. The animation is the caller's to change.
+    QString createDrawing(const QImage& start);
+    // The whole picture of the frame (its file's, at full resolution), for a new drawing that
+    // starts from it; a white one of `fallback` size when the frame has none.
+    QImage startingPicture(int frame, bool copyContents);
+
+    // Writes `pixels` over the rectangle of the drawing at `path` (none: it holds them already),
+    // and saves it: undo and redo.
+    void putPixels(const QString& path, const QRect& rect, const QImage& pixels);
+    // The frames showing the drawing at `path` have new small pictures.
+    void announceShown(const QString& path) { Q_EMIT drawingShown(path); }
+
+    // Whether every drawing is written and no save is under way.
+    bool allSaved() const;
+    // Writes now, on the calling thread, every drawing whose file is behind it, after the saves
+    // under way end: what reads the files next (a package, an export, the favourites' list)
+    // then reads the last stroke. Fails (Failure) when one cannot be written; held saves are
+    // written too.
+    void writeUnsaved();
+    // Holds every save back while on, and makes them when it ends: what saving costs the
+    // interface thread is measured against this.
+    void holdSaves(bool held);
+
+Q_SIGNALS:
+    // Pixels of the drawing at `path` changed inside `rect` (its pixels).
+    void drawingChanged(const QString& path, const QRect& rect);
+    // The frames that show the drawing at `path` were given its new picture.
+    void drawingShown(const QString& path);
+    // A save failed after the last one succeeded.
+    void saveFailed(const pp::Error& error);
+
+private:
+    struct Drawing {
+        QImage picture;
+        quint64 version = 0;       // one more with every change
+        quint64 savedVersion = 0;  // the version the file holds
+        bool saving = false;
+        // What the saves encode: a copy the interface thread brings up to date only in the
+        // parts that changed, never while a save reads it, so that drawing on never copies
+        // the whole picture because a save holds it.
+        QImage written;
+        QRect unwritten;  // the part of `written` behind the picture
+        // The picture as the last step left it, a copy of its own: what a stroke under way
+        // changes is taken from here for its step, so that a stroke never copies the whole
+        // picture when it begins.
+        QImage settled;
+    };
+    static Drawing opened(QImage picture, quint64 version);
+    struct Stroke {
+        int frame;
+        QString path;
+        // The frames' file before the stroke (empty for a picture without one); a copy when it
+        // differs from `path`.
+        QString original;
+        bool copied;
+        QString name;
+        std::unique_ptr<DrawingTool> tool;
+        QImage untouched;
+        QRect changed;
+    };
+    // The path of the drawing the frame is drawn on, opened here; `copied` when it is a new copy.
+    QString open(int frame, bool& copied);
+    Result<QImage> readWhole(const QString& path) const;
+    void requireDrawable(const QImage& picture, const QString& path) const;
+    bool drawableInPlace(const QString& path) const;
+    QString nextFreePath() const;
+    // Records the change of the rectangle from `before` as a step, the frames of `original`
+    // pointed to the copy at `path` when they differ.
+    void record(const QString& name, const QString& path, const QString& original, int frame,
+                const QRect& rect, const QImage& before);
+    void save(const QString& path);
+    void saved(const QString& path, quint64 version, const Status& result);
+    void saveRemaining();
+    // Waits for the saves under way and takes their answers.
+    void finishSaves();
+    // Writes the drawing at `path` on the calling thread; no save may be under way.
+    void writeNow(const QString& path);
+
+    Platform& platform_;
+    AnimationState& state_;
+    History& history_;
+    QHash<QString, Drawing> open_;
+    std::optional<Stroke> stroke_;
+    bool failureShown_ = false;
+    bool held_ = false;
+    // While the answers of finished saves are taken at once: no new save starts, and a failure
+    // is for the caller to say.
+    bool finishing_ = false;
+    // Last, so that it ends first: the saves use the drawings above.
+    TaskGroup saves_;
+};
+
+}  // namespace pp

@@ -1,0 +1,399 @@
+// SPDX-FileCopyrightText: 2026 The parapara authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "windows/drawingcontroller.h"
+
+#include "animation/animationstate.h"
+#include "animation/picturecache.h"
+#include "animation/playback.h"
+#include "drawing/fill.h"
+#include "drawing/pencil.h"
+#include "platform/picturedecoder.h"
+#include "platform/platform.h"
+#include "transactions/drawingsession.h"
+#include "transactions/history.h"
+#include "transactions/newdrawing.h"
+#include "windows/animationeditor.h"
+#include "windows/cellcountdialog.h"
+#include "windows/frameview.h"
+#include "windows/handlerguard.h"
+#include "windows/howtowindow.h"
+#include "windows/viewmodes.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMainWindow>
+#include <QPainter>
+#include <QPixmap>
+#include <QSet>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace pp {
+
+namespace {
+
+// Object names from the design: automation and the tests find the items by them.
+namespace names {
+const QString drawMenu = QStringLiteral("menuDraw");
+const QString drawMode = QStringLiteral("actionDrawMode");
+const QString newDrawing = QStringLiteral("actionNewDrawing");
+const QString newDrawingFromThis = QStringLiteral("actionNewDrawingFromThis");
+const QString pen = QStringLiteral("actionPen");
+const QString eraser = QStringLiteral("actionEraser");
+const QString fill = QStringLiteral("actionFill");
+const QString colour = QStringLiteral("actionColour");
+const QString clear = QStringLiteral("actionClearDrawing");
+const QString drawElsewhere = QStringLiteral("actionDrawElsewhere");
+const QString toolBar = QStringLiteral("drawToolBar");
+}  // namespace names
+
+// A swatch's icon: a square of its colour with a thin frame, so white would show too.
+QIcon swatchIcon(const QColor& colour) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(colour);
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawRect(0, 0, 15, 15);
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+const std::vector<QColor>& DrawingController::swatchColours() {
+    static const std::vector<QColor> colours = {
+        QColor(0x00, 0x00, 0x00), QColor(0xe6, 0x00, 0x12), QColor(0xf3, 0x98, 0x00),
+        QColor(0xff, 0xe1, 0x00), QColor(0x00, 0x99, 0x44), QColor(0x00, 0xa0, 0xe9),
+        QColor(0x1d, 0x20, 0x88), QColor(0x8b, 0x45, 0x13),
+    };
+    return colours;
+}
+
+DrawingController::DrawingController(AppContext& context, ViewModes& views, FrameView& view,
+                                     PictureCache& cache, AnimationEditor& editor,
+                                     std::function<void()> relayout, QObject* parent)
+    : QObject(parent),
+      context_(context),
+      views_(views),
+      view_(view),
+      cache_(cache),
+      editor_(editor),
+      relayout_(std::move(relayout)) {
+    saves_ = std::make_unique<WorkerPool>(1, WorkerPool::Priority::Normal);
+    session_ =
+        new DrawingSession(context_.platform, context_.state, *context_.history, *saves_, this);
+    toolItems_ = new ChoiceGroup([this] { return tool_; }, this);
+    widthItems_ = new ChoiceGroup([this] { return width_; }, this);
+    connect(session_, &DrawingSession::drawingChanged, this, &DrawingController::showChange);
+    connect(session_, &DrawingSession::drawingShown, this, &DrawingController::showDrawing);
+    connect(session_, &DrawingSession::saveFailed, this, &DrawingController::reportSaveFailure);
+    context_.writeDrawings = [this] { session_->writeUnsaved(); };
+    connectHandler(context_.guard, &view_, &FrameView::pointerPressed, this,
+                   &DrawingController::press);
+    connectHandler(context_.guard, &view_, &FrameView::pointerMoved, this,
+                   &DrawingController::move);
+    connectHandler(context_.guard, &view_, &FrameView::pointerReleased, this,
+                   &DrawingController::release);
+}
+
+DrawingController::~DrawingController() {
+    context_.writeDrawings = [] {};
+    // The session's last saves run on the thread it is given: it ends first.
+    delete session_;
+}
+
+std::vector<MenuRow> DrawingController::menuRows() {
+    const auto call = [this](auto handler) { return [this, handler] { (this->*handler)(); }; };
+    const auto tool = [this](int value) { return [this, value] { tool_ = value; }; };
+    const auto width = [this](int value) { return [this, value] { width_ = value; }; };
+    return {
+        MenuRow::menu(0, names::drawMenu, tr("描く")),
+        MenuRow::check(1, names::drawMode, tr("絵を描く"), call(&DrawingController::toggleDrawing),
+                       [this] { return on_; }),
+        MenuRow::separator(1),
+        MenuRow::item(1, names::newDrawing, tr("新しい絵"), call(&DrawingController::newDrawing),
+                      QKeySequence(Qt::CTRL | Qt::Key_N)),
+        MenuRow::item(1, names::newDrawingFromThis, tr("この絵をもとに新しい絵"),
+                      call(&DrawingController::newDrawingFromThis)),
+        MenuRow::separator(1),
+        MenuRow::choice(1, names::pen, tr("えんぴつ"), tool(Pen), toolItems_, Pen),
+        MenuRow::choice(1, names::eraser, tr("消しゴム"), tool(Eraser), toolItems_, Eraser),
+        MenuRow::choice(1, names::fill, tr("塗りつぶし"), tool(Fill), toolItems_, Fill),
+        MenuRow::menu(1, QString(), tr("太さ")),
+        MenuRow::choice(2, QString(), tr("細い"), width(int(StrokeWidth::Thin)), widthItems_,
+                        int(StrokeWidth::Thin)),
+        MenuRow::choice(2, QString(), tr("ふつう"), width(int(StrokeWidth::Normal)), widthItems_,
+                        int(StrokeWidth::Normal)),
+        MenuRow::choice(2, QString(), tr("太い"), width(int(StrokeWidth::Thick)), widthItems_,
+                        int(StrokeWidth::Thick)),
+        MenuRow::item(1, names::colour, tr("色を選ぶ…"), call(&DrawingController::chooseColour)),
+        MenuRow::separator(1),
+        MenuRow::item(1, names::clear, tr("絵をぜんぶ消す"),
+                      call(&DrawingController::clearDrawing)),
+        MenuRow::item(1, names::drawElsewhere, tr("ほかのソフトで描く"),
+                      call(&DrawingController::drawElsewhere)),
+    };
+}
+
+void DrawingController::addToolBar(QMainWindow& window, const QHash<QString, QAction*>& made) {
+    connect(this, &DrawingController::drawingOnChanged, made.value(names::drawMode),
+            &QAction::setChecked);
+    made.value(names::pen)->setShortcut(QKeySequence(Qt::Key_P));
+    made.value(names::eraser)->setShortcut(QKeySequence(Qt::Key_E));
+    made.value(names::fill)->setShortcut(QKeySequence(Qt::Key_F));
+    toolItems_->showCurrent();
+    widthItems_->showCurrent();
+
+    toolBar_ = new QToolBar(tr("お絵描き道具"), &window);
+    toolBar_->setObjectName(names::toolBar);
+    toolBar_->setAccessibleName(tr("お絵描き道具"));
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    // Shown only while drawing is on: its menu, which would offer to show it, is not offered.
+    toolBar_->toggleViewAction()->setVisible(false);
+    toolBar_->setContextMenuPolicy(Qt::PreventContextMenu);
+    window.addToolBar(Qt::TopToolBarArea, toolBar_);
+    toolBar_->hide();
+
+    toolBar_->addActions(toolItems_->actions());
+    toolBar_->addSeparator();
+    toolBar_->addActions(widthItems_->actions());
+    toolBar_->addSeparator();
+    swatches_ = new QActionGroup(this);
+    swatches_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    static const char* const kSwatchNames[] = {
+        QT_TR_NOOP("黒"), QT_TR_NOOP("赤"),   QT_TR_NOOP("だいだい"), QT_TR_NOOP("黄"),
+        QT_TR_NOOP("緑"), QT_TR_NOOP("水色"), QT_TR_NOOP("青"),       QT_TR_NOOP("茶"),
+    };
+    const std::vector<QColor>& colours = swatchColours();
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        auto* swatch = new QAction(swatchIcon(colours[i]), tr(kSwatchNames[i]), swatches_);
+        swatch->setCheckable(true);
+        swatch->setData(colours[i]);
+        const QColor colour = colours[i];
+        connectHandler(
+            context_.guard, swatch, &QAction::triggered, this,
+            [this, colour] { chooseSwatch(colour); }, [this] { showColour(); });
+        toolBar_->addAction(swatch);
+    }
+    toolBar_->addAction(made.value(names::colour));
+    showColour();
+    toolBar_->addSeparator();
+    toolBar_->addAction(made.value(names::newDrawing));
+    toolBar_->addSeparator();
+    auto* back = toolBar_->addAction(tr("前のコマ"));
+    auto* on = toolBar_->addAction(tr("次のコマ"));
+    connectHandler(context_.guard, back, &QAction::triggered, &editor_, &AnimationEditor::stepBack);
+    connectHandler(context_.guard, on, &QAction::triggered, &editor_, &AnimationEditor::stepOn);
+}
+
+void DrawingController::showColour() {
+    if (swatches_ == nullptr) {
+        return;
+    }
+    for (QAction* swatch : swatches_->actions()) {
+        swatch->setChecked(swatch->data().value<QColor>() == colour_);
+    }
+}
+
+void DrawingController::setDrawingOn(bool on) {
+    if (on_ == on) {
+        return;
+    }
+    on_ = on;
+    if (on && views_.zoom() == 1 && !views_.fullScreen()) {
+        // The designed area is too small to draw in.
+        views_.setZoom(2);
+    }
+    view_.setDrawing(on, session_);
+    relayout_();
+    Q_EMIT drawingOnChanged(on);
+}
+
+void DrawingController::showToolBar() {
+    if (toolBar_ != nullptr) {
+        toolBar_->setVisible(on_ && !views_.fullScreen());
+    }
+}
+
+void DrawingController::toggleDrawing() {
+    setDrawingOn(!on_);
+}
+
+void DrawingController::newDrawing() {
+    makeNewDrawing(false);
+}
+
+void DrawingController::newDrawingFromThis() {
+    makeNewDrawing(true);
+}
+
+void DrawingController::makeNewDrawing(bool fromThis) {
+    Playback& playback = *context_.playback;
+    if (playback.isPlaying()) {
+        playback.stop();
+    }
+    AnimationState& state = context_.state;
+    const int shown = playback.frameOnScreen();
+    const NewDrawingPlace place = placeForNewDrawing(state.data(), shown);
+    if (place.inserted && refuseCellCount(context_.platform, state.cellCount() + 1)) {
+        return;
+    }
+    context_.guard.recordStep(fromThis ? tr("この絵をもとに新しい絵") : tr("新しい絵"));
+    const QImage start = session_->startingPicture(shown, fromThis);
+    const QString path = session_->createDrawing(start);
+    putNewDrawing(state, place, path, scaleToTarget(start, state.pictureTarget()));
+    playback.showFrame(place.frame);
+    setDrawingOn(true);
+}
+
+void DrawingController::chooseColour() {
+    const QColor chosen = context_.platform.chooseColour(colour_);
+    if (chosen.isValid()) {
+        colour_ = chosen.toRgb();
+        colour_.setAlpha(255);
+    }
+    showColour();
+}
+
+void DrawingController::chooseSwatch(QColor colour) {
+    colour_ = colour;
+}
+
+std::unique_ptr<DrawingTool> DrawingController::makeTool(QSize drawingSize, bool eraserEnd) const {
+    const qreal width = strokeWidthFor(StrokeWidth(width_), drawingSize.width());
+    if (eraserEnd || tool_ == Eraser) {
+        return std::make_unique<pp::Eraser>(width);
+    }
+    if (tool_ == Fill) {
+        return std::make_unique<pp::Fill>(colour_);
+    }
+    return std::make_unique<Pencil>(colour_, width);
+}
+
+QString DrawingController::toolName(bool eraserEnd) const {
+    if (eraserEnd || tool_ == Eraser) {
+        return tr("消しゴム");
+    }
+    return tool_ == Fill ? tr("塗りつぶし") : tr("えんぴつ");
+}
+
+PointerSample DrawingController::inDrawing(const PointerSample& sample) const {
+    const QRectF place = view_.drawingPlace(strokeSize_);
+    PointerSample mapped = sample;
+    mapped.position =
+        QPointF((sample.position.x() - place.x()) * strokeSize_.width() / place.width(),
+                (sample.position.y() - place.y()) * strokeSize_.height() / place.height());
+    return mapped;
+}
+
+void DrawingController::press(const PointerSample& sample) {
+    Playback& playback = *context_.playback;
+    if (playback.isPlaying()) {
+        return;
+    }
+    const int frame = playback.frameOnScreen();
+    if (context_.state.frame(frame).picture.isNull()) {
+        // An empty frame gets a white drawing to draw on.
+        makeNewDrawing(false);
+    }
+    strokeSize_ = session_->drawingSize(frame);
+    const PointerSample at = inDrawing(sample);
+    session_->beginStroke(frame, makeTool(strokeSize_, sample.eraserEnd),
+                          toolName(sample.eraserEnd), at);
+}
+
+void DrawingController::move(const PointerSample& sample) {
+    if (session_->inStroke()) {
+        session_->continueStroke(inDrawing(sample));
+    }
+}
+
+void DrawingController::release(const PointerSample& sample) {
+    if (session_->inStroke()) {
+        session_->endStroke(inDrawing(sample));
+    }
+}
+
+void DrawingController::clearDrawing() {
+    Playback& playback = *context_.playback;
+    if (playback.isPlaying()) {
+        playback.stop();
+    }
+    const int frame = playback.frameOnScreen();
+    if (!context_.state.frame(frame).picture.isNull()) {
+        session_->clear(frame, tr("絵をぜんぶ消す"));
+    }
+}
+
+void DrawingController::drawElsewhere() {
+    Playback& playback = *context_.playback;
+    if (playback.isPlaying()) {
+        playback.stop();
+    }
+    const int frame = playback.frameOnScreen();
+    if (context_.state.frame(frame).picture.isNull()) {
+        makeNewDrawing(false);
+    }
+    const QStringList installed = HowToWindow::installedPaintPrograms(context_.platform);
+    if (installed.isEmpty()) {
+        context_.guard.showError(Error{
+            ErrorCode::LaunchFailed,
+            tr("お絵描きソフトが見つかりませんでした。mtpaint か kolourpaint をインストールして"
+               "ください。"),
+            tr("次のソフトを探しました: ") +
+                HowToWindow::paintPrograms().join(QStringLiteral(", "))});
+        return;
+    }
+    const QString path = session_->fileToDrawOn(frame, tr("ほかのソフトで描く"));
+    // From now on the other program draws on the file; its saves come back as any file's do.
+    session_->release(path);
+    context_.platform.launchProgram(installed.first(), {path}).check();
+}
+
+void DrawingController::showChange(const QString& path, const QRect& rect) {
+    const int frame = context_.playback->frameOnScreen();
+    const QImage* drawing = session_->drawingOf(frame);
+    if (drawing == nullptr) {
+        return;
+    }
+    const QString& source = context_.state.frame(frame).source;
+    // The frame on screen shows it, or is the one being drawn on (before its copy is shown).
+    if (source == path || session_->inStroke()) {
+        view_.showDrawingRect(rect, drawing->size());
+    }
+}
+
+void DrawingController::showDrawing(const QString& path) {
+    // The frames decoded at the view's size get the drawing now, not when its file is read.
+    if (!cache_.isActive()) {
+        return;
+    }
+    const AnimationData& d = context_.state.data();
+    const QImage* drawing = nullptr;
+    QSet<qint64> given;
+    QImage picture;
+    for (int i = 0; i < kSlotCount; ++i) {
+        const Frame& frame = d.frames.at(i);
+        if (frame.source != path || frame.picture.isNull() ||
+            given.contains(frame.picture.cacheKey())) {
+            continue;
+        }
+        if (drawing == nullptr) {
+            drawing = session_->drawingOf(i);
+            if (drawing == nullptr) {
+                return;
+            }
+            picture = scaleToTarget(*drawing, cache_.target());
+        }
+        given.insert(frame.picture.cacheKey());
+        cache_.provide(frame.picture.cacheKey(), picture);
+    }
+}
+
+void DrawingController::reportSaveFailure(const pp::Error& error) {
+    context_.guard.showError(error);
+}
+
+}  // namespace pp
