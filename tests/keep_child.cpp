@@ -48,6 +48,7 @@ public:
     }
     pp::SaveFileAnswer chooseSaveFile(const pp::SaveFileRequest&) override { return {}; }
     QStringList chooseOpenFiles(const pp::OpenFilesRequest&) override { return {}; }
+    QColor chooseColour(const QColor& current) override { return current; }
 };
 
 void trigger(pp::MainWindow& window, const QString& name) {
