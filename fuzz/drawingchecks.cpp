@@ -4,6 +4,7 @@
 #include "animation/animationstate.h"
 #include "drawing/fill.h"
 #include "drawing/pencil.h"
+#include "fuzz/bytereader.h"
 #include "fuzz/fuzzchecks.h"
 #include "platform/consoleplatform.h"
 #include "platform/workerpool.h"
@@ -21,17 +22,6 @@
 namespace pp::fuzz {
 
 namespace {
-
-class ByteReader {
-public:
-    explicit ByteReader(QByteArrayView bytes) : bytes_(bytes) {}
-    bool atEnd() const { return at_ >= bytes_.size(); }
-    int next() { return atEnd() ? 0 : int(std::uint8_t(bytes_[at_++])); }
-
-private:
-    QByteArrayView bytes_;
-    qsizetype at_ = 0;
-};
 
 // The drawing is small, so that many steps run each second; its file is a PNG drawn in place.
 constexpr QSize kSize(40, 30);

@@ -3,6 +3,7 @@
 
 #include "animation/animationstate.h"
 #include "animation/frameedits.h"
+#include "fuzz/bytereader.h"
 #include "fuzz/fuzzchecks.h"
 #include "transactions/history.h"
 
@@ -14,18 +15,6 @@
 namespace pp::fuzz {
 
 namespace {
-
-// The bytes, one at a time; zeros once they run out.
-class ByteReader {
-public:
-    explicit ByteReader(QByteArrayView bytes) : bytes_(bytes) {}
-    bool atEnd() const { return at_ >= bytes_.size(); }
-    int next() { return atEnd() ? 0 : int(std::uint8_t(bytes_[at_++])); }
-
-private:
-    QByteArrayView bytes_;
-    qsizetype at_ = 0;
-};
 
 // A few pictures to build frames from: some read from a file (a source), some made without.
 QList<Frame> palette() {
