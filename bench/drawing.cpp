@@ -5,7 +5,8 @@
 // full-HD screen, in the real program, against a bare Qt widget that paints the same line on
 // the same image (the floor):
 // - from a pointer move to its pixels painted, the 99th percentile, both;
-// - the longest stall of the event loop during 50 strokes, with saving and with saves held;
+// - the longest stall of the event loop during 50 strokes, with saving and with saves held
+//   (the median of five bursts of each, in turns);
 // - the time from a stroke's end until its file is written;
 // - the memory 100 strokes keep in the history;
 // - a fill of the whole drawing.
@@ -215,16 +216,23 @@ int main(int argc, char* argv[]) {
             settle();
         }
     };
-    session.holdSaves(true);
-    const double heldStall = longestStall(burst);
-    session.holdSaves(false);
-    waitSaved();
-    const double savingStall = longestStall([&] {
-        burst();
+    // The longest stall of a burst is one gap out of hundreds, so on a shared machine it is
+    // mostly the worst moment the machine had: the two kinds of burst take turns, five each,
+    // and the medians of their longest stalls are compared.
+    std::vector<double> heldStalls;
+    std::vector<double> savingStalls;
+    for (int round = 0; round < 5; ++round) {
+        session.holdSaves(true);
+        heldStalls.push_back(longestStall(burst));
+        session.holdSaves(false);
         waitSaved();
-    });
-    pp::bench::printResult("draw_stall_saving_ms", savingStall);
-    pp::bench::printResult("draw_stall_held_ms", heldStall);
+        savingStalls.push_back(longestStall([&] {
+            burst();
+            waitSaved();
+        }));
+    }
+    pp::bench::printResult("draw_stall_saving_ms", percentile(savingStalls, 0.5));
+    pp::bench::printResult("draw_stall_held_ms", percentile(heldStalls, 0.5));
 
     // From a stroke's end until its file is written.
     std::vector<double> saves;
