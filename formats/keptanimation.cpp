@@ -3,6 +3,7 @@
 
 #include "formats/keptanimation.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QtEndian>
@@ -20,8 +21,10 @@ constexpr int kMinFrames = 2;
 constexpr int kMaxRate = 1000;
 
 Error refused(const QString& why) {
-    return Error{ErrorCode::BadListFile, QStringLiteral("前回のアニメのファイルが読めません。"),
-                 why};
+    return Error{
+        ErrorCode::BadListFile,
+        QCoreApplication::translate("pp::KeptAnimation", "前回のアニメのファイルが読めません。"),
+        why};
 }
 
 class Writer {
@@ -78,21 +81,24 @@ public:
     Status text(QString& s) {
         quint32 size = 0;
         if (!u32(size)) {
-            return refused(QStringLiteral("途中で切れています。"));
+            return refused(
+                QCoreApplication::translate("pp::KeptAnimation", "途中で切れています。"));
         }
         if (size > kKeptStringLimit || size > quint32(left())) {
-            return refused(QStringLiteral("名前が長すぎます。"));
+            return refused(QCoreApplication::translate("pp::KeptAnimation", "名前が長すぎます。"));
         }
         const QByteArrayView utf8 = bytes_.sliced(pos_, size);
         pos_ += size;
         QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         s = decode(utf8);
         if (decode.hasError()) {
-            return refused(QStringLiteral("名前が UTF-8 ではありません。"));
+            return refused(
+                QCoreApplication::translate("pp::KeptAnimation", "名前が UTF-8 ではありません。"));
         }
         for (const QChar c : std::as_const(s)) {
             if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
-                return refused(QStringLiteral("名前に制御文字があります。"));
+                return refused(
+                    QCoreApplication::translate("pp::KeptAnimation", "名前に制御文字があります。"));
             }
         }
         return Status::success();
@@ -122,13 +128,15 @@ Status readRun(Reader& in, KeptRun& run) {
     quint8 kind = 0;
     quint32 length = 0;
     if (!in.u8(kind) || !in.u32(length)) {
-        return refused(QStringLiteral("途中で切れています。"));
+        return refused(QCoreApplication::translate("pp::KeptAnimation", "途中で切れています。"));
     }
     if (kind > quint8(KeptRun::Kind::Picture)) {
-        return refused(QStringLiteral("知らない種類のコマがあります。"));
+        return refused(
+            QCoreApplication::translate("pp::KeptAnimation", "知らない種類のコマがあります。"));
     }
     if (length < 1 || length > kMaxFrames) {
-        return refused(QStringLiteral("コマの長さが範囲外です。"));
+        return refused(
+            QCoreApplication::translate("pp::KeptAnimation", "コマの長さが範囲外です。"));
     }
     run.kind = KeptRun::Kind(kind);
     run.length = int(length);
@@ -141,7 +149,8 @@ Status readRun(Reader& in, KeptRun& run) {
                             : run.kind == KeptRun::Kind::File ? !run.source.isEmpty()
                                                               : isPictureName(run.source);
     if (!sourceFits) {
-        return refused(QStringLiteral("コマのファイル名が正しくありません。"));
+        return refused(QCoreApplication::translate("pp::KeptAnimation",
+                                                   "コマのファイル名が正しくありません。"));
     }
     return Status::success();
 }
@@ -194,10 +203,11 @@ QByteArray writeKeptAnimation(const KeptAnimation& a) {
 
 Result<KeptAnimation> readKeptAnimation(QByteArrayView bytes) {
     if (bytes.size() < kHeaderSize) {
-        return refused(QStringLiteral("途中で切れています。"));
+        return refused(QCoreApplication::translate("pp::KeptAnimation", "途中で切れています。"));
     }
     if (bytes.first(kMagic.size()) != kMagic) {
-        return refused(QStringLiteral("このプログラムのファイルではありません。"));
+        return refused(QCoreApplication::translate("pp::KeptAnimation",
+                                                   "このプログラムのファイルではありません。"));
     }
     Reader header(bytes.sliced(kMagic.size(), kHeaderSize - kMagic.size()));
     quint32 version = 0;
@@ -207,21 +217,23 @@ Result<KeptAnimation> readKeptAnimation(QByteArrayView bytes) {
     header.u32(size);
     header.u32(checksum);
     if (version > kKeptVersion) {
-        return refused(QStringLiteral("新しい版のプログラムのファイルです。"));
+        return refused(QCoreApplication::translate("pp::KeptAnimation",
+                                                   "新しい版のプログラムのファイルです。"));
     }
     if (version == 0) {
-        return refused(QStringLiteral("版が正しくありません。"));
+        return refused(QCoreApplication::translate("pp::KeptAnimation", "版が正しくありません。"));
     }
     const qsizetype payloadSize = bytes.size() - kHeaderSize;
     if (qint64(size) > payloadSize) {
-        return refused(QStringLiteral("途中で切れています。"));
+        return refused(QCoreApplication::translate("pp::KeptAnimation", "途中で切れています。"));
     }
     if (qint64(size) < payloadSize) {
-        return refused(QStringLiteral("余分なデータがあります。"));
+        return refused(
+            QCoreApplication::translate("pp::KeptAnimation", "余分なデータがあります。"));
     }
     const QByteArrayView payload = bytes.sliced(kHeaderSize);
     if (crc32(payload) != checksum) {
-        return refused(QStringLiteral("壊れています。"));
+        return refused(QCoreApplication::translate("pp::KeptAnimation", "壊れています。"));
     }
 
     Reader in(payload);
@@ -230,11 +242,11 @@ Result<KeptAnimation> readKeptAnimation(QByteArrayView bytes) {
     quint8 loop = 0;
     if (!in.u32(count) || !in.u16(countMark) || !in.u16(rate) || !in.u16(rateMark) ||
         !in.u8(loop) || !in.u16(shown) || !in.u32(runCount)) {
-        return refused(QStringLiteral("途中で切れています。"));
+        return refused(QCoreApplication::translate("pp::KeptAnimation", "途中で切れています。"));
     }
     if (count < quint32(kMinFrames) || count > quint32(kMaxFrames) || runCount < 1 ||
         runCount > count) {
-        return refused(QStringLiteral("コマの数が範囲外です。"));
+        return refused(QCoreApplication::translate("pp::KeptAnimation", "コマの数が範囲外です。"));
     }
     KeptAnimation a;
     a.cellCount = int(count);
@@ -246,7 +258,7 @@ Result<KeptAnimation> readKeptAnimation(QByteArrayView bytes) {
     if (!isCountMark(a.countMark) || (a.countMark != -1 && a.countMark != a.cellCount) ||
         rate < 1 || rate > kMaxRate || !isRateMark(a.rateMark) || loop > 1 ||
         shown >= a.cellCount) {
-        return refused(QStringLiteral("数が範囲外です。"));
+        return refused(QCoreApplication::translate("pp::KeptAnimation", "数が範囲外です。"));
     }
     // At most `count` runs, each checked before the next is read.
     a.runs.reserve(qsizetype(runCount));
@@ -258,15 +270,17 @@ Result<KeptAnimation> readKeptAnimation(QByteArrayView bytes) {
         }
         frames += run.length;
         if (frames > a.cellCount) {
-            return refused(QStringLiteral("コマの数が合いません。"));
+            return refused(
+                QCoreApplication::translate("pp::KeptAnimation", "コマの数が合いません。"));
         }
         a.runs.append(std::move(run));
     }
     if (frames != a.cellCount) {
-        return refused(QStringLiteral("コマの数が合いません。"));
+        return refused(QCoreApplication::translate("pp::KeptAnimation", "コマの数が合いません。"));
     }
     if (in.left() != 0) {
-        return refused(QStringLiteral("余分なデータがあります。"));
+        return refused(
+            QCoreApplication::translate("pp::KeptAnimation", "余分なデータがあります。"));
     }
     return a;
 }

@@ -180,8 +180,10 @@ Status LocalPlatform::makeFolder(const QString& path) {
     }
     std::error_code ec;
     if (!std::filesystem::create_directory(fsPath(abs), ec) || ec) {
-        return Error{ErrorCode::FolderFailed, QStringLiteral("フォルダを作れませんでした。"),
-                     native(abs) + u'\n' + explainSystemError(ec ? ec.value() : EEXIST)};
+        return Error{
+            ErrorCode::FolderFailed,
+            QCoreApplication::translate("pp::LocalPlatform", "フォルダを作れませんでした。"),
+            native(abs) + u'\n' + explainSystemError(ec ? ec.value() : EEXIST)};
     }
     return Status::success();
 }
@@ -218,8 +220,10 @@ Status LocalPlatform::makeFolders(const QString& path) {
     std::error_code ec;
     std::filesystem::create_directories(fsPath(abs), ec);
     if (ec) {
-        return Error{ErrorCode::FolderFailed, QStringLiteral("フォルダを作れませんでした。"),
-                     native(abs) + u'\n' + explainSystemError(ec.value())};
+        return Error{
+            ErrorCode::FolderFailed,
+            QCoreApplication::translate("pp::LocalPlatform", "フォルダを作れませんでした。"),
+            native(abs) + u'\n' + explainSystemError(ec.value())};
     }
     return Status::success();
 }
@@ -228,14 +232,16 @@ Status LocalPlatform::renameFile(const QString& from, const QString& to) {
     const QString source = resolvePath(from);
     const QString target = resolvePath(to);
     if (QFileInfo::exists(target)) {
-        return Error{ErrorCode::WriteFailed, QStringLiteral("ファイルがすでにあります。"),
+        return Error{ErrorCode::WriteFailed,
+                     QCoreApplication::translate("pp::LocalPlatform", "ファイルがすでにあります。"),
                      native(target)};
     }
     std::error_code ec;
     std::filesystem::rename(fsPath(source), fsPath(target), ec);
     if (ec) {
         return Error{ErrorCode::WriteFailed,
-                     QStringLiteral("ファイルの名前を変えられませんでした。"),
+                     QCoreApplication::translate("pp::LocalPlatform",
+                                                 "ファイルの名前を変えられませんでした。"),
                      native(source) + u'\n' + explainSystemError(ec.value())};
     }
     return Status::success();
@@ -246,8 +252,10 @@ Status LocalPlatform::removeFile(const QString& path) {
     std::error_code ec;
     std::filesystem::remove(fsPath(abs), ec);
     if (ec) {
-        return Error{ErrorCode::RemoveFailed, QStringLiteral("ファイルを削除できませんでした。"),
-                     native(abs) + u'\n' + explainSystemError(ec.value())};
+        return Error{
+            ErrorCode::RemoveFailed,
+            QCoreApplication::translate("pp::LocalPlatform", "ファイルを削除できませんでした。"),
+            native(abs) + u'\n' + explainSystemError(ec.value())};
     }
     return Status::success();
 }
@@ -284,7 +292,8 @@ Result<QByteArray> LocalPlatform::readFileUpTo(const QString& path, qint64 limit
     const QString abs = resolvePath(path);
     const QFileInfo info(abs);
     if (info.exists() && info.size() > limit) {
-        return Error{ErrorCode::FileUnreadable, QStringLiteral("ファイルが大きすぎます。"),
+        return Error{ErrorCode::FileUnreadable,
+                     QCoreApplication::translate("pp::LocalPlatform", "ファイルが大きすぎます。"),
                      native(abs)};
     }
     return readFile(abs);

@@ -348,7 +348,10 @@ void DrawingSession::writeNow(const QString& path) {
     }
     const QByteArray bytes = encodePng(drawing.picture);
     if (bytes.isEmpty()) {
-        throw Failure(Error{ErrorCode::OutOfMemory, QStringLiteral("メモリが足りません。"), {}});
+        throw Failure(
+            Error{ErrorCode::OutOfMemory,
+                  QCoreApplication::translate("pp::DrawingSession", "メモリが足りません。"),
+                  {}});
     }
     if (const Status written = platform_.writeFile(path, bytes); !written) {
         throw Failure(saveError(written.error(), path));
@@ -474,8 +477,10 @@ void DrawingSession::save(const QString& path) {
         if (result.ok()) {
             const QByteArray bytes = encodePng(picture);
             result = bytes.isEmpty()
-                         ? Status(Error{
-                               ErrorCode::OutOfMemory, QStringLiteral("メモリが足りません。"), {}})
+                         ? Status(Error{ErrorCode::OutOfMemory,
+                                        QCoreApplication::translate("pp::DrawingSession",
+                                                                    "メモリが足りません。"),
+                                        {}})
                          : platform->writeFile(path, bytes);
         }
         // Let go before the answer: the next save writes into it without copying it.

@@ -5,6 +5,8 @@
 
 #include "transactions/drawingsession.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 #include <utility>
 
@@ -44,7 +46,9 @@ QImage DrawingStep::unpack(const Packed& packed) const {
     QImage pixels(rect_.size(), packed.format);
     const qsizetype row = qsizetype(rect_.width()) * 4;
     if (pixels.isNull() || raw.size() != row * rect_.height()) {
-        throw Failure(Error{ErrorCode::OutOfMemory, QStringLiteral("メモリが足りません。"), {}});
+        throw Failure(Error{ErrorCode::OutOfMemory,
+                            QCoreApplication::translate("pp::DrawingStep", "メモリが足りません。"),
+                            {}});
     }
     for (int y = 0; y < rect_.height(); ++y) {
         std::memcpy(pixels.scanLine(y), raw.constData() + y * row, std::size_t(row));

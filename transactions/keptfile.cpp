@@ -92,8 +92,10 @@ Status keepAnimation(Platform& platform, const QString& file, const QString& pic
             buffer.open(QIODevice::WriteOnly);
             QImageWriter writer(&buffer, "png");
             if (!writer.write(it.value())) {
-                return Error{ErrorCode::WriteFailed, QStringLiteral("絵を書き込めませんでした。"),
-                             path};
+                return Error{
+                    ErrorCode::WriteFailed,
+                    QCoreApplication::translate("pp::KeptFile", "絵を書き込めませんでした。"),
+                    path};
             }
             if (Status written = platform.writeFile(path, png); !written) {
                 return written;
