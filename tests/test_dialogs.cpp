@@ -667,7 +667,9 @@ void TestDialogs::paintProgramFoundOnThePathAndStarted() {
     test::clickButton(form, names::howTo::paintButton);
 
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(cwd.file(QStringLiteral("mtpaint.started"))), 10000);
-    QCOMPARE(test::readBytes(cwd.file(QStringLiteral("mtpaint.started"))), QByteArray("\n"));
+    // The shell makes the file before it writes the line into it.
+    QTRY_COMPARE_WITH_TIMEOUT(test::readBytes(cwd.file(QStringLiteral("mtpaint.started"))),
+                              QByteArray("\n"), 5000);
     QTest::qWait(300);
     QVERIFY(!QFile::exists(cwd.file(QStringLiteral("gimp.started"))));
     QVERIFY(!QFile::exists(cwd.file(QStringLiteral("kolourpaint.started"))));
