@@ -23,6 +23,15 @@ namespace pp {
 
 namespace {
 
+// The texts this file shows the user, translated under one context.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::DrawingSession)
+};
+
+}  // namespace
+
+namespace {
+
 // Not translated: the folder's name is the same for every user, as lists written by one are
 // read by another.
 const char* const kFolderName = QT_TRANSLATE_NOOP("pp::DrawingSession", "描いた絵");
@@ -56,6 +65,20 @@ void writeRect(QImage& picture, const QRect& rect, const QImage& pixels) {
         std::memcpy(picture.scanLine(y) + std::size_t(r.left()) * 4,
                     source.constScanLine(y - rect.top()) + std::size_t(r.left() - rect.left()) * 4,
                     std::size_t(r.width()) * 4);
+    }
+}
+
+// Copies the pixels of `rect` from one picture into another, without a copy in between when
+// both have the same size and format (as a drawing's pictures do).
+void copyRect(QImage& to, const QImage& from, const QRect& rect) {
+    if (from.size() != to.size() || from.format() != to.format()) {
+        writeRect(to, rect, from.copy(rect));
+        return;
+    }
+    const QRect r = rect & to.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        std::memcpy(to.scanLine(y) + std::size_t(r.left()) * 4,
+                    from.constScanLine(y) + std::size_t(r.left()) * 4, std::size_t(r.width()) * 4);
     }
 }
 
@@ -196,7 +219,7 @@ QRect DrawingSession::beginStroke(int frame, std::unique_ptr<DrawingTool> tool, 
         // A stroke that never ended leaves nothing behind.
         Drawing& unfinished = open_[stroke_->path];
         const QRect r = stroke_->changed & unfinished.picture.rect();
-        writeRect(unfinished.picture, r, unfinished.settled.copy(r));
+        copyRect(unfinished.picture, unfinished.settled, r);
         stroke_.reset();
     }
     bool copied = false;
@@ -348,10 +371,7 @@ void DrawingSession::writeNow(const QString& path) {
     }
     const QByteArray bytes = encodePng(drawing.picture);
     if (bytes.isEmpty()) {
-        throw Failure(
-            Error{ErrorCode::OutOfMemory,
-                  QCoreApplication::translate("pp::DrawingSession", "メモリが足りません。"),
-                  {}});
+        throw Failure(Error{ErrorCode::OutOfMemory, Texts::tr("メモリが足りません。"), {}});
     }
     if (const Status written = platform_.writeFile(path, bytes); !written) {
         throw Failure(saveError(written.error(), path));
@@ -420,7 +440,7 @@ void DrawingSession::putPixels(const QString& path, const QRect& rect, const QIm
     // Settled where the step changed it (a stroke's pixels are in the picture already).
     if (!rect.isEmpty()) {
         const QRect r = rect & drawing.picture.rect();
-        writeRect(drawing.settled, r, drawing.picture.copy(r));
+        copyRect(drawing.settled, drawing.picture, r);
     }
     drawing.unwritten |= rect.isEmpty() ? drawing.picture.rect() : rect;
     ++drawing.version;
@@ -464,7 +484,7 @@ void DrawingSession::save(const QString& path) {
         drawing.written = drawing.picture.copy();
     } else if (!drawing.unwritten.isEmpty()) {
         const QRect r = drawing.unwritten & drawing.picture.rect();
-        writeRect(drawing.written, r, drawing.picture.copy(r));
+        copyRect(drawing.written, drawing.picture, r);
     }
     drawing.unwritten = QRect();
     Platform* platform = &platform_;
@@ -476,12 +496,10 @@ void DrawingSession::save(const QString& path) {
         }
         if (result.ok()) {
             const QByteArray bytes = encodePng(picture);
-            result = bytes.isEmpty()
-                         ? Status(Error{ErrorCode::OutOfMemory,
-                                        QCoreApplication::translate("pp::DrawingSession",
-                                                                    "メモリが足りません。"),
-                                        {}})
-                         : platform->writeFile(path, bytes);
+            result =
+                bytes.isEmpty()
+                    ? Status(Error{ErrorCode::OutOfMemory, Texts::tr("メモリが足りません。"), {}})
+                    : platform->writeFile(path, bytes);
         }
         // Let go before the answer: the next save writes into it without copying it.
         picture = QImage();
