@@ -23,6 +23,15 @@
 #include <vector>
 
 namespace pp {
+
+namespace {
+
+// The texts this file shows the user, translated under one context.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::GifEncoder)
+};
+
+}  // namespace
 namespace {
 
 struct LiqDeleter {
@@ -328,8 +337,7 @@ Status countColours(const ExportJob& job, QSize frameSize, TaskRunner& workers,
             const QImage sample = colourSample(shown.image, cell, count);
             LiqPtr<liq_image> image = liqImage(attr, sample);
             if (!image || liq_histogram_add_image(histogram, attr, image.get()) != LIQ_OK) {
-                return gifError(
-                    QCoreApplication::translate("pp::GifEncoder", "色を数えられませんでした。"));
+                return gifError(Texts::tr("色を数えられませんでした。"));
             }
             progress.add(1);
         }
@@ -350,7 +358,7 @@ struct Palette {
 Result<Palette> makePalette(liq_attr* attr, LiqPtr<liq_histogram> histogram) {
     liq_result* quantised = nullptr;
     if (liq_histogram_quantize(histogram.get(), attr, &quantised) != LIQ_OK) {
-        return gifError(QCoreApplication::translate("pp::GifEncoder", "色を選べませんでした。"));
+        return gifError(Texts::tr("色を選べませんでした。"));
     }
     Palette palette;
     palette.result.reset(quantised);
@@ -407,8 +415,7 @@ public:
             mapped.length = length;
             mapped.rect = rect;
             if (!remapper->remap(frame, rect, mapped.patch)) {
-                return gifError(QCoreApplication::translate("pp::GifEncoder",
-                                                            "色を割り当てられませんでした。"));
+                return gifError(Texts::tr("色を割り当てられませんでした。"));
             }
             return mapped;
         });
@@ -457,8 +464,7 @@ public:
     Status begin(QSize frameSize, bool loop) {
         GifFileType* gif = file_.get();
         if (gif == nullptr || palette_.colourMap == nullptr) {
-            return gifError(
-                QCoreApplication::translate("pp::GifEncoder", "GIF ファイルを作れませんでした。"));
+            return gifError(Texts::tr("GIF ファイルを作れませんでした。"));
         }
         EGifSetGifVersion(gif, true);
         if (EGifPutScreenDesc(gif, frameSize.width(), frameSize.height(), 8, 0,

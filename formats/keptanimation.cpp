@@ -14,6 +14,15 @@ namespace pp::formats {
 
 namespace {
 
+// The texts this file shows the user, translated under one context.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::KeptAnimation)
+};
+
+}  // namespace
+
+namespace {
+
 constexpr QByteArrayView kMagic("PPKEPT\r\n");
 constexpr qsizetype kHeaderSize = 8 + 4 + 4 + 4;
 constexpr int kMaxFrames = 500;
@@ -21,10 +30,7 @@ constexpr int kMinFrames = 2;
 constexpr int kMaxRate = 1000;
 
 Error refused(const QString& why) {
-    return Error{
-        ErrorCode::BadListFile,
-        QCoreApplication::translate("pp::KeptAnimation", "前回のアニメのファイルが読めません。"),
-        why};
+    return Error{ErrorCode::BadListFile, Texts::tr("前回のアニメのファイルが読めません。"), why};
 }
 
 class Writer {
@@ -81,24 +87,21 @@ public:
     Status text(QString& s) {
         quint32 size = 0;
         if (!u32(size)) {
-            return refused(
-                QCoreApplication::translate("pp::KeptAnimation", "途中で切れています。"));
+            return refused(Texts::tr("途中で切れています。"));
         }
         if (size > kKeptStringLimit || size > quint32(left())) {
-            return refused(QCoreApplication::translate("pp::KeptAnimation", "名前が長すぎます。"));
+            return refused(Texts::tr("名前が長すぎます。"));
         }
         const QByteArrayView utf8 = bytes_.sliced(pos_, size);
         pos_ += size;
         QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         s = decode(utf8);
         if (decode.hasError()) {
-            return refused(
-                QCoreApplication::translate("pp::KeptAnimation", "名前が UTF-8 ではありません。"));
+            return refused(Texts::tr("名前が UTF-8 ではありません。"));
         }
         for (const QChar c : std::as_const(s)) {
             if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
-                return refused(
-                    QCoreApplication::translate("pp::KeptAnimation", "名前に制御文字があります。"));
+                return refused(Texts::tr("名前に制御文字があります。"));
             }
         }
         return Status::success();
@@ -128,15 +131,13 @@ Status readRun(Reader& in, KeptRun& run) {
     quint8 kind = 0;
     quint32 length = 0;
     if (!in.u8(kind) || !in.u32(length)) {
-        return refused(QCoreApplication::translate("pp::KeptAnimation", "途中で切れています。"));
+        return refused(Texts::tr("途中で切れています。"));
     }
     if (kind > quint8(KeptRun::Kind::Picture)) {
-        return refused(
-            QCoreApplication::translate("pp::KeptAnimation", "知らない種類のコマがあります。"));
+        return refused(Texts::tr("知らない種類のコマがあります。"));
     }
     if (length < 1 || length > kMaxFrames) {
-        return refused(
-            QCoreApplication::translate("pp::KeptAnimation", "コマの長さが範囲外です。"));
+        return refused(Texts::tr("コマの長さが範囲外です。"));
     }
     run.kind = KeptRun::Kind(kind);
     run.length = int(length);
@@ -149,8 +150,7 @@ Status readRun(Reader& in, KeptRun& run) {
                             : run.kind == KeptRun::Kind::File ? !run.source.isEmpty()
                                                               : isPictureName(run.source);
     if (!sourceFits) {
-        return refused(QCoreApplication::translate("pp::KeptAnimation",
-                                                   "コマのファイル名が正しくありません。"));
+        return refused(Texts::tr("コマのファイル名が正しくありません。"));
     }
     return Status::success();
 }
@@ -203,11 +203,10 @@ QByteArray writeKeptAnimation(const KeptAnimation& a) {
 
 Result<KeptAnimation> readKeptAnimation(QByteArrayView bytes) {
     if (bytes.size() < kHeaderSize) {
-        return refused(QCoreApplication::translate("pp::KeptAnimation", "途中で切れています。"));
+        return refused(Texts::tr("途中で切れています。"));
     }
     if (bytes.first(kMagic.size()) != kMagic) {
-        return refused(QCoreApplication::translate("pp::KeptAnimation",
-                                                   "このプログラムのファイルではありません。"));
+        return refused(Texts::tr("このプログラムのファイルではありません。"));
     }
     Reader header(bytes.sliced(kMagic.size(), kHeaderSize - kMagic.size()));
     quint32 version = 0;
@@ -217,23 +216,21 @@ Result<KeptAnimation> readKeptAnimation(QByteArrayView bytes) {
     header.u32(size);
     header.u32(checksum);
     if (version > kKeptVersion) {
-        return refused(QCoreApplication::translate("pp::KeptAnimation",
-                                                   "新しい版のプログラムのファイルです。"));
+        return refused(Texts::tr("新しい版のプログラムのファイルです。"));
     }
     if (version == 0) {
-        return refused(QCoreApplication::translate("pp::KeptAnimation", "版が正しくありません。"));
+        return refused(Texts::tr("版が正しくありません。"));
     }
     const qsizetype payloadSize = bytes.size() - kHeaderSize;
     if (qint64(size) > payloadSize) {
-        return refused(QCoreApplication::translate("pp::KeptAnimation", "途中で切れています。"));
+        return refused(Texts::tr("途中で切れています。"));
     }
     if (qint64(size) < payloadSize) {
-        return refused(
-            QCoreApplication::translate("pp::KeptAnimation", "余分なデータがあります。"));
+        return refused(Texts::tr("余分なデータがあります。"));
     }
     const QByteArrayView payload = bytes.sliced(kHeaderSize);
     if (crc32(payload) != checksum) {
-        return refused(QCoreApplication::translate("pp::KeptAnimation", "壊れています。"));
+        return refused(Texts::tr("壊れています。"));
     }
 
     Reader in(payload);
@@ -242,11 +239,11 @@ Result<KeptAnimation> readKeptAnimation(QByteArrayView bytes) {
     quint8 loop = 0;
     if (!in.u32(count) || !in.u16(countMark) || !in.u16(rate) || !in.u16(rateMark) ||
         !in.u8(loop) || !in.u16(shown) || !in.u32(runCount)) {
-        return refused(QCoreApplication::translate("pp::KeptAnimation", "途中で切れています。"));
+        return refused(Texts::tr("途中で切れています。"));
     }
     if (count < quint32(kMinFrames) || count > quint32(kMaxFrames) || runCount < 1 ||
         runCount > count) {
-        return refused(QCoreApplication::translate("pp::KeptAnimation", "コマの数が範囲外です。"));
+        return refused(Texts::tr("コマの数が範囲外です。"));
     }
     KeptAnimation a;
     a.cellCount = int(count);
@@ -258,7 +255,7 @@ Result<KeptAnimation> readKeptAnimation(QByteArrayView bytes) {
     if (!isCountMark(a.countMark) || (a.countMark != -1 && a.countMark != a.cellCount) ||
         rate < 1 || rate > kMaxRate || !isRateMark(a.rateMark) || loop > 1 ||
         shown >= a.cellCount) {
-        return refused(QCoreApplication::translate("pp::KeptAnimation", "数が範囲外です。"));
+        return refused(Texts::tr("数が範囲外です。"));
     }
     // At most `count` runs, each checked before the next is read.
     a.runs.reserve(qsizetype(runCount));
@@ -270,17 +267,15 @@ Result<KeptAnimation> readKeptAnimation(QByteArrayView bytes) {
         }
         frames += run.length;
         if (frames > a.cellCount) {
-            return refused(
-                QCoreApplication::translate("pp::KeptAnimation", "コマの数が合いません。"));
+            return refused(Texts::tr("コマの数が合いません。"));
         }
         a.runs.append(std::move(run));
     }
     if (frames != a.cellCount) {
-        return refused(QCoreApplication::translate("pp::KeptAnimation", "コマの数が合いません。"));
+        return refused(Texts::tr("コマの数が合いません。"));
     }
     if (in.left() != 0) {
-        return refused(
-            QCoreApplication::translate("pp::KeptAnimation", "余分なデータがあります。"));
+        return refused(Texts::tr("余分なデータがあります。"));
     }
     return a;
 }

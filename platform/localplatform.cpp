@@ -37,6 +37,15 @@ namespace pp {
 
 namespace {
 
+// The texts this file shows the user, translated under one context.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::LocalPlatform)
+};
+
+}  // namespace
+
+namespace {
+
 QString native(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
@@ -180,10 +189,8 @@ Status LocalPlatform::makeFolder(const QString& path) {
     }
     std::error_code ec;
     if (!std::filesystem::create_directory(fsPath(abs), ec) || ec) {
-        return Error{
-            ErrorCode::FolderFailed,
-            QCoreApplication::translate("pp::LocalPlatform", "フォルダを作れませんでした。"),
-            native(abs) + u'\n' + explainSystemError(ec ? ec.value() : EEXIST)};
+        return Error{ErrorCode::FolderFailed, Texts::tr("フォルダを作れませんでした。"),
+                     native(abs) + u'\n' + explainSystemError(ec ? ec.value() : EEXIST)};
     }
     return Status::success();
 }
@@ -220,10 +227,8 @@ Status LocalPlatform::makeFolders(const QString& path) {
     std::error_code ec;
     std::filesystem::create_directories(fsPath(abs), ec);
     if (ec) {
-        return Error{
-            ErrorCode::FolderFailed,
-            QCoreApplication::translate("pp::LocalPlatform", "フォルダを作れませんでした。"),
-            native(abs) + u'\n' + explainSystemError(ec.value())};
+        return Error{ErrorCode::FolderFailed, Texts::tr("フォルダを作れませんでした。"),
+                     native(abs) + u'\n' + explainSystemError(ec.value())};
     }
     return Status::success();
 }
@@ -232,16 +237,13 @@ Status LocalPlatform::renameFile(const QString& from, const QString& to) {
     const QString source = resolvePath(from);
     const QString target = resolvePath(to);
     if (QFileInfo::exists(target)) {
-        return Error{ErrorCode::WriteFailed,
-                     QCoreApplication::translate("pp::LocalPlatform", "ファイルがすでにあります。"),
+        return Error{ErrorCode::WriteFailed, Texts::tr("ファイルがすでにあります。"),
                      native(target)};
     }
     std::error_code ec;
     std::filesystem::rename(fsPath(source), fsPath(target), ec);
     if (ec) {
-        return Error{ErrorCode::WriteFailed,
-                     QCoreApplication::translate("pp::LocalPlatform",
-                                                 "ファイルの名前を変えられませんでした。"),
+        return Error{ErrorCode::WriteFailed, Texts::tr("ファイルの名前を変えられませんでした。"),
                      native(source) + u'\n' + explainSystemError(ec.value())};
     }
     return Status::success();
@@ -252,10 +254,8 @@ Status LocalPlatform::removeFile(const QString& path) {
     std::error_code ec;
     std::filesystem::remove(fsPath(abs), ec);
     if (ec) {
-        return Error{
-            ErrorCode::RemoveFailed,
-            QCoreApplication::translate("pp::LocalPlatform", "ファイルを削除できませんでした。"),
-            native(abs) + u'\n' + explainSystemError(ec.value())};
+        return Error{ErrorCode::RemoveFailed, Texts::tr("ファイルを削除できませんでした。"),
+                     native(abs) + u'\n' + explainSystemError(ec.value())};
     }
     return Status::success();
 }
@@ -292,9 +292,7 @@ Result<QByteArray> LocalPlatform::readFileUpTo(const QString& path, qint64 limit
     const QString abs = resolvePath(path);
     const QFileInfo info(abs);
     if (info.exists() && info.size() > limit) {
-        return Error{ErrorCode::FileUnreadable,
-                     QCoreApplication::translate("pp::LocalPlatform", "ファイルが大きすぎます。"),
-                     native(abs)};
+        return Error{ErrorCode::FileUnreadable, Texts::tr("ファイルが大きすぎます。"), native(abs)};
     }
     return readFile(abs);
 }

@@ -12,6 +12,15 @@
 
 namespace pp {
 
+namespace {
+
+// The texts this file shows the user, translated under one context.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::DrawingStep)
+};
+
+}  // namespace
+
 DrawingStep::DrawingStep(AnimationState& state, DrawingSession& session, const QString& name,
                          const AnimationData& before, AnimationData after, QString path, QRect rect,
                          const QImage& beforePixels, const QImage& afterPixels)
@@ -46,9 +55,7 @@ QImage DrawingStep::unpack(const Packed& packed) const {
     QImage pixels(rect_.size(), packed.format);
     const qsizetype row = qsizetype(rect_.width()) * 4;
     if (pixels.isNull() || raw.size() != row * rect_.height()) {
-        throw Failure(Error{ErrorCode::OutOfMemory,
-                            QCoreApplication::translate("pp::DrawingStep", "メモリが足りません。"),
-                            {}});
+        throw Failure(Error{ErrorCode::OutOfMemory, Texts::tr("メモリが足りません。"), {}});
     }
     for (int y = 0; y < rect_.height(); ++y) {
         std::memcpy(pixels.scanLine(y), raw.constData() + y * row, std::size_t(row));

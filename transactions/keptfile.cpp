@@ -15,6 +15,15 @@ namespace pp {
 
 namespace {
 
+// The texts this file shows the user, translated under one context.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::KeptFile)
+};
+
+}  // namespace
+
+namespace {
+
 using formats::KeptRun;
 
 QString pictureName(const QImage& picture) {
@@ -92,10 +101,7 @@ Status keepAnimation(Platform& platform, const QString& file, const QString& pic
             buffer.open(QIODevice::WriteOnly);
             QImageWriter writer(&buffer, "png");
             if (!writer.write(it.value())) {
-                return Error{
-                    ErrorCode::WriteFailed,
-                    QCoreApplication::translate("pp::KeptFile", "絵を書き込めませんでした。"),
-                    path};
+                return Error{ErrorCode::WriteFailed, Texts::tr("絵を書き込めませんでした。"), path};
             }
             if (Status written = platform.writeFile(path, png); !written) {
                 return written;
@@ -170,11 +176,9 @@ QString goneFilesMessage(const QStringList& gone) {
         lines << QDir::toNativeSeparators(gone.at(i));
     }
     if (gone.size() > kMostNames) {
-        lines << QCoreApplication::translate("pp::Restore", "ほか %1 個")
-                     .arg(gone.size() - kMostNames);
+        lines << Texts::tr("ほか %1 個").arg(gone.size() - kMostNames);
     }
-    return QCoreApplication::translate(
-               "pp::Restore", "見つからないファイルがあります。そのコマは空のまま開きました。") +
+    return Texts::tr("見つからないファイルがあります。そのコマは空のまま開きました。") +
            QStringLiteral("\n\n") + lines.join(u'\n');
 }
 

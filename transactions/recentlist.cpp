@@ -16,6 +16,15 @@ namespace pp {
 
 namespace {
 
+// The texts this file shows the user, translated under one context.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::RecentList)
+};
+
+}  // namespace
+
+namespace {
+
 const QString kKey = QStringLiteral("recent/animations");
 const QStringList kKinds = {QStringLiteral("favourites"), QStringLiteral("package"),
                             QStringLiteral("pictures"), QStringLiteral("folder")};
@@ -38,9 +47,7 @@ QString RecentEntry::name() const {
         case Kind::Pictures:
             break;
     }
-    return QCoreApplication::translate("pp::RecentList", "%1 (%2枚)")
-        .arg(folderName(first))
-        .arg(paths.size());
+    return Texts::tr("%1 (%2枚)").arg(folderName(first)).arg(paths.size());
 }
 
 RecentList::RecentList(Platform& platform) : platform_(platform) {
@@ -101,9 +108,7 @@ Status RecentList::reopen(AnimationState& state, const RecentEntry& entry) {
         if (!platform_.exists(path)) {
             remove(entry);
             return Error{ErrorCode::FileMissing,
-                         QCoreApplication::translate("pp::RecentList",
-                                                     "「%1」は見つからないため開けません。")
-                             .arg(entry.name()),
+                         Texts::tr("「%1」は見つからないため開けません。").arg(entry.name()),
                          QDir::toNativeSeparators(path)};
         }
     }
