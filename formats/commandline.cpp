@@ -11,7 +11,9 @@ namespace pp::formats {
 namespace {
 
 // The texts of the help and of a usage error, translated under one context. The toolkit's own
-// (the usage line, --help and --version, its errors) come with its translation.
+// (the usage line, --help and --version, its errors) come with its translation. The toolkit
+// lines the help up and wraps it counting characters, not columns: a translation in wide
+// characters breaks its lines itself.
 class Texts {
     Q_DECLARE_TR_FUNCTIONS(pp::CommandLine)
 };
@@ -64,7 +66,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                   "rate."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    //: The name of the arguments in the help, in capitals as a placeholder.
+    //: The arguments' name in the help, a placeholder in capitals. Wide characters here push
+    //: its description out of line, as the help counts characters.
     parser.addPositionalArgument(Texts::tr("FILE|FOLDER"),
                                  Texts::tr("Pictures (BMP, GIF, JPEG, PNG), folders of "
                                            "pictures, or one package list file."),
@@ -75,7 +78,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         Texts::tr("Writes the pictures named into OUT and ends, without a window: an animated "
                   "GIF (.gif), WebP (.webp) or PNG (.png), or an MP4 (.mp4) or WebM (.webm) "
                   "video, by OUT's extension."),
-        //: The value of --export in the help: the file written. Its description names it.
+        //: The value of --export in the help, the file written; its description names it. Wide
+        //: characters here push its description out of line, as the help counts characters.
         Texts::tr("OUT"));
     const QCommandLineOption rateOption(
         QStringLiteral("rate"),
