@@ -158,7 +158,8 @@ fi
 # itself, so checks running side by side do not collide), the window looked for by caption.
 need Xvfb
 need xdotool
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+need xprop
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 1 100); do
@@ -174,15 +175,20 @@ asan_options="${ASAN_OPTIONS:-}"
 [ -n "$asan_options" ] && asan_options="$asan_options:strict_string_checks=0"
 # The caption is the desktop entry's name in the language the desktop asks for: the translation
 # is found from where the program is installed. Preferences and kept animations go to folders
-# of the check's own, so a language chosen by the user does not decide.
+# of the check's own, so a language chosen by the user does not decide. The caption is read as
+# a window manager reads it (_NET_WM_NAME, UTF-8): the legacy name drops what the locale cannot
+# encode, a Japanese application name beside an English caption for one.
 shows_main_window() {
-    local lang="$1" caption="$2" program rc=3
+    local lang="$1" caption="$2" program window captions rc=3
     (cd "$work/elsewhere" && exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$lang" \
         XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
         ASAN_OPTIONS="$asan_options" QT_QPA_PLATFORM=xcb "$prefix/bin/parapara") &
     program=$!
     for _ in $(seq 1 150); do
-        if xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1; then
+        captions="$(for window in $(xdotool search --onlyvisible --pid "$program" 2>/dev/null); do
+            LC_ALL=C.UTF-8 xprop -id "$window" -notype _NET_WM_NAME || true
+        done)"
+        if grep -qxF "_NET_WM_NAME = \"$caption\"" <<<"$captions"; then
             rc=0
             break
         fi
