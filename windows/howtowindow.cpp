@@ -58,12 +58,12 @@ HowToWindow::HowToWindow(AppContext& context)
 void HowToWindow::retranslate() {
     setWindowTitle(tr("How to play"));
     // One sentence in three parts: the button sits between two labels.
-    //: Before the button "a paint program"; a very small box.
-    firstWords_->setText(tr("First,"));
-    //: A button between "First," and "to draw your cells' pictures."; it starts a paint program.
+    //: Before the button "a paint program", in a box for about five letters.
+    firstWords_->setText(tr("Use"));
+    //: A button between "Use" and "to draw your pictures first."; it starts a paint program.
     paintButton_->setText(tr("a paint program"));
     //: After the button "a paint program".
-    drawWords_->setText(tr("to draw your cells' pictures."));
+    drawWords_->setText(tr("to draw your pictures first."));
     //: Drawn line by line at a fixed pitch: keep the nine lines (blank every other one), each no
     //: wider than the window. "Load cells" is the menu item, "Start" the main window's button.
     steps_->setText(
