@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The parapara authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "animation/animationstate.h"
 #include "platform/language.h"
 #include "tests/support/testenv.h"
 #include "transactions/languages.h"
+#include "windows/animationsaver.h"
+#include "windows/mainwindow.h"
 #include "windows/secondarywindows.h"
 
 #include <QAbstractButton>
@@ -11,6 +14,9 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -73,6 +79,7 @@ class TestLanguageWindows : public QObject {
 private Q_SLOTS:
     void windowFollowsTheLanguage_data();
     void windowFollowsTheLanguage();
+    void saveProgressFollowsTheLanguage();
 };
 
 void TestLanguageWindows::windowFollowsTheLanguage_data() {
@@ -113,6 +120,48 @@ void TestLanguageWindows::windowFollowsTheLanguage() {
     chooseLanguage(fx, LanguageChoice::Japanese);
     QCOMPARE(shownTexts(window), japanese);
     QCOMPARE(window->font(), font);
+}
+
+// The progress dialog of a save is made before it shows and blocks the menus: a switch meanwhile
+// reaches it too.
+void TestLanguageWindows::saveProgressFollowsTheLanguage() {
+    test::AppFixture fx;
+    AnimationState& state = fx.state();
+    state.chooseCustomCount(2);
+    for (int i = 0; i < 2; ++i) {
+        const QString path = test::writePicture(fx.cwd.file(QStringLiteral("c%1.bmp").arg(i)),
+                                                i == 0 ? Qt::red : Qt::blue);
+        state.setPicture(i, fx.platform.loadPicture(path, state.pictureTarget()).take(), path);
+    }
+    state.setLoadedCount(2);
+    const QString file = fx.cwd.file(QStringLiteral("anime.gif"));
+    fx.platform.answerSaveDialog = [file](const SaveFileRequest&) {
+        return SaveFileAnswer{file, {}};
+    };
+    auto* saver = fx.mainWindow().findChild<AnimationSaver*>();
+    QVERIFY(saver);
+    QSignalSpy ended(saver, &AnimationSaver::finished);
+    test::chooseMenu(fx, QStringLiteral("m34"));
+    QVERIFY(saver->isSaving());
+    // Its end waits for the event loop, which only the language's events are let through to.
+    auto* progress = fx.mainWindow().findChild<QProgressDialog*>(QStringLiteral("exportProgress"));
+    QVERIFY(progress);
+    const auto texts = [progress] {
+        auto* cancel = progress->findChild<QPushButton*>();
+        return QStringList{progress->windowTitle(), progress->labelText(),
+                           cancel ? cancel->text() : QString()};
+    };
+    const QStringList japanese = texts();
+    QVERIFY2(hasJapanese(japanese.join(u'\n')), qPrintable(japanese.join(u'\n')));
+
+    chooseLanguage(fx, LanguageChoice::English);
+    const QStringList english = texts();
+    QVERIFY2(!hasJapanese(english.join(u'\n')), qPrintable(english.join(u'\n')));
+    QVERIFY(!english.contains(QString()));
+
+    chooseLanguage(fx, LanguageChoice::Japanese);
+    QCOMPARE(texts(), japanese);
+    QVERIFY(ended.wait(30000));
 }
 
 QTEST_MAIN(TestLanguageWindows)

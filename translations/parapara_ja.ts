@@ -845,17 +845,17 @@ Please choose another folder name.</source>
 <context>
     <name>pp::PackageLoadWindow</name>
     <message>
-        <source>Load converted file</source>
-        <extracomment>Loads a package made with &quot;Convert&quot;; also its undo step: Undo: Load converted file.</extracomment>
-        <translation>コンバートファイルのロード</translation>
-    </message>
-    <message>
         <source>Load</source>
         <translation>読み出し</translation>
     </message>
     <message>
         <source>Please choose a file.</source>
         <translation>ファイルを選んでください</translation>
+    </message>
+    <message>
+        <source>Load a package</source>
+        <extracomment>Loads a package made with &quot;Convert&quot;; also its undo step: Undo: Load a package.</extracomment>
+        <translation>コンバートファイルのロード</translation>
     </message>
 </context>
 <context>

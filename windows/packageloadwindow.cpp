@@ -44,8 +44,8 @@ PackageLoadWindow::PackageLoadWindow(AppContext& context)
 }
 
 void PackageLoadWindow::retranslate() {
-    //: Loads a package made with "Convert"; also its undo step: Undo: Load converted file.
-    setWindowTitle(tr("Load converted file"));
+    //: Loads a package made with "Convert"; also its undo step: Undo: Load a package.
+    setWindowTitle(tr("Load a package"));
     loadButton_->setText(tr("Load"));
 }
 
@@ -66,7 +66,7 @@ void PackageLoadWindow::initialise() {
 }
 
 void PackageLoadWindow::loadChosenPackage() {
-    context_.guard.recordStep(tr("Load converted file"));
+    context_.guard.recordStep(tr("Load a package"));
     const QListWidgetItem* selected = packageList_->currentItem();
     if (!selected || !selected->isSelected()) {
         context_.platform.showMessage(tr("Please choose a file."), HandlerGuard::messageTitle());
