@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <vector>
+
 class QAction;
 class QMenu;
 class QWidget;
@@ -32,6 +34,8 @@ public:
 
     // Fills the 「編集」 menu; the edits of the strip are offered only while it is shown.
     void addItems(QMenu* menu);
+    // Sets the captions of the items again, in the language of the moment.
+    void retranslate();
     void setStripShown(bool shown);
 
     // Gives `window` the keys that step through the frames wherever its focus is: ←, →,
@@ -45,10 +49,14 @@ public:
     void showLastFrame();
 
 private:
-    QAction* addItem(QMenu* menu, const QString& name, const QString& caption,
+    // An item captioned with the untranslated `caption` (marked with QT_TR_NOOP).
+    QAction* addItem(QMenu* menu, const QString& name, const char* caption,
                      const QKeySequence& keys, void (AnimationEditor::*handler)());
     QAction* addItem(QMenu* menu, QAction* item, const QString& name, const QKeySequence& keys,
                      void (AnimationEditor::*handler)());
+    // The undo and redo items, with their names, keys and handlers, not yet in a menu.
+    QAction* makeUndoItem(QMenu* menu);
+    QAction* makeRedoItem(QMenu* menu);
     void updateItems();
 
     // The handlers of the items.
@@ -90,6 +98,16 @@ private:
     QList<QAction*> selectionItems_;  // need chosen items
     QAction* pasteItem_ = nullptr;
     QAction* insertItem_ = nullptr;
+    QMenu* menu_ = nullptr;
+    QAction* undoItem_ = nullptr;
+    QAction* redoItem_ = nullptr;
+    // A caption in the language the undo and redo items were made in.
+    QString historyItemsLanguage_;
+    struct Caption {
+        QAction* item;
+        const char* source;
+    };
+    std::vector<Caption> captions_;
 };
 
 }  // namespace pp

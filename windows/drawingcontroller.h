@@ -48,6 +48,9 @@ public:
     std::vector<MenuRow> menuRows();
     // Takes the items the table made, and makes the tool bar of `window` from them.
     void addToolBar(QMainWindow& window, const QHash<QString, QAction*>& made);
+    // Sets the texts of the tool bar again, in the language of the moment; the menu's are the
+    // window's.
+    void retranslate();
 
     bool drawingOn() const { return on_; }
     void setDrawingOn(bool on);
@@ -109,6 +112,8 @@ private:
     ChoiceGroup* widthItems_ = nullptr;
     QActionGroup* swatches_ = nullptr;
     QToolBar* toolBar_ = nullptr;
+    QAction* backItem_ = nullptr;
+    QAction* onItem_ = nullptr;
 };
 
 }  // namespace pp

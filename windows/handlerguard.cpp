@@ -5,7 +5,27 @@
 
 #include "transactions/history.h"
 
+#include <QCoreApplication>
+
 namespace pp {
+
+namespace {
+
+// The texts this file shows the user, translated under one context.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::HandlerGuard)
+};
+
+}  // namespace
+
+QString HandlerGuard::messageTitle() {
+    //: The title of every error message.
+    return Texts::tr("Error");
+}
+
+Error HandlerGuard::outOfMemory() {
+    return Error{ErrorCode::OutOfMemory, Texts::tr("Not enough memory."), {}};
+}
 
 QString HandlerGuard::messageText(const Error& error) {
     return error.detail.isEmpty() ? error.message : error.message + u'\n' + error.detail;

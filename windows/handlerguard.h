@@ -52,7 +52,7 @@ public:
             fail(before, failure.error());
         } catch (const std::bad_alloc&) {
             --depth_;
-            fail(before, Error{ErrorCode::OutOfMemory, QStringLiteral("メモリが足りません。"), {}});
+            fail(before, outOfMemory());
         }
     }
 
@@ -60,9 +60,10 @@ public:
     void showError(const Error& error);
     // The text of the message box for an error.
     static QString messageText(const Error& error);
-    static QString messageTitle() { return QStringLiteral("エラー"); }
+    static QString messageTitle();
 
 private:
+    static Error outOfMemory();
     void fail(const AnimationData& before, const Error& error);
     void record(const AnimationData& before);
 
