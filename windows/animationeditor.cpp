@@ -72,12 +72,8 @@ QAction* AnimationEditor::makeRedoItem(QMenu* menu) {
 }
 
 void AnimationEditor::addItems(QMenu* menu) {
-    menu_ = menu;
-    historyItemsLanguage_ = tr("Cut");
     // The history keeps their captions and availability.
-    undoItem_ = makeUndoItem(menu);
-    redoItem_ = makeRedoItem(menu);
-    menu->addActions({undoItem_, redoItem_});
+    menu->addActions({makeUndoItem(menu), makeRedoItem(menu)});
     menu->addSeparator();
     QAction* cutItem = addItem(menu, QStringLiteral("actionCut"), QT_TR_NOOP("Cut"),
                                QKeySequence(Qt::CTRL | Qt::Key_X), &AnimationEditor::cut);
@@ -115,23 +111,6 @@ void AnimationEditor::retranslate() {
     for (const Caption& caption : captions_) {
         caption.item->setText(tr(caption.source));
     }
-    // Made again only when the language changed: making them sends the windows a change of
-    // language of their own.
-    const QString language = tr("Cut");
-    if (menu_ == nullptr || language == historyItemsLanguage_) {
-        return;
-    }
-    historyItemsLanguage_ = language;
-    // The history's items take the pattern of their captions when they are made: new ones, in
-    // the same places, speak the new language.
-    QAction* undo = makeUndoItem(menu_);
-    QAction* redo = makeRedoItem(menu_);
-    menu_->insertAction(undoItem_, undo);
-    menu_->insertAction(redoItem_, redo);
-    delete undoItem_;
-    delete redoItem_;
-    undoItem_ = undo;
-    redoItem_ = redo;
 }
 
 void AnimationEditor::setStripShown(bool shown) {

@@ -54,7 +54,7 @@ private:
                      const QKeySequence& keys, void (AnimationEditor::*handler)());
     QAction* addItem(QMenu* menu, QAction* item, const QString& name, const QKeySequence& keys,
                      void (AnimationEditor::*handler)());
-    // The undo and redo items, with their names, keys and handlers, not yet in a menu.
+    // The undo and redo items, with their names, keys and handlers.
     QAction* makeUndoItem(QMenu* menu);
     QAction* makeRedoItem(QMenu* menu);
     void updateItems();
@@ -98,11 +98,6 @@ private:
     QList<QAction*> selectionItems_;  // need chosen items
     QAction* pasteItem_ = nullptr;
     QAction* insertItem_ = nullptr;
-    QMenu* menu_ = nullptr;
-    QAction* undoItem_ = nullptr;
-    QAction* redoItem_ = nullptr;
-    // A caption in the language the undo and redo items were made in.
-    QString historyItemsLanguage_;
     struct Caption {
         QAction* item;
         const char* source;

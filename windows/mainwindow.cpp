@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "transactions/keeper.h"
 #include "transactions/keptfile.h"
+#include "transactions/languages.h"
 #include "transactions/openfiles.h"
 #include "transactions/pickload.h"
 #include "transactions/recentlist.h"
@@ -86,6 +87,10 @@ const QString zoomItems[] = {QStringLiteral("actionZoomFit"), QStringLiteral("ac
 const QString fullScreenItem = QStringLiteral("actionFullScreen");
 const QString keepAspectItem = QStringLiteral("actionKeepAspect");
 const QString lightTableItem = QStringLiteral("actionLightTable");
+const QString languageMenu = QStringLiteral("menuLanguage");
+const QString languageItems[] = {QStringLiteral("actionLanguageAutomatic"),
+                                 QStringLiteral("actionLanguageJapanese"),
+                                 QStringLiteral("actionLanguageEnglish")};
 }  // namespace names
 
 // The picture area as the window was designed, border included.
@@ -144,6 +149,8 @@ MainWindow::MainWindow(AppContext& context) : context_(context), playback_(conte
     addWindowKeys();
     retranslate();
 
+    connect(context_.languages, &Languages::choiceChanged, languageItems_,
+            [this](LanguageChoice choice) { languageItems_->show(int(choice)); });
     const AnimationState& state = context_.state;
     connect(&state, &AnimationState::cellCountChanged, countLabel_, &NumberLabel::showNumber);
     connect(&state, &AnimationState::countMarkChanged, countItems_, &ChoiceGroup::show);
@@ -240,10 +247,15 @@ void MainWindow::buildMenus() {
     countItems_ = new ChoiceGroup([&state] { return state.data().countMark; }, this);
     rateItems_ = new ChoiceGroup([&state] { return state.data().rateMark; }, this);
     zoomItems_ = new ChoiceGroup([this] { return views_->zoom(); }, this);
+    Languages& languages = *context_.languages;
+    languageItems_ = new ChoiceGroup([&languages] { return int(languages.choice()); }, this);
     // The handlers of the choices: each item's value given to the one of its group.
     const auto count = [this](int value) { return [this, value] { chooseCountPreset(value); }; };
     const auto rate = [this](int value) { return [this, value] { chooseRate(value); }; };
     const auto zoom = [this](int value) { return [this, value] { views_->setZoom(value); }; };
+    const auto language = [&languages](LanguageChoice choice) {
+        return [&languages, choice] { languages.setChoice(choice); };
+    };
     // A handler of this window.
     const auto call = [this](auto handler) { return [this, handler] { (this->*handler)(); }; };
     ViewModes& views = *views_;
@@ -335,8 +347,22 @@ void MainWindow::buildMenus() {
             1, lightTableItem, QT_TR_NOOP("Light table"),
             [&views] { views.setLightTable(!views.lightTable()); },
             [&views] { return views.lightTable(); }),
+        MenuRow::separator(1),
+        MenuRow::menu(1, languageMenu, QT_TR_NOOP("Language")),
+        //: Follows the desktop's language.
+        MenuRow::choice(2, languageItems[0], QT_TR_NOOP("Automatic"),
+                        language(LanguageChoice::Automatic), languageItems_,
+                        int(LanguageChoice::Automatic)),
     };
     setMenuContext(rows, staticMetaObject.className());
+    // The last two of 「表示」→「言語」: each language under its own name, the same in every
+    // language, so that a user who cannot read the one shown finds their own.
+    rows.push_back(MenuRow::choice(2, languageItems[1], "日本語",
+                                   language(LanguageChoice::Japanese), languageItems_,
+                                   int(LanguageChoice::Japanese)));
+    rows.push_back(MenuRow::choice(2, languageItems[2], "English",
+                                   language(LanguageChoice::English), languageItems_,
+                                   int(LanguageChoice::English)));
     for (MenuRow& row : drawing_->menuRows()) {
         rows.push_back(std::move(row));
     }
@@ -416,6 +442,7 @@ void MainWindow::initialise() {
     countItems_->show(d.countMark);
     rateItems_->show(d.rateMark);
     zoomItems_->show(views_->zoom());
+    languageItems_->showCurrent();
     loopItem_->setChecked(playback_.loopOn());
     enableStart();
     counterLabel_->showNumber(playback_.counter());

@@ -129,6 +129,7 @@ private:
     ChoiceGroup* countItems_ = nullptr;
     ChoiceGroup* rateItems_ = nullptr;
     ChoiceGroup* zoomItems_ = nullptr;
+    ChoiceGroup* languageItems_ = nullptr;
     QAction* stripItem_ = nullptr;
     QAction* fullScreenItem_ = nullptr;
     QAction* keepAspectItem_ = nullptr;
