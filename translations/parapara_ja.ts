@@ -49,22 +49,20 @@
         <translation>絵を挿入…</translation>
     </message>
     <message>
-        <source>Insert pictures</source>
-        <comment>the file dialog's title</comment>
-        <translation>絵を挿入</translation>
-    </message>
-    <message>
         <source>Pictures (*.bmp *.gif *.jpg *.jpeg *.png)</source>
         <translation>画像 (*.bmp *.gif *.jpg *.jpeg *.png)</translation>
     </message>
     <message>
-        <source>Insert pictures</source>
-        <comment>an undo step</comment>
-        <translation>絵の挿入</translation>
-    </message>
-    <message>
         <source>Move</source>
         <translation>移動</translation>
+    </message>
+    <message>
+        <source>Pictures to insert</source>
+        <translation>絵を挿入</translation>
+    </message>
+    <message>
+        <source>Insert pictures</source>
+        <translation>絵の挿入</translation>
     </message>
 </context>
 <context>

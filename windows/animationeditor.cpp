@@ -251,7 +251,7 @@ void AnimationEditor::shorten() {
 void AnimationEditor::insertPictures() {
     Platform& platform = context_.platform;
     const QStringList files =
-        platform.chooseOpenFiles({tr("Insert pictures", "the file dialog's title"),
+        platform.chooseOpenFiles({tr("Pictures to insert"),
                                   platform.currentDirectory(),
                                   {tr("Pictures (*.bmp *.gif *.jpg *.jpeg *.png)")}});
     if (files.isEmpty()) {
@@ -270,7 +270,7 @@ void AnimationEditor::insertFiles(const QStringList& files, int at) {
     }();
     const QList<Frame> pictures = std::move(read).take();
     const FrameSequence& frames = model_.sequence();
-    apply(tr("Insert pictures", "an undo step"), edits::insert(frames, at, pictures),
+    apply(tr("Insert pictures"), edits::insert(frames, at, pictures),
           editedframes::inserted(frames, at, int(pictures.size())));
 }
 

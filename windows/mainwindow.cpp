@@ -149,8 +149,9 @@ MainWindow::MainWindow(AppContext& context) : context_(context), playback_(conte
     addWindowKeys();
     retranslate();
 
+    // The choice may also be made elsewhere.
     connect(context_.languages, &Languages::choiceChanged, languageItems_,
-            [this](LanguageChoice choice) { languageItems_->show(int(choice)); });
+            &ChoiceGroup::showCurrent);
     const AnimationState& state = context_.state;
     connect(&state, &AnimationState::cellCountChanged, countLabel_, &NumberLabel::showNumber);
     connect(&state, &AnimationState::countMarkChanged, countItems_, &ChoiceGroup::show);
