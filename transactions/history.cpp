@@ -69,7 +69,7 @@ public:
     int id() const override { return mergeable_ ? 1 : -1; }
     bool mergeWith(const QUndoCommand* other) override {
         const auto* next = static_cast<const RecordedStep*>(other);
-        if (!(next->name() == name()) || !sameAnimation(after_, next->before())) {
+        if (next->name() != name() || !sameAnimation(after_, next->before())) {
             return false;
         }
         after_ = next->after_;
