@@ -3,6 +3,7 @@
 
 #include "formats/commandline.h"
 #include "platform/consoleplatform.h"
+#include "platform/language.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/workpools.h"
 #include "transactions/commandlineexport.h"
@@ -10,6 +11,7 @@
 #include "windows/mainwindow.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTimer>
 
 #include <cstdio>
@@ -24,10 +26,23 @@ QStringList argumentList(int argc, char* argv[]) {
     return arguments;
 }
 
+// Without a window the texts still follow the language the user chose, or the desktop's.
+void useLanguage(pp::Translations& translations, const pp::Platform& platform) {
+    const pp::LanguageChoice choice =
+        pp::languageChoiceFrom(platform.preference(QStringLiteral("language"), {}));
+    translations.use(pp::languageFor(choice, QLocale::system().uiLanguages()));
+}
+
 // Help, version and usage errors: printed without opening a window, so they work without a
 // display too.
-int answerWithoutWindow(int argc, char* argv[], const pp::formats::CommandLine& commandLine) {
+int answerWithoutWindow(int argc, char* argv[]) {
     const QCoreApplication core(argc, argv);
+    pp::ConsolePlatform platform;
+    pp::Translations translations;
+    useLanguage(translations, platform);
+    // Read again now that the help can be put in the user's language.
+    const pp::formats::CommandLine commandLine =
+        pp::formats::parseCommandLine(argumentList(argc, argv));
     const bool error = commandLine.action == pp::formats::CommandLine::Action::UsageError;
     std::fputs(qPrintable(commandLine.text), error ? stderr : stdout);
     return error ? pp::formats::kUsageExitStatus : 0;
@@ -38,6 +53,8 @@ int answerWithoutWindow(int argc, char* argv[], const pp::formats::CommandLine& 
 int exportWithoutWindow(int argc, char* argv[], const pp::formats::CommandLine& commandLine) {
     const QCoreApplication core(argc, argv);
     pp::ConsolePlatform platform;
+    pp::Translations translations;
+    useLanguage(translations, platform);
     // No interface thread to yield to.
     pp::WorkPools workers(pp::WorkerPool::Priority::Normal);
     QString problem;
@@ -59,7 +76,7 @@ int main(int argc, char* argv[]) {
         return exportWithoutWindow(argc, argv, commandLine);
     }
     if (commandLine.action != pp::formats::CommandLine::Action::Run) {
-        return answerWithoutWindow(argc, argv, commandLine);
+        return answerWithoutWindow(argc, argv);
     }
 
     QApplication app(argc, argv);

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Starts a program and reports the time from just before it was started to its first paint,
-// which the program prints as "RESULT first_paint_ns <monotonic ns>".
+// which the program prints as "RESULT first_paint_ns <monotonic ns>", and the program's peak
+// resident memory by then (<key>_peak_rss_mb).
 // Usage: bench_startup <key> <program> [arguments...]
 #include "bench/benchsupport.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,7 +44,8 @@ int main(int argc, char* argv[]) {
         output.append(buffer, std::size_t(n));
     }
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
     const auto at = output.find("RESULT first_paint_ns ");
     if (at == std::string::npos || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "%s: no first paint reported\n", argv[2]);
@@ -51,5 +54,7 @@ int main(int argc, char* argv[]) {
     const double painted =
         std::strtod(output.c_str() + at + std::strlen("RESULT first_paint_ns "), nullptr);
     pp::bench::printResult(argv[1], (painted - double(started)) / 1e6);
+    const std::string rssKey = std::string(argv[1]) + "_peak_rss_mb";
+    pp::bench::printResult(rssKey.c_str(), double(usage.ru_maxrss) / 1024.0);
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace pp;
@@ -86,12 +87,25 @@ void TestCommandLine::program_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
+    QTest::addColumn<QByteArray>("lang");  // the desktop's language the program is run in
     QTest::newRow("--help") << QStringList{"--help"} << 0 << QStringLiteral("Usage: parapara [")
-                            << QString();
+                            << QString() << QByteArray("en_US.UTF-8");
     QTest::newRow("--version") << QStringList{"--version"} << 0
-                               << QStringLiteral("parapara " PARAPARA_VERSION "\n") << QString();
+                               << QStringLiteral("parapara " PARAPARA_VERSION "\n") << QString()
+                               << QByteArray("en_US.UTF-8");
     QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QString()
-                                    << QStringLiteral("Unknown option 'bogus'.\nUsage: parapara [");
+                                    << QStringLiteral("Unknown option 'bogus'.\nUsage: parapara [")
+                                    << QByteArray("en_US.UTF-8");
+    // Where the interface is Japanese, so is the help.
+    for (const char* lang : {"ja_JP.UTF-8", "C"}) {
+        QTest::addRow("--help in %s", lang)
+            << QStringList{"--help"} << 0 << QStringLiteral("使い方: parapara [") << QString()
+            << QByteArray(lang);
+        QTest::addRow("unknown option in %s", lang)
+            << QStringList{"--bogus"} << 2 << QString()
+            << QStringLiteral("'bogus' は未知のオプションです。\n使い方: parapara [")
+            << QByteArray(lang);
+    }
 }
 
 void TestCommandLine::program() {
@@ -99,6 +113,13 @@ void TestCommandLine::program() {
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
+    QFETCH(QByteArray, lang);
+    // The run's own preferences, where no language was ever chosen.
+    const QTemporaryDir config;
+    const QByteArray oldLang = qgetenv("LANG");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("LANG", lang);
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     const test::ProgramRun program =
         test::runWithoutDisplay(QStringLiteral(PARAPARA_PROGRAM), arguments, QString(), 20000);
     QVERIFY(program.finished);

@@ -16,6 +16,7 @@ class AnimationState;
 class SecondaryWindows;
 class HandlerGuard;
 class History;
+class Languages;
 class RecentList;
 class Platform;
 class Playback;
@@ -40,6 +41,7 @@ struct AppContext {
     History* history = nullptr;           // the undo history
     AnimationKeeper* keeper = nullptr;    // keeps the animation as it is made
     RecentList* recent = nullptr;         // the animations opened or made last
+    Languages* languages = nullptr;       // the language the interface speaks
     // Writes the drawings whose files are behind what is on screen (fails with a Failure when
     // one cannot be written): whatever reads the frames' files calls it first.
     std::function<void()> writeDrawings = [] {};

@@ -6,6 +6,7 @@
 #include "animation/sourcewatcher.h"
 #include "transactions/drawingsession.h"
 #include "transactions/keeper.h"
+#include "transactions/languages.h"
 #include "transactions/recentlist.h"
 #include "windows/drawingcontroller.h"
 #include "windows/mainwindow.h"
@@ -19,7 +20,9 @@ ParaparaApp::ParaparaApp(Platform& platform, int backgroundThreads)
     : workers_(WorkerPool::Priority::Low, backgroundThreads),
       history_(state_),
       guard_(platform, state_),
+      languages_(std::make_unique<Languages>(platform)),
       context_{platform, state_, guard_, workers_, {}} {
+    context_.languages = languages_.get();
     recent_ = std::make_unique<RecentList>(platform);
     context_.recent = recent_.get();
     platform.lendDecodeWorkers(&workers_.background());

@@ -14,6 +14,7 @@
 namespace pp {
 
 class AnimationKeeper;
+class Languages;
 class MainWindow;
 class RecentList;
 class SecondaryWindows;
@@ -38,6 +39,7 @@ public:
     AppContext& context() { return context_; }
     WorkPools& workers() { return workers_; }
     AnimationKeeper& keeper() { return *keeper_; }
+    Languages& languages() { return *languages_; }
 
 private:
     // First, so that it ends last: every window's work is done before its threads end.
@@ -45,6 +47,8 @@ private:
     AnimationState state_;
     History history_;
     HandlerGuard guard_;
+    // Before any window: the windows are made in the language chosen.
+    std::unique_ptr<Languages> languages_;
     AppContext context_;
     std::unique_ptr<SecondaryWindows> windows_;
     std::unique_ptr<MainWindow> mainWindow_;
