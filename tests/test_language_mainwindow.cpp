@@ -127,7 +127,11 @@ void TestLanguageMainWindow::languageMenu() {
 void TestLanguageMainWindow::englishAtOnceAndBackExactly() {
     AppFixture f;
     MainWindow& w = f.mainWindow();
-    // In the C locale the program speaks Japanese.
+    // In the C locale the program speaks Japanese; a step done before the switch is named in
+    // the language of the moment.
+    pp::test::chooseMenu(f, QStringLiteral("m211(10)"));
+    QAction* undo = w.findChild<QAction*>(QStringLiteral("actionUndo"));
+    QCOMPARE(undo->text(), QStringLiteral("元に戻す：セル枚数"));
     const QStringList japanese = windowTexts(w);
     QCOMPARE(w.windowTitle(), QStringLiteral("ぽてりこアニメーション"));
 
@@ -146,15 +150,10 @@ void TestLanguageMainWindow::englishAtOnceAndBackExactly() {
     QCOMPARE(w.findChild<QAbstractButton*>(test::names::mainWindow::startButton)->text(),
              QStringLiteral("Start"));
     QCOMPARE(w.findChild<QMenu*>(QStringLiteral("m2"))->title(), QStringLiteral("Settings"));
+    QCOMPARE(undo->text(), QStringLiteral("Undo: Cell count"));
 
     chooseLanguage(f, QStringLiteral("actionLanguageJapanese"));
     QCOMPARE(windowTexts(w), japanese);
-
-    // An edit made in English is named in English by the undo item.
-    chooseLanguage(f, QStringLiteral("actionLanguageEnglish"));
-    pp::test::chooseMenu(f, QStringLiteral("m211(10)"));
-    const QString undo = w.findChild<QAction*>(QStringLiteral("actionUndo"))->text();
-    QVERIFY2(undo.contains(QStringLiteral("Cell count")) && !hasJapanese(undo), qPrintable(undo));
 }
 
 QTEST_MAIN(TestLanguageMainWindow)

@@ -66,26 +66,50 @@
     </message>
 </context>
 <context>
+    <name>pp::AnimationExport</name>
+    <message>
+        <source>Cancelled.</source>
+        <translation>中止しました。</translation>
+    </message>
+    <message>
+        <source>Could not write the file.</source>
+        <translation>ファイルを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The frame rate is not valid.</source>
+        <translation>コマ間隔が正しくありません。</translation>
+    </message>
+    <message>
+        <source>A cell's picture file cannot be found.</source>
+        <translation>セルの画像ファイルが見つかりません。</translation>
+    </message>
+    <message>
+        <source>There are no cell pictures to save.</source>
+        <translation>保存するセルの画像がありません。</translation>
+    </message>
+</context>
+<context>
     <name>pp::AnimationKeeper</name>
     <message>
-        <source>アニメを残しておくフォルダに書き込めません。このまま使えますが、終了すると今のアニメは残りません。</source>
+        <source>The folder that keeps the animation cannot be written. You can go on, but the animation will not be kept when you quit.</source>
+        <translation>アニメを残しておくフォルダに書き込めません。このまま使えますが、終了すると今のアニメは残りません。</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <extracomment>The title of a message that is not an error.</extracomment>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>The last run ended unexpectedly. Extras → Open Last Animation opens what you were working on.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>お知らせ</source>
-        <translation type="unfinished" />
+        <source>There is no animation from the last run.</source>
+        <translation>前回のアニメはありません。</translation>
     </message>
     <message>
-        <source>前回は途中で終わりました。「拡張機能」→「前回のアニメを開く」で続きを開けます。</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>前回のアニメはありません。</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>前回のアニメのファイルが読めないため開けません。別の名前で残しました。</source>
-        <translation type="unfinished" />
+        <source>The last run's animation cannot be read, so it cannot be opened. It was kept under another name.</source>
+        <translation>前回のアニメのファイルが読めないため開けません。別の名前で残しました。</translation>
     </message>
 </context>
 <context>
@@ -100,6 +124,25 @@
     <message>
         <source>(no file)</source>
         <translation>（ファイルなし）</translation>
+    </message>
+</context>
+<context>
+    <name>pp::CellsLoad</name>
+    <message>
+        <source>Too many cells to load.</source>
+        <translation>セルが多すぎるため読み出せません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell(s) (at most %1)</source>
+        <extracomment>%n is the number of cells, %1 the most there can be.</extracomment>
+        <translation><numerusform>%n 枚 (%1 枚まで)</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>pp::CommandLineExport</name>
+    <message>
+        <source>The frame rate must be 1, 5, 10 or 24.</source>
+        <translation>コマ間隔は 1、5、10、24 のどれかにしてください。</translation>
     </message>
 </context>
 <context>
@@ -221,73 +264,97 @@
 <context>
     <name>pp::DrawingSession</name>
     <message>
-        <source>描いた絵</source>
-        <translation type="unfinished" />
+        <source>Could not write the drawing to its file. %1</source>
+        <extracomment>%1 is why, as the system says it.</extracomment>
+        <translation>描いた絵をファイルに書き込めませんでした。%1</translation>
     </message>
     <message>
-        <source>描いた絵をファイルに書き込めませんでした。</source>
-        <translation type="unfinished" />
+        <source>The picture is too large to draw on (%1 pixels wide and high at most).</source>
+        <translation>絵が大きすぎるため描けません（縦横%1ピクセルまで）。</translation>
     </message>
     <message>
-        <source>絵が大きすぎるため描けません（縦横%1ピクセルまで）。</source>
-        <translation type="unfinished" />
+        <source>This frame has no picture.</source>
+        <translation>このコマには絵がありません。</translation>
     </message>
     <message>
-        <source>このコマには絵がありません。</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>メモリが足りません。</source>
-        <translation type="unfinished" />
+        <source>Not enough memory.</source>
+        <translation>メモリが足りません。</translation>
     </message>
 </context>
 <context>
     <name>pp::DrawingStep</name>
     <message>
-        <source>メモリが足りません。</source>
-        <translation type="unfinished" />
+        <source>Not enough memory.</source>
+        <translation>メモリが足りません。</translation>
     </message>
 </context>
 <context>
     <name>pp::ExportFormats</name>
     <message>
-        <source>GIFアニメ (*.gif)</source>
-        <translation type="unfinished" />
+        <source>Animated GIF (*.gif)</source>
+        <translation>GIFアニメ (*.gif)</translation>
     </message>
     <message>
-        <source>WebPアニメ (*.webp)</source>
-        <translation type="unfinished" />
+        <source>Animated WebP (*.webp)</source>
+        <translation>WebPアニメ (*.webp)</translation>
     </message>
     <message>
-        <source>MP4動画 (*.mp4)</source>
-        <translation type="unfinished" />
+        <source>MP4 video (*.mp4)</source>
+        <translation>MP4動画 (*.mp4)</translation>
     </message>
     <message>
-        <source>WebM動画 (*.webm)</source>
-        <translation type="unfinished" />
+        <source>WebM video (*.webm)</source>
+        <translation>WebM動画 (*.webm)</translation>
     </message>
     <message>
-        <source>APNGアニメ (*.png)</source>
-        <translation type="unfinished" />
+        <source>Animated PNG (*.png)</source>
+        <translation>APNGアニメ (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>pp::ExportFrames</name>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>メモリが足りません。</translation>
+    </message>
+    <message>
+        <source>There are no more frames.</source>
+        <translation>コマがもうありません。</translation>
+    </message>
+</context>
+<context>
+    <name>pp::ExportJob</name>
+    <message>
+        <source>The file name must end in .gif, .webp, .mp4, .webm or .png.</source>
+        <translation>保存するファイルの名前は .gif、.webp、.mp4、.webm、.png のどれかで終わるようにしてください。</translation>
+    </message>
+    <message>
+        <source>A cell's picture file is not known.</source>
+        <translation>画像ファイルのわからないセルがあります。</translation>
+    </message>
+    <message>
+        <source>Cell %1</source>
+        <extracomment>The number of the cell in the animation, from 1.</extracomment>
+        <translation>%1 枚目</translation>
     </message>
 </context>
 <context>
     <name>pp::GifEncoder</name>
     <message>
-        <source>色を数えられませんでした。</source>
-        <translation type="unfinished" />
+        <source>Could not count the colours.</source>
+        <translation>色を数えられませんでした。</translation>
     </message>
     <message>
-        <source>色を選べませんでした。</source>
-        <translation type="unfinished" />
+        <source>Could not choose the colours.</source>
+        <translation>色を選べませんでした。</translation>
     </message>
     <message>
-        <source>色を割り当てられませんでした。</source>
-        <translation type="unfinished" />
+        <source>Could not assign the colours.</source>
+        <translation>色を割り当てられませんでした。</translation>
     </message>
     <message>
-        <source>GIF ファイルを作れませんでした。</source>
-        <translation type="unfinished" />
+        <source>Could not make the GIF file.</source>
+        <translation>GIF ファイルを作れませんでした。</translation>
     </message>
 </context>
 <context>
@@ -305,20 +372,22 @@
 <context>
     <name>pp::History</name>
     <message>
-        <source>元に戻す：%1</source>
-        <translation type="unfinished" />
+        <source>Undo</source>
+        <extracomment>The undo item of the menu when there is nothing to undo.</extracomment>
+        <translation>元に戻す</translation>
     </message>
     <message>
-        <source>元に戻す</source>
-        <translation type="unfinished" />
+        <source>Undo: %1</source>
+        <translation>元に戻す：%1</translation>
     </message>
     <message>
-        <source>やり直し：%1</source>
-        <translation type="unfinished" />
+        <source>Redo</source>
+        <extracomment>The redo item of the menu when there is nothing to redo.</extracomment>
+        <translation>やり直し</translation>
     </message>
     <message>
-        <source>やり直し</source>
-        <translation type="unfinished" />
+        <source>Redo: %1</source>
+        <translation>やり直し：%1</translation>
     </message>
 </context>
 <context>
@@ -391,16 +460,17 @@
 <context>
     <name>pp::KeptFile</name>
     <message>
-        <source>絵を書き込めませんでした。</source>
-        <translation type="unfinished" />
+        <source>Could not write the picture.</source>
+        <translation>絵を書き込めませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>After the first names of the missing files: how many more are missing.</extracomment>
+        <translation><numerusform>ほか %n 個</numerusform></translation>
     </message>
     <message>
-        <source>ほか %1 個</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>見つからないファイルがあります。そのコマは空のまま開きました。</source>
-        <translation type="unfinished" />
+        <source>Some files cannot be found. Their frames were opened empty.</source>
+        <translation>見つからないファイルがあります。そのコマは空のまま開きました。</translation>
     </message>
 </context>
 <context>
@@ -619,14 +689,154 @@
     </message>
 </context>
 <context>
-    <name>pp::RecentList</name>
+    <name>pp::OpenFiles</name>
     <message>
-        <source>%1 (%2枚)</source>
+        <source>Open one package at a time, without pictures or folders.</source>
+        <translation>パッケージは１つだけ、絵やフォルダとは別に開いてください。</translation>
+    </message>
+    <message>
+        <source>An animation needs at least two pictures.</source>
+        <translation>アニメにするには２枚以上の絵が要ります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation><numerusform>%n 枚</numerusform></translation>
+    </message>
+    <message>
+        <source>A package cannot be inserted into an animation. Open it with "Load Package".</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>「%1」は見つからないため開けません。</source>
-        <translation type="unfinished" />
+        <source>There are no pictures to insert.</source>
+        <translation>入れる絵がありません。</translation>
+    </message>
+</context>
+<context>
+    <name>pp::PackageExport</name>
+    <message>
+        <source>Enter a name for the folder</source>
+        <translation>フォルダの名前を入力してください</translation>
+    </message>
+    <message>
+        <source>"%1" cannot be a folder name.</source>
+        <translation>「%1」はフォルダの名前にできません。</translation>
+    </message>
+    <message>
+        <source>a control character</source>
+        <translation>制御文字</translation>
+    </message>
+    <message>
+        <source>The folder name contains "%1", which cannot be used.</source>
+        <extracomment>%1 is the character, or "a control character".</extracomment>
+        <translation>フォルダの名前に使えない文字「%1」があります。</translation>
+    </message>
+    <message>
+        <source>A folder name cannot end in "." or a space.</source>
+        <translation>フォルダの名前の最後に「.」や空白は使えません。</translation>
+    </message>
+    <message>
+        <source>The folder name contains "%1", which Shift JIS (code page 932) cannot write.</source>
+        <translation>フォルダの名前に、シフトJIS（コードページ932）で書けない文字「%1」があります。</translation>
+    </message>
+    <message>
+        <source>Cell %1 has no picture loaded.</source>
+        <translation>%1番目のセルに絵が読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>The file name of cell %1 is not valid.</source>
+        <translation>%1番目のセルのファイル名が正しくありません。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Puts what failed before the cause: nothing between them in Japanese.</extracomment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>Could not convert (cell %1).</source>
+        <translation>コンバートできませんでした（%1番目のセル）。</translation>
+    </message>
+    <message>
+        <source>Could not convert.</source>
+        <translation>コンバートできませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>pp::PackageLoad</name>
+    <message>
+        <source>This frame rate cannot be played.</source>
+        <translation>このコマ間隔では再生できません。</translation>
+    </message>
+    <message>
+        <source>Frames per second: %1</source>
+        <translation>1秒間のコマ数: %1</translation>
+    </message>
+    <message>
+        <source>A name does not point to a picture in the package's folder.</source>
+        <translation>パッケージのフォルダの中の絵を指していない名前があります。</translation>
+    </message>
+    <message>
+        <source>"%1"</source>
+        <extracomment>Quotes a name read from the list file.</extracomment>
+        <translation>「%1」</translation>
+    </message>
+</context>
+<context>
+    <name>pp::PickLoad</name>
+    <message>
+        <source>The chosen picture file cannot be found. It seems to have been deleted or moved.</source>
+        <translation>選んだ画像ファイルが見つかりません。削除されたか、移動されたようです。</translation>
+    </message>
+</context>
+<context>
+    <name>pp::RecentList</name>
+    <message numerus="yes">
+        <source>%1 (%n picture(s))</source>
+        <extracomment>A recent animation of pictures: %1 is their folder's name, %n how many there are.</extracomment>
+        <translation><numerusform>%1 (%n枚)</numerusform></translation>
+    </message>
+    <message>
+        <source>"%1" cannot be found, so it cannot be opened.</source>
+        <translation>「%1」は見つからないため開けません。</translation>
+    </message>
+</context>
+<context>
+    <name>pp::Samples</name>
+    <message>
+        <source>There is no such sample.</source>
+        <translation>そのサンプルはありません。</translation>
+    </message>
+</context>
+<context>
+    <name>pp::VideoEncoder</name>
+    <message>
+        <source>Could not make the video.</source>
+        <translation>動画を作れませんでした。</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>メモリが足りません。</translation>
+    </message>
+</context>
+<context>
+    <name>pp::VideoModule</name>
+    <message>
+        <source>The video export module cannot be found.</source>
+        <translation>動画を書き出す部品が見つかりません。</translation>
+    </message>
+    <message>
+        <source>Could not load the video export module.</source>
+        <translation>動画を書き出す部品を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The video export module does not belong to this program.</source>
+        <translation>動画を書き出す部品がこのプログラムのものではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>pp::WebPEncoder</name>
+    <message>
+        <source>Could not make the WebP file.</source>
+        <translation>WebP ファイルを作れませんでした。</translation>
     </message>
 </context>
 </TS>

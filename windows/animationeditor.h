@@ -18,6 +18,7 @@ namespace pp {
 
 class CellStrip;
 class History;
+class StepName;
 class CellStripModel;
 class Playback;
 
@@ -79,7 +80,7 @@ private:
     // Makes `edited` the animation as the step `name`, unless its count is refused, and leaves
     // the items of `chosenFrames` (frames of `edited`) chosen; without them the strip keeps what
     // stays of the choice.
-    bool apply(const QString& name, const FrameSequence& edited,
+    bool apply(const StepName& name, const FrameSequence& edited,
                const QList<int>& chosenFrames = {});
     void chooseFrames(const QList<int>& frames);
     // Inserts pictures read from files before frame `at`.

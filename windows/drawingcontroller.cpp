@@ -59,6 +59,11 @@ QIcon swatchIcon(const QColor& colour) {
     return QIcon(pixmap);
 }
 
+// An undo step named by an untranslated text of drawing, so that its name follows the language.
+StepName stepNamed(const char* source) {
+    return {DrawingController::staticMetaObject.className(), source};
+}
+
 // The swatches' names, in the order of swatchColours().
 const char* const kSwatchNames[] = {
     QT_TRANSLATE_NOOP("pp::DrawingController", "Black"),
@@ -272,7 +277,8 @@ void DrawingController::makeNewDrawing(bool fromThis) {
     if (place.inserted && refuseCellCount(context_.platform, state.cellCount() + 1)) {
         return;
     }
-    context_.guard.recordStep(fromThis ? tr("New drawing from this one") : tr("New drawing"));
+    context_.guard.recordStep(fromThis ? stepNamed(QT_TR_NOOP("New drawing from this one"))
+                                       : stepNamed(QT_TR_NOOP("New drawing")));
     const QImage start = session_->startingPicture(shown, fromThis);
     const QString path = session_->createDrawing(start);
     putNewDrawing(state, place, path, scaleToTarget(start, state.pictureTarget()));
@@ -304,11 +310,11 @@ std::unique_ptr<DrawingTool> DrawingController::makeTool(QSize drawingSize, bool
     return std::make_unique<Pencil>(colour_, width);
 }
 
-QString DrawingController::toolName(bool eraserEnd) const {
+StepName DrawingController::toolName(bool eraserEnd) const {
     if (eraserEnd || tool_ == Eraser) {
-        return tr("Eraser");
+        return stepNamed(QT_TR_NOOP("Eraser"));
     }
-    return tool_ == Fill ? tr("Fill") : tr("Pencil");
+    return stepNamed(tool_ == Fill ? QT_TR_NOOP("Fill") : QT_TR_NOOP("Pencil"));
 }
 
 PointerSample DrawingController::inDrawing(const PointerSample& sample) const {
@@ -355,7 +361,7 @@ void DrawingController::clearDrawing() {
     }
     const int frame = playback.frameOnScreen();
     if (!context_.state.frame(frame).picture.isNull()) {
-        session_->clear(frame, tr("Clear drawing"));
+        session_->clear(frame, stepNamed(QT_TR_NOOP("Clear drawing")));
     }
 }
 
@@ -378,7 +384,8 @@ void DrawingController::drawElsewhere() {
                       .arg(HowToWindow::paintPrograms().join(QStringLiteral(", ")))});
         return;
     }
-    const QString path = session_->fileToDrawOn(frame, tr("Draw in another program"));
+    const QString path =
+        session_->fileToDrawOn(frame, stepNamed(QT_TR_NOOP("Draw in another program")));
     // From now on the other program draws on the file; its saves come back as any file's do.
     session_->release(path);
     context_.platform.launchProgram(installed.first(), {path}).check();

@@ -29,6 +29,7 @@ class DrawingSession;
 class DrawingTool;
 class FrameView;
 class PictureCache;
+class StepName;
 class ViewModes;
 
 // The 「描く」 menu and its tool bar: drawing on and off, the tools, widths and colour, new
@@ -85,7 +86,7 @@ private:
     void reportSaveFailure(const pp::Error& error);
 
     std::unique_ptr<DrawingTool> makeTool(QSize drawingSize, bool eraserEnd) const;
-    QString toolName(bool eraserEnd) const;
+    StepName toolName(bool eraserEnd) const;
     // A position in the view as a position in the drawing of the frame on screen.
     PointerSample inDrawing(const PointerSample& sample) const;
     void showColour();

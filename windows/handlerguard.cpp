@@ -36,16 +36,16 @@ void HandlerGuard::showError(const Error& error) {
 }
 
 void HandlerGuard::fail(const AnimationData& before, const Error& error) {
-    stepName_.clear();
+    stepName_.reset();
     state_.restore(before);
     showError(error);
 }
 
 void HandlerGuard::record(const AnimationData& before) {
-    if (history_ && !stepName_.isEmpty()) {
-        history_->record(stepName_, before, mergeable_);
+    if (history_ && stepName_) {
+        history_->record(*stepName_, before, mergeable_);
     }
-    stepName_.clear();
+    stepName_.reset();
 }
 
 }  // namespace pp
