@@ -587,10 +587,6 @@
         <translation>拡張機能</translation>
     </message>
     <message>
-        <source>Favourites…</source>
-        <translation>自作セルの登録と読み出し</translation>
-    </message>
-    <message>
         <source>Convert…</source>
         <translation>コンバート</translation>
     </message>
@@ -686,6 +682,10 @@
     <message>
         <source>Open files</source>
         <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Favourite cells…</source>
+        <translation>自作セルの登録と読み出し</translation>
     </message>
 </context>
 <context>

@@ -313,7 +313,7 @@ void MainWindow::buildMenus() {
             [this] { return playback_.loopOn(); }),
 
         MenuRow::menu(0, extrasMenu, QT_TR_NOOP("Extras")),
-        MenuRow::item(1, favourites, QT_TR_NOOP("Favourites…"),
+        MenuRow::item(1, favourites, QT_TR_NOOP("Favourite cells…"),
                       call(&MainWindow::showWindow<&SecondaryWindows::favourites>)),
         MenuRow::item(1, packageExport, QT_TR_NOOP("Convert…"),
                       call(&MainWindow::showWindow<&SecondaryWindows::packageExport>)),
