@@ -10,6 +10,7 @@
 #include "animexport/webpencoder.h"
 #include "platform/systemerror.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -18,8 +19,17 @@
 
 namespace pp {
 
+namespace {
+
+// The texts this file shows the user, translated under one context.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::AnimationExport)
+};
+
+}  // namespace
+
 Error cancellationError() {
-    return Error{ErrorCode::Cancelled, QStringLiteral("中止しました。"), {}};
+    return Error{ErrorCode::Cancelled, Texts::tr("Cancelled."), {}};
 }
 
 bool isCancellation(const Error& error) {
@@ -27,7 +37,7 @@ bool isCancellation(const Error& error) {
 }
 
 Error writeFailure(int systemError, const QIODevice& device) {
-    return Error{ErrorCode::WriteFailed, QStringLiteral("ファイルを書き込めませんでした。"),
+    return Error{ErrorCode::WriteFailed, Texts::tr("Could not write the file."),
                  systemError != 0 ? explainSystemError(systemError) : device.errorString()};
 }
 
@@ -42,7 +52,7 @@ Error withFileName(Error error, const QString& path) {
 
 Result<QSize> prepareExport(const ExportJob& job) {
     if (job.rate <= 0) {
-        return Error{ErrorCode::BadRate, QStringLiteral("コマ間隔が正しくありません。"),
+        return Error{ErrorCode::BadRate, Texts::tr("The frame rate is not valid."),
                      QString::number(job.rate)};
     }
     QString first;
@@ -52,7 +62,7 @@ Result<QSize> prepareExport(const ExportJob& job) {
         }
         if (!QFileInfo(source).isFile()) {
             return Error{ErrorCode::FileMissing,
-                         QStringLiteral("セルの画像ファイルが見つかりません。"),
+                         Texts::tr("A cell's picture file cannot be found."),
                          QDir::toNativeSeparators(source)};
         }
         if (first.isEmpty()) {
@@ -60,8 +70,7 @@ Result<QSize> prepareExport(const ExportJob& job) {
         }
     }
     if (first.isEmpty()) {
-        return Error{
-            ErrorCode::FileMissing, QStringLiteral("保存するセルの画像がありません。"), {}};
+        return Error{ErrorCode::FileMissing, Texts::tr("There are no cell pictures to save."), {}};
     }
     return exportFrameSize(first, maxFrameSide(job.format));
 }

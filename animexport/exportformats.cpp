@@ -13,15 +13,15 @@ namespace pp {
 const QList<ExportFormatInfo>& exportFormats() {
     static const QList<ExportFormatInfo> formats = {
         {ExportFormat::Gif, QStringLiteral("gif"),
-         QT_TRANSLATE_NOOP("pp::ExportFormats", "GIFアニメ (*.gif)"), kMaxExportSide, false},
+         QT_TRANSLATE_NOOP("pp::ExportFormats", "Animated GIF (*.gif)"), kMaxExportSide, false},
         {ExportFormat::WebP, QStringLiteral("webp"),
-         QT_TRANSLATE_NOOP("pp::ExportFormats", "WebPアニメ (*.webp)"), kMaxExportSide, false},
+         QT_TRANSLATE_NOOP("pp::ExportFormats", "Animated WebP (*.webp)"), kMaxExportSide, false},
         {ExportFormat::Mp4, QStringLiteral("mp4"),
-         QT_TRANSLATE_NOOP("pp::ExportFormats", "MP4動画 (*.mp4)"), kMaxVideoSide, true},
+         QT_TRANSLATE_NOOP("pp::ExportFormats", "MP4 video (*.mp4)"), kMaxVideoSide, true},
         {ExportFormat::WebM, QStringLiteral("webm"),
-         QT_TRANSLATE_NOOP("pp::ExportFormats", "WebM動画 (*.webm)"), kMaxVideoSide, true},
+         QT_TRANSLATE_NOOP("pp::ExportFormats", "WebM video (*.webm)"), kMaxVideoSide, true},
         {ExportFormat::Apng, QStringLiteral("png"),
-         QT_TRANSLATE_NOOP("pp::ExportFormats", "APNGアニメ (*.png)"), kMaxExportSide, true},
+         QT_TRANSLATE_NOOP("pp::ExportFormats", "Animated PNG (*.png)"), kMaxExportSide, true},
     };
     return formats;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/picturedecoder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImageIOHandler>
 #include <QImageReader>
@@ -17,6 +18,15 @@
 #include <cstring>
 
 namespace pp {
+
+namespace {
+
+// The texts this file shows the user, translated under one context.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::ExportFrames)
+};
+
+}  // namespace
 
 QSize cappedFrameSize(QSize pictureSize, int maxSide) {
     const int w = pictureSize.width();
@@ -74,7 +84,7 @@ Result<QImage> renderFrame(const QString& source, QSize size, const QColor& back
     picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_RGBA8888
                                                 : QImage::Format_RGBX8888);
     if (picture.isNull()) {
-        return Error{ErrorCode::OutOfMemory, QStringLiteral("メモリが足りません。"),
+        return Error{ErrorCode::OutOfMemory, Texts::tr("Not enough memory."),
                      QDir::toNativeSeparators(source)};
     }
     return picture;
@@ -133,7 +143,7 @@ Result<QImage> FrameReader::next(const ExportControl& control) {
 Result<QImage> FrameReader::next() {
     schedule();
     if (taken_ == count()) {
-        return Error{ErrorCode::FileUnreadable, QStringLiteral("コマがもうありません。"), {}};
+        return Error{ErrorCode::FileUnreadable, Texts::tr("There are no more frames."), {}};
     }
     ++taken_;
     Result<std::optional<QImage>> front = ahead_.takeOldest();

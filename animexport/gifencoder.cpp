@@ -337,7 +337,7 @@ Status countColours(const ExportJob& job, QSize frameSize, TaskRunner& workers,
             const QImage sample = colourSample(shown.image, cell, count);
             LiqPtr<liq_image> image = liqImage(attr, sample);
             if (!image || liq_histogram_add_image(histogram, attr, image.get()) != LIQ_OK) {
-                return gifError(Texts::tr("色を数えられませんでした。"));
+                return gifError(Texts::tr("Could not count the colours."));
             }
             progress.add(1);
         }
@@ -358,7 +358,7 @@ struct Palette {
 Result<Palette> makePalette(liq_attr* attr, LiqPtr<liq_histogram> histogram) {
     liq_result* quantised = nullptr;
     if (liq_histogram_quantize(histogram.get(), attr, &quantised) != LIQ_OK) {
-        return gifError(Texts::tr("色を選べませんでした。"));
+        return gifError(Texts::tr("Could not choose the colours."));
     }
     Palette palette;
     palette.result.reset(quantised);
@@ -415,7 +415,7 @@ public:
             mapped.length = length;
             mapped.rect = rect;
             if (!remapper->remap(frame, rect, mapped.patch)) {
-                return gifError(Texts::tr("色を割り当てられませんでした。"));
+                return gifError(Texts::tr("Could not assign the colours."));
             }
             return mapped;
         });
@@ -464,7 +464,7 @@ public:
     Status begin(QSize frameSize, bool loop) {
         GifFileType* gif = file_.get();
         if (gif == nullptr || palette_.colourMap == nullptr) {
-            return gifError(Texts::tr("GIF ファイルを作れませんでした。"));
+            return gifError(Texts::tr("Could not make the GIF file."));
         }
         EGifSetGifVersion(gif, true);
         if (EGifPutScreenDesc(gif, frameSize.width(), frameSize.height(), 8, 0,

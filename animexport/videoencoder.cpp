@@ -9,6 +9,7 @@
 #include "animexport/videomodule.h"
 #include "platform/workahead.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 extern "C" {
@@ -26,6 +27,10 @@ extern "C" {
 
 namespace pp {
 namespace {
+// The texts this file shows the user, translated under one context.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::VideoEncoder)
+};
 
 // What each format is made of.
 struct VideoKind {
@@ -57,7 +62,7 @@ Error videoError(int code = 0) {
         av_strerror(code, text, sizeof text);
         detail = QString::fromLocal8Bit(text);
     }
-    return Error{ErrorCode::EncodeFailed, QStringLiteral("動画を作れませんでした。"), detail};
+    return Error{ErrorCode::EncodeFailed, Texts::tr("Could not make the video."), detail};
 }
 
 // The encoders' own settings for each format: constant quality throughout.
@@ -223,7 +228,7 @@ Result<Picture> makePicture(const VideoHost* host, const QString& source, QSize 
     Picture picture(av_frame_alloc(), [](AVFrame* frame) { av_frame_free(&frame); });
     Converter converter(size, kind.pixels);
     if (image.isNull() || !picture || !converter.ready()) {
-        return Error{ErrorCode::OutOfMemory, QStringLiteral("メモリが足りません。"), {}};
+        return Error{ErrorCode::OutOfMemory, Texts::tr("Not enough memory."), {}};
     }
     picture->format = kind.pixels;
     picture->width = size.width();

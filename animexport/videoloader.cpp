@@ -13,6 +13,10 @@
 
 namespace pp {
 namespace {
+// The texts this file shows the user, translated under one context.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::VideoModule)
+};
 
 // The folder of the running executable, read from the system rather than from the command
 // line's first argument, which whoever starts the program chooses.
@@ -50,22 +54,22 @@ Result<const VideoEncoder*> VideoModule::encoder() {
     }
     const QString shown = QDir::toNativeSeparators(path_);
     if (!QFileInfo(path_).isFile()) {
-        return moduleError(QStringLiteral("動画を書き出す部品が見つかりません。"), shown);
+        return moduleError(Texts::tr("The video export module cannot be found."), shown);
     }
     QLibrary library(QFileInfo(path_).absoluteFilePath());
     // Every symbol bound now: a module that does not fit the libraries here fails at once,
     // with the system's words, rather than in the middle of an export.
     library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
     if (!library.load()) {
-        return moduleError(QStringLiteral("動画を書き出す部品を読み込めませんでした。"),
+        return moduleError(Texts::tr("Could not load the video export module."),
                            library.errorString());
     }
     const auto entry = reinterpret_cast<VideoModuleEntry>(library.resolve(kVideoModuleEntry));
     const VideoEncoder* made = entry != nullptr ? entry() : nullptr;
     if (made == nullptr) {
         library.unload();
-        return moduleError(
-            QStringLiteral("動画を書き出す部品がこのプログラムのものではありません。"), shown);
+        return moduleError(Texts::tr("The video export module does not belong to this program."),
+                           shown);
     }
     // Kept loaded: a library stays loaded until it is unloaded, which this one never is.
     encoder_ = made;

@@ -6,6 +6,7 @@
 #include "animexport/exportframes.h"
 #include "animexport/exporttiming.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <webp/encode.h>
@@ -16,6 +17,10 @@
 
 namespace pp {
 namespace {
+// The texts this file shows the user, translated under one context.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::WebPEncoder)
+};
 
 struct EncoderDeleter {
     void operator()(WebPAnimEncoder* p) const { WebPAnimEncoderDelete(p); }
@@ -39,7 +44,7 @@ struct Data {
 };
 
 Error webpError() {
-    return Error{ErrorCode::EncodeFailed, QStringLiteral("WebP ファイルを作れませんでした。"), {}};
+    return Error{ErrorCode::EncodeFailed, Texts::tr("Could not make the WebP file."), {}};
 }
 
 // Between the fastest lossless setting and the default: drawings with few colours compress

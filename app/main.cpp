@@ -80,7 +80,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("ぽてりこアニメーション"));
+    // The display name is the main window's, in the language chosen.
     QApplication::setDesktopFileName(QStringLiteral("parapara"));
     // The main window's close ends the program, not the last window closed.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -125,7 +125,7 @@ void TestBigView::menuAndFirstStart() {
              (QStringList{"actionCellStrip セル一覧", "-", "actionZoom1 等倍", "actionZoom2 2倍",
                           "actionZoom3 3倍", "actionZoomFit ウィンドウに合わせる", "-",
                           "actionFullScreen 全画面", "actionKeepAspect 縦横比を保つ",
-                          "actionLightTable ライトテーブル"}));
+                          "actionLightTable ライトテーブル", "-", "menuLanguage 言語"}));
     // One exclusive choice, 「等倍」 at the first start; the others off.
     QVERIFY(v.item(QStringLiteral("actionZoom1"))->isChecked());
     QVERIFY(v.item(QStringLiteral("actionZoom1"))->actionGroup()->isExclusive());

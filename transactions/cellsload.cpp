@@ -7,11 +7,21 @@
 #include "animation/cellloader.h"
 #include "formats/listfiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <utility>
 
 namespace pp {
+
+namespace {
+
+// The texts this file shows the user, translated under one context.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::CellsLoad)
+};
+
+}  // namespace
 
 Error listFileError(const Platform& platform, const QString& listFile, Error error) {
     const QString file = QDir::toNativeSeparators(platform.resolvePath(listFile));
@@ -23,8 +33,9 @@ Status checkCellCount(const Platform& platform, qsizetype count, const QString& 
     if (count <= kSlotCount) {
         return Status::success();
     }
-    Error tooMany{ErrorCode::TooManyCells, QStringLiteral("セルが多すぎるため読み出せません。"),
-                  QStringLiteral("%1 枚 (%2 枚まで)").arg(count).arg(kSlotCount)};
+    Error tooMany{ErrorCode::TooManyCells, Texts::tr("Too many cells to load."),
+                  //: %n is the number of cells, %1 the most there can be.
+                  Texts::tr("%n cell(s) (at most %1)", nullptr, int(count)).arg(kSlotCount)};
     return listFile.isEmpty() ? tooMany : listFileError(platform, listFile, std::move(tooMany));
 }
 

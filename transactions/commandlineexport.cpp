@@ -8,10 +8,15 @@
 #include "transactions/exportjob.h"
 #include "transactions/openfiles.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace pp {
 namespace {
+// The texts this file shows the user, translated under one context.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::CommandLineExport)
+};
 
 int fail(QString& problem, const Error& error) {
     problem = error.message;
@@ -31,8 +36,7 @@ int runCommandLineExport(const Platform& platform, WorkPools& workers,
     }
     if (request.rate && !isPresetRate(*request.rate)) {
         return fail(problem,
-                    Error{ErrorCode::BadRate,
-                          QStringLiteral("コマ間隔は 1、5、10、24 のどれかにしてください。"),
+                    Error{ErrorCode::BadRate, Texts::tr("The frame rate must be 1, 5, 10 or 24."),
                           QString::number(*request.rate)});
     }
     Result<AnimationFiles> inputs = animationFiles(platform, request.inputs);

@@ -32,9 +32,9 @@ class Texts {
 
 namespace {
 
-// Not translated: the folder's name is the same for every user, as lists written by one are
-// read by another.
-const char* const kFolderName = QT_TRANSLATE_NOOP("pp::DrawingSession", "描いた絵");
+// Not translated: the folder's name is the same for every user and in every language, as lists
+// written by one are read by another.
+const QString kFolderName = QStringLiteral("描いた絵");
 
 QByteArray encodePng(const QImage& picture) {
     QByteArray bytes;
@@ -51,9 +51,11 @@ QByteArray encodePng(const QImage& picture) {
 }
 
 Error saveError(const Error& cause, const QString& path) {
-    return Error{ErrorCode::WriteFailed,
-                 DrawingSession::tr("描いた絵をファイルに書き込めませんでした。") + cause.message,
-                 cause.detail.isEmpty() ? QDir::toNativeSeparators(path) : cause.detail};
+    return Error{
+        ErrorCode::WriteFailed,
+        //: %1 is why, as the system says it.
+        DrawingSession::tr("Could not write the drawing to its file. %1").arg(cause.message),
+        cause.detail.isEmpty() ? QDir::toNativeSeparators(path) : cause.detail};
 }
 
 // Copies the rows of `pixels` over the rectangle of `picture`, exactly.
@@ -115,7 +117,7 @@ DrawingSession::Drawing DrawingSession::opened(QImage picture, quint64 version) 
 }
 
 QString DrawingSession::folder() const {
-    return platform_.resolvePath(QString::fromUtf8(kFolderName));
+    return platform_.resolvePath(kFolderName);
 }
 
 const QImage* DrawingSession::drawingOf(int frame) const {
@@ -142,7 +144,8 @@ void DrawingSession::requireDrawable(const QImage& picture, const QString& path)
     if (picture.width() > kMaxSide || picture.height() > kMaxSide) {
         throw Failure(
             Error{ErrorCode::PictureTooLarge,
-                  tr("絵が大きすぎるため描けません（縦横%1ピクセルまで）。").arg(kMaxSide),
+                  tr("The picture is too large to draw on (%1 pixels wide and high at most).")
+                      .arg(kMaxSide),
                   QStringLiteral("%1 (%2 x %3)")
                       .arg(QDir::toNativeSeparators(path))
                       .arg(picture.width())
@@ -176,7 +179,7 @@ QString DrawingSession::open(int frame, bool& copied) {
     const Frame& shown = state_.frame(frame);
     const QString source = shown.source;
     if (shown.picture.isNull()) {
-        throw Failure(Error{ErrorCode::FileMissing, tr("このコマには絵がありません。"),
+        throw Failure(Error{ErrorCode::FileMissing, tr("This frame has no picture."),
                             QStringLiteral("%1").arg(frame + 1)});
     }
     if (!source.isEmpty() && open_.contains(source)) {
@@ -213,8 +216,8 @@ QSize DrawingSession::drawingSize(int frame) {
     return picture.size();
 }
 
-QRect DrawingSession::beginStroke(int frame, std::unique_ptr<DrawingTool> tool, const QString& name,
-                                  const PointerSample& sample) {
+QRect DrawingSession::beginStroke(int frame, std::unique_ptr<DrawingTool> tool,
+                                  const StepName& name, const PointerSample& sample) {
     if (stroke_) {
         // A stroke that never ended leaves nothing behind.
         Drawing& unfinished = open_[stroke_->path];
@@ -274,7 +277,7 @@ QRect DrawingSession::endStroke(const PointerSample& sample) {
     return last;
 }
 
-void DrawingSession::record(const QString& name, const QString& path, const QString& original,
+void DrawingSession::record(const StepName& name, const QString& path, const QString& original,
                             int frame, const QRect& rect, const QImage& before) {
     const QImage& picture = open_[path].picture;
     const QImage small = scaleToTarget(picture, state_.pictureTarget());
@@ -297,7 +300,7 @@ void DrawingSession::record(const QString& name, const QString& path, const QStr
                                                    picture.copy(rect)));
 }
 
-void DrawingSession::clear(int frame, const QString& name) {
+void DrawingSession::clear(int frame, const StepName& name) {
     bool copied = false;
     const QString path = open(frame, copied);
     const QString original = state_.frame(frame).source;
@@ -314,7 +317,7 @@ void DrawingSession::clear(int frame, const QString& name) {
     record(name, path, original, frame, picture.rect(), before);
 }
 
-QString DrawingSession::fileToDrawOn(int frame, const QString& name) {
+QString DrawingSession::fileToDrawOn(int frame, const StepName& name) {
     bool copied = false;
     const QString path = open(frame, copied);
     if (copied) {
@@ -371,7 +374,7 @@ void DrawingSession::writeNow(const QString& path) {
     }
     const QByteArray bytes = encodePng(drawing.picture);
     if (bytes.isEmpty()) {
-        throw Failure(Error{ErrorCode::OutOfMemory, Texts::tr("メモリが足りません。"), {}});
+        throw Failure(Error{ErrorCode::OutOfMemory, Texts::tr("Not enough memory."), {}});
     }
     if (const Status written = platform_.writeFile(path, bytes); !written) {
         throw Failure(saveError(written.error(), path));
@@ -498,7 +501,7 @@ void DrawingSession::save(const QString& path) {
             const QByteArray bytes = encodePng(picture);
             result =
                 bytes.isEmpty()
-                    ? Status(Error{ErrorCode::OutOfMemory, Texts::tr("メモリが足りません。"), {}})
+                    ? Status(Error{ErrorCode::OutOfMemory, Texts::tr("Not enough memory."), {}})
                     : platform->writeFile(path, bytes);
         }
         // Let go before the answer: the next save writes into it without copying it.

@@ -7,6 +7,7 @@
 #include "drawing/drawingtool.h"
 #include "formats/error.h"
 #include "platform/taskrunner.h"
+#include "transactions/history.h"
 
 #include <QHash>
 #include <QImage>
@@ -20,7 +21,6 @@
 
 namespace pp {
 
-class History;
 class Platform;
 
 // The drawings being drawn on: each a file's whole picture, at the file's own resolution, kept
@@ -58,7 +58,7 @@ public:
 
     // A stroke of `tool` on the frame: fails (Failure) when the frame cannot be drawn on. The
     // rectangles answered are in the drawing's pixels.
-    QRect beginStroke(int frame, std::unique_ptr<DrawingTool> tool, const QString& name,
+    QRect beginStroke(int frame, std::unique_ptr<DrawingTool> tool, const StepName& name,
                       const PointerSample& sample);
     QRect continueStroke(const PointerSample& sample);
     // One step of the history, and the file saved.
@@ -68,11 +68,11 @@ public:
     // picture's without a file), without opening it; fails as beginStroke does.
     QSize drawingSize(int frame);
     // Makes the frame's drawing white: one step.
-    void clear(int frame, const QString& name);
+    void clear(int frame, const StepName& name);
 
     // The file the frame is drawn on, after the copy rule (the copy a step of its own, named
     // `name`), its unsaved strokes written first: for another program to open.
-    QString fileToDrawOn(int frame, const QString& name);
+    QString fileToDrawOn(int frame, const StepName& name);
     // Lets go of a drawing held here: another program draws on its file now, and its saves are
     // read back as any file's are.
     void release(const QString& path);
@@ -133,7 +133,7 @@ private:
         // differs from `path`.
         QString original;
         bool copied;
-        QString name;
+        StepName name;
         std::unique_ptr<DrawingTool> tool;
         QImage untouched;
         QRect changed;
@@ -146,7 +146,7 @@ private:
     QString nextFreePath() const;
     // Records the change of the rectangle from `before` as a step, the frames of `original`
     // pointed to the copy at `path` when they differ.
-    void record(const QString& name, const QString& path, const QString& original, int frame,
+    void record(const StepName& name, const QString& path, const QString& original, int frame,
                 const QRect& rect, const QImage& before);
     void save(const QString& path);
     void saved(const QString& path, quint64 version, const Status& result);

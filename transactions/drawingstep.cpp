@@ -21,7 +21,7 @@ class Texts {
 
 }  // namespace
 
-DrawingStep::DrawingStep(AnimationState& state, DrawingSession& session, const QString& name,
+DrawingStep::DrawingStep(AnimationState& state, DrawingSession& session, const StepName& name,
                          const AnimationData& before, AnimationData after, QString path, QRect rect,
                          const QImage& beforePixels, const QImage& afterPixels)
     : HistoryStep(state, name, before),
@@ -55,7 +55,7 @@ QImage DrawingStep::unpack(const Packed& packed) const {
     QImage pixels(rect_.size(), packed.format);
     const qsizetype row = qsizetype(rect_.width()) * 4;
     if (pixels.isNull() || raw.size() != row * rect_.height()) {
-        throw Failure(Error{ErrorCode::OutOfMemory, Texts::tr("メモリが足りません。"), {}});
+        throw Failure(Error{ErrorCode::OutOfMemory, Texts::tr("Not enough memory."), {}});
     }
     for (int y = 0; y < rect_.height(); ++y) {
         std::memcpy(pixels.scanLine(y), raw.constData() + y * row, std::size_t(row));

@@ -24,7 +24,7 @@ class DrawingSession;
 // a few megabytes instead of tens.
 class DrawingStep : public HistoryStep {
 public:
-    DrawingStep(AnimationState& state, DrawingSession& session, const QString& name,
+    DrawingStep(AnimationState& state, DrawingSession& session, const StepName& name,
                 const AnimationData& before, AnimationData after, QString path, QRect rect,
                 const QImage& beforePixels, const QImage& afterPixels);
 

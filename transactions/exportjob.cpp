@@ -5,7 +5,18 @@
 
 #include "animation/animationstate.h"
 
+#include <QCoreApplication>
+
 namespace pp {
+
+namespace {
+
+// The texts this file shows the user, translated under one context.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::ExportJob)
+};
+
+}  // namespace
 
 QList<FrameToExport> framesToExport(const AnimationData& animation) {
     QList<FrameToExport> frames;
@@ -22,8 +33,7 @@ Result<ExportJob> exportJobFor(const QList<FrameToExport>& frames, const QString
     const std::optional<ExportFormat> format = exportFormatForPath(outputPath);
     if (!format) {
         return Error{ErrorCode::BadName,
-                     QStringLiteral("保存するファイルの名前は .gif、.webp、.mp4、.webm、"
-                                    ".png のどれかで終わるようにしてください。"),
+                     Texts::tr("The file name must end in .gif, .webp, .mp4, .webm or .png."),
                      outputPath};
     }
     ExportJob job;
@@ -36,9 +46,9 @@ Result<ExportJob> exportJobFor(const QList<FrameToExport>& frames, const QString
         if (!frames[i].hasPicture) {
             job.sources.append(QString());
         } else if (frames[i].source.isEmpty()) {
-            return Error{ErrorCode::FileMissing,
-                         QStringLiteral("画像ファイルのわからないセルがあります。"),
-                         QStringLiteral("%1 枚目").arg(i + 1)};
+            return Error{ErrorCode::FileMissing, Texts::tr("A cell's picture file is not known."),
+                         //: The number of the cell in the animation, from 1.
+                         Texts::tr("Cell %1").arg(i + 1)};
         } else {
             job.sources.append(frames[i].source);
         }

@@ -5,8 +5,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QSet>
-#include <QTranslator>
+
+#include <cstring>
 
 namespace pp {
 
@@ -60,14 +62,14 @@ qint64 onlyIn(const FrameList& a, const FrameList& b) {
 // after the fact changes nothing.
 class RecordedStep : public HistoryStep {
 public:
-    RecordedStep(AnimationState& state, const QString& name, const AnimationData& before,
+    RecordedStep(AnimationState& state, const StepName& name, const AnimationData& before,
                  bool mergeable)
         : HistoryStep(state, name, before), after_(state.data()), mergeable_(mergeable) {}
 
     int id() const override { return mergeable_ ? 1 : -1; }
     bool mergeWith(const QUndoCommand* other) override {
         const auto* next = static_cast<const RecordedStep*>(other);
-        if (next->text() != text() || !sameAnimation(after_, next->before())) {
+        if (next->name() != name() || !sameAnimation(after_, next->before())) {
             return false;
         }
         after_ = next->after_;
@@ -84,54 +86,23 @@ private:
     bool mergeable_;
 };
 
-// The captions of the undo and redo items, which the toolkit makes from its own texts.
-class UndoCaptions : public QTranslator {
-public:
-    QString translate(const char* context, const char* source, const char*, int) const override {
-        if (qstrcmp(context, "QUndoStack") != 0) {
-            return {};
-        }
-        const QByteArrayView text(source);
-        if (text == "Undo %1") {
-            return undoStep_;
-        }
-        if (text == "Undo") {
-            return undo_;
-        }
-        if (text == "Redo %1") {
-            return redoStep_;
-        }
-        if (text == "Redo") {
-            return redo_;
-        }
-        return {};
-    }
-
-private:
-    // Looked up before the translator is installed, so that it never asks itself.
-    const QString undoStep_ = History::tr("元に戻す：%1");
-    const QString undo_ = History::tr("元に戻す");
-    const QString redoStep_ = History::tr("やり直し：%1");
-    const QString redo_ = History::tr("やり直し");
-};
-
-// Makes an item of the stack in Japanese. The toolkit reads the captions' patterns when the item
-// is made, so the translator is needed only meanwhile.
-QAction* captioned(QAction* (QUndoStack::*create)(QObject*, const QString&) const,
-                   const QUndoStack& stack, QObject* parent, void (QUndoStack::*trigger)()) {
-    UndoCaptions captions;
-    QCoreApplication::installTranslator(&captions);
-    QAction* item = (stack.*create)(parent, QString());
-    QCoreApplication::removeTranslator(&captions);
-    // Every handler runs under the guard: the window triggers the step itself.
-    QObject::disconnect(item, &QAction::triggered, &stack, trigger);
-    return item;
-}
-
 }  // namespace
 
-HistoryStep::HistoryStep(AnimationState& state, const QString& name, const AnimationData& before)
-    : QUndoCommand(name), state_(state), before_(before) {}
+QString StepName::text() const {
+    return source_ != nullptr ? QCoreApplication::translate(context_, source_) : text_;
+}
+
+bool StepName::operator==(const StepName& other) const {
+    if (source_ != nullptr || other.source_ != nullptr) {
+        return source_ != nullptr && other.source_ != nullptr &&
+               std::strcmp(context_, other.context_) == 0 &&
+               std::strcmp(source_, other.source_) == 0;
+    }
+    return text_ == other.text_;
+}
+
+HistoryStep::HistoryStep(AnimationState& state, const StepName& name, const AnimationData& before)
+    : QUndoCommand(name.text()), state_(state), name_(name), before_(before) {}
 
 void HistoryStep::redo() {
     if (isObsolete()) {
@@ -173,7 +144,8 @@ void HistoryStep::retire() {
     keptBytes_ = 0;
 }
 
-SequenceStep::SequenceStep(AnimationState& state, const QString& name, const QList<Frame>& sequence)
+SequenceStep::SequenceStep(AnimationState& state, const StepName& name,
+                           const QList<Frame>& sequence)
     : HistoryStep(state, name, state.data()), frames_(sequence), count_(int(sequence.size())) {}
 
 void SequenceStep::perform(AnimationState& state) {
@@ -188,6 +160,10 @@ void SequenceStep::perform(AnimationState& state) {
 // touching the animation. The stack is never rebuilt and no step is replayed.
 History::History(AnimationState& state, QObject* parent) : QObject(parent), state_(state) {
     stack_.setUndoLimit(kStepLimit);
+    // The application hears of every change of its translations.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        app->installEventFilter(this);
+    }
 }
 
 History::~History() = default;
@@ -197,7 +173,7 @@ HistoryStep* History::step(int index) const {
     return static_cast<HistoryStep*>(const_cast<QUndoCommand*>(stack_.command(index)));
 }
 
-void History::record(const QString& name, const AnimationData& before, bool mergeable) {
+void History::record(const StepName& name, const AnimationData& before, bool mergeable) {
     if (sameAnimation(before, state_.data())) {
         return;
     }
@@ -234,12 +210,52 @@ qint64 History::keptPictureBytes() const {
     return bytes;
 }
 
+QString History::undoCaption() const {
+    const QString name = stack_.undoText();
+    //: The undo item of the menu when there is nothing to undo.
+    return name.isEmpty() ? tr("Undo") : tr("Undo: %1").arg(name);
+}
+
+QString History::redoCaption() const {
+    const QString name = stack_.redoText();
+    //: The redo item of the menu when there is nothing to redo.
+    return name.isEmpty() ? tr("Redo") : tr("Redo: %1").arg(name);
+}
+
+// Not the stack's own items: those read their captions' patterns once, when they are made, and
+// trigger the stack themselves, where every handler must run under the window's guard.
 QAction* History::createUndoItem(QObject* parent) const {
-    return captioned(&QUndoStack::createUndoAction, stack_, parent, &QUndoStack::undo);
+    auto* item = new QAction(undoCaption(), parent);
+    item->setEnabled(stack_.canUndo());
+    const auto caption = [this, item] { item->setText(undoCaption()); };
+    connect(&stack_, &QUndoStack::undoTextChanged, item, caption);
+    connect(this, &History::retranslated, item, caption);
+    connect(&stack_, &QUndoStack::canUndoChanged, item, &QAction::setEnabled);
+    return item;
 }
 
 QAction* History::createRedoItem(QObject* parent) const {
-    return captioned(&QUndoStack::createRedoAction, stack_, parent, &QUndoStack::redo);
+    auto* item = new QAction(redoCaption(), parent);
+    item->setEnabled(stack_.canRedo());
+    const auto caption = [this, item] { item->setText(redoCaption()); };
+    connect(&stack_, &QUndoStack::redoTextChanged, item, caption);
+    connect(this, &History::retranslated, item, caption);
+    connect(&stack_, &QUndoStack::canRedoChanged, item, &QAction::setEnabled);
+    return item;
+}
+
+bool History::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance()) {
+        retranslate();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void History::retranslate() {
+    for (int i = 0; i < stack_.count(); ++i) {
+        step(i)->retranslate();
+    }
+    Q_EMIT retranslated();
 }
 
 void History::undo() {

@@ -14,13 +14,37 @@
 
 namespace pp {
 
+// What the undo and redo items call a step. Given as a context and its untranslated text (marked
+// with QT_TRANSLATE_NOOP or QT_TR_NOOP, and living as long as the program: literals), it is
+// translated each time it is shown, so that the items follow a change of language; given as a
+// text, it is shown as it is.
+class StepName {
+public:
+    StepName() = default;
+    // Not explicit: a text is a name as it stands.
+    StepName(const QString& text) : text_(text) {}
+    StepName(const char* context, const char* source) : context_(context), source_(source) {}
+
+    QString text() const;
+    bool operator==(const StepName& other) const;
+
+private:
+    const char* context_ = nullptr;
+    const char* source_ = nullptr;
+    QString text_;
+};
+
 // One step of the undo history: redo performs its change on the animation, undo gives back the
 // animation as it was before it, exactly. A new kind of step is a subclass that performs its
 // change in perform() and lets go of what it keeps for that in forget().
 class HistoryStep : public QUndoCommand {
 public:
     // `before` is the animation the step starts from.
-    HistoryStep(AnimationState& state, const QString& name, const AnimationData& before);
+    HistoryStep(AnimationState& state, const StepName& name, const AnimationData& before);
+
+    const StepName& name() const { return name_; }
+    // Names the step again, in the language of the moment.
+    void retranslate() { setText(name_.text()); }
 
     void redo() final;
     void undo() final;
@@ -52,6 +76,7 @@ protected:
 
 private:
     AnimationState& state_;
+    StepName name_;
     AnimationData before_;
     qint64 removedBytes_ = 0;
     qint64 addedBytes_ = 0;
@@ -61,7 +86,7 @@ private:
 // A step whose change the edit makes: the animation becomes `sequence`.
 class SequenceStep : public HistoryStep {
 public:
-    SequenceStep(AnimationState& state, const QString& name, const QList<Frame>& sequence);
+    SequenceStep(AnimationState& state, const StepName& name, const QList<Frame>& sequence);
 
 protected:
     void perform(AnimationState& state) override;
@@ -76,7 +101,8 @@ private:
 
 // The undo history of the animation: a step for each action that changed it. The newest
 // kStepLimit steps are kept while the pictures only the history keeps stay within
-// kPictureBudget; beyond it the oldest steps go first, the newest always stays.
+// kPictureBudget; beyond it the oldest steps go first, the newest always stays. The steps' names
+// and the items' captions follow a change of the program's language at once.
 class History : public QObject {
     Q_OBJECT
 
@@ -93,7 +119,7 @@ public:
     // items (「削除」). Nothing is recorded when the animation itself did not change: its
     // frames, count, rate and marks. A mergeable step follows on from the last one of the same
     // name when that ended where this one starts (the cells of one picker load).
-    void record(const QString& name, const AnimationData& before, bool mergeable = false);
+    void record(const StepName& name, const AnimationData& before, bool mergeable = false);
     // Performs `step` and keeps it, unless it changed nothing.
     void perform(std::unique_ptr<HistoryStep> step);
 
@@ -102,6 +128,9 @@ public:
     // redo().
     QAction* createUndoItem(QObject* parent) const;
     QAction* createRedoItem(QObject* parent) const;
+    // The captions of the items, as they are now.
+    QString undoCaption() const;
+    QString redoCaption() const;
 
     bool canUndo() const { return stack_.canUndo(); }
     bool canRedo() const { return stack_.canRedo(); }
@@ -117,7 +146,15 @@ public:
     // The bytes of the pictures the steps hold beyond the animation on screen.
     qint64 keptPictureBytes() const;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+Q_SIGNALS:
+    // The steps were named again in another language: the items' captions follow.
+    void retranslated();
+
 private:
+    // Names every step again in the language of the moment.
+    void retranslate();
     HistoryStep* step(int index) const;
     // Retires the oldest steps until the pictures fit the budget.
     void keepWithinBudget();

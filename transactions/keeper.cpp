@@ -35,6 +35,17 @@ QString runOf(const QString& fileName, const QString& suffix) {
 
 }  // namespace
 
+QString AnimationKeeper::notKeptText() {
+    return tr(
+        "The folder that keeps the animation cannot be written. You can go on, but the "
+        "animation will not be kept when you quit.");
+}
+
+QString AnimationKeeper::noticeTitle() {
+    //: The title of a message that is not an error.
+    return tr("Notice");
+}
+
 AnimationKeeper::AnimationKeeper(Platform& platform, AnimationState& state, Playback& playback,
                                  QObject* parent)
     : QObject(parent), platform_(platform), state_(state), playback_(playback) {
@@ -75,10 +86,7 @@ QList<AnimationKeeper::Notice> AnimationKeeper::start() {
     run_ = newRunName();
     if (const Status made = platform_.makeFolders(runsFolder()); !made) {
         warned_ = true;
-        notices.append({tr("アニメを残しておくフォルダに書き込めません。このまま使えますが、"
-                           "終了すると今のアニメは残りません。") +
-                            u'\n' + made.error().detail,
-                        tr("お知らせ")});
+        notices.append({notKeptText() + u'\n' + made.error().detail, noticeTitle()});
         return notices;
     }
     // A lock left behind is a run that died: taking it over lets it go.
@@ -100,13 +108,13 @@ QList<AnimationKeeper::Notice> AnimationKeeper::start() {
         const Result<formats::KeptAnimation> earlier = readEarlier(pictures);
         if (!earlier.ok()) {
             notices.append(
-                {earlier.error().message + u'\n' + earlier.error().detail, tr("お知らせ")});
+                {earlier.error().message + u'\n' + earlier.error().detail, noticeTitle()});
         }
     }
     if (!died_.isEmpty() && earlierRuns().contains(died_)) {
-        notices.append({tr("前回は途中で終わりました。「拡張機能」→「前回のアニメを開く」で続きを"
-                           "開けます。"),
-                        tr("お知らせ")});
+        notices.append({tr("The last run ended unexpectedly. Extras → Open Last Animation "
+                           "opens what you were working on."),
+                        noticeTitle()});
     }
     removeOldRuns();
     return notices;
@@ -155,7 +163,7 @@ QString AnimationKeeper::setAside(const QString& run) {
 Result<formats::KeptAnimation> AnimationKeeper::readEarlier(QString& pictureFolder) {
     const QStringList runs = earlierRuns();
     if (runs.isEmpty()) {
-        return Error{ErrorCode::FileMissing, tr("前回のアニメはありません。"), {}};
+        return Error{ErrorCode::FileMissing, tr("There is no animation from the last run."), {}};
     }
     // The run the crash notice spoke of, while it is there; else the newest.
     const QString run = runs.contains(died_) ? died_ : runs.last();
@@ -167,7 +175,8 @@ Result<formats::KeptAnimation> AnimationKeeper::readEarlier(QString& pictureFold
     if (!kept.ok()) {
         const QString aside = setAside(run);
         return Error{ErrorCode::BadListFile,
-                     tr("前回のアニメのファイルが読めないため開けません。別の名前で残しました。"),
+                     tr("The last run's animation cannot be read, so it cannot be opened. It was "
+                        "kept under another name."),
                      QDir::toNativeSeparators(aside) + u'\n' + kept.error().message + u' ' +
                          kept.error().detail};
     }
@@ -220,10 +229,7 @@ void AnimationKeeper::writeEnded(const Status& status) {
     if (!status.ok() && !warned_) {
         // Once: the program keeps working and keeps trying.
         warned_ = true;
-        platform_.showMessage(tr("アニメを残しておくフォルダに書き込めません。このまま使えますが、"
-                                 "終了すると今のアニメは残りません。") +
-                                  u'\n' + status.error().detail,
-                              tr("お知らせ"));
+        platform_.showMessage(notKeptText() + u'\n' + status.error().detail, noticeTitle());
     }
 }
 

@@ -72,6 +72,9 @@ Q_SIGNALS:
     void written(bool ok);
 
 private:
+    // The warning that the animation is not being kept, and the title of the notices.
+    static QString notKeptText();
+    static QString noticeTitle();
     void changed();
     void writeEnded(const Status& status);
     QString runsFolder() const;

@@ -101,7 +101,8 @@ Status keepAnimation(Platform& platform, const QString& file, const QString& pic
             buffer.open(QIODevice::WriteOnly);
             QImageWriter writer(&buffer, "png");
             if (!writer.write(it.value())) {
-                return Error{ErrorCode::WriteFailed, Texts::tr("絵を書き込めませんでした。"), path};
+                return Error{ErrorCode::WriteFailed, Texts::tr("Could not write the picture."),
+                             path};
             }
             if (Status written = platform.writeFile(path, png); !written) {
                 return written;
@@ -176,9 +177,10 @@ QString goneFilesMessage(const QStringList& gone) {
         lines << QDir::toNativeSeparators(gone.at(i));
     }
     if (gone.size() > kMostNames) {
-        lines << Texts::tr("ほか %1 個").arg(gone.size() - kMostNames);
+        //: After the first names of the missing files: how many more are missing.
+        lines << Texts::tr("and %n more", nullptr, int(gone.size()) - kMostNames);
     }
-    return Texts::tr("見つからないファイルがあります。そのコマは空のまま開きました。") +
+    return Texts::tr("Some files cannot be found. Their frames were opened empty.") +
            QStringLiteral("\n\n") + lines.join(u'\n');
 }
 

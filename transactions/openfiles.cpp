@@ -9,10 +9,20 @@
 #include "transactions/cellsload.h"
 #include "transactions/packageload.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace pp {
+
+namespace {
+
+// The texts this file shows the user, translated under one context.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::OpenFiles)
+};
+
+}  // namespace
 
 namespace {
 
@@ -66,18 +76,16 @@ Result<OpenedFiles> gatherFiles(const Platform& platform, const QStringList& inp
             for (const QString& package : packages) {
                 named << native(package);
             }
-            return Error{
-                ErrorCode::MixedInputs,
-                QStringLiteral("パッケージは１つだけ、絵やフォルダとは別に開いてください。"),
-                named.join(u'\n')};
+            return Error{ErrorCode::MixedInputs,
+                         Texts::tr("Open one package at a time, without pictures or folders."),
+                         named.join(u'\n')};
         }
         opened.package = packages.front();
         return opened;
     }
     if (opened.pictures.size() < 2) {
-        return Error{ErrorCode::TooFewCells,
-                     QStringLiteral("アニメにするには２枚以上の絵が要ります。"),
-                     QStringLiteral("%1 枚").arg(opened.pictures.size())};
+        return Error{ErrorCode::TooFewCells, Texts::tr("An animation needs at least two pictures."),
+                     Texts::tr("%n picture(s)", nullptr, int(opened.pictures.size()))};
     }
     if (const Status fits = checkCellCount(platform, opened.pictures.size()); !fits) {
         return fits.error();
@@ -127,8 +135,8 @@ Result<QList<Frame>> readPictureFrames(const Platform& platform, const Animation
     for (const QString& input : inputs) {
         if (isPackageList(platform, input)) {
             return Error{ErrorCode::MixedInputs,
-                         QStringLiteral("パッケージはアニメの途中に入れられません。"
-                                        "「コンバートファイルのロード」で開いてください。"),
+                         Texts::tr("A package cannot be inserted into an animation. Open it "
+                                   "with \"Load Package\"."),
                          native(input)};
         }
         if (const Status added = addPictures(platform, input, pictures); !added) {
@@ -136,8 +144,8 @@ Result<QList<Frame>> readPictureFrames(const Platform& platform, const Animation
         }
     }
     if (pictures.isEmpty()) {
-        return Error{ErrorCode::TooFewCells, QStringLiteral("入れる絵がありません。"),
-                     QStringLiteral("0 枚")};
+        return Error{ErrorCode::TooFewCells, Texts::tr("There are no pictures to insert."),
+                     Texts::tr("%n picture(s)", nullptr, 0)};
     }
     if (const Status fits = checkCellCount(platform, pictures.size()); !fits) {
         return fits.error();

@@ -7,12 +7,22 @@
 #include "formats/codepage.h"
 #include "formats/listfiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSet>
 
 #include <utility>
 
 namespace pp {
+
+namespace {
+
+// The texts this file shows the user, translated under one context.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::PackageExport)
+};
+
+}  // namespace
 
 namespace {
 
@@ -27,27 +37,29 @@ Error badName(const QString& message) {
 // Why the typed name cannot become a package, or success.
 Status checkName(const QString& name) {
     if (name.isEmpty()) {
-        return badName(QStringLiteral("フォルダの名前を入力してください"));
+        return badName(Texts::tr("Enter a name for the folder"));
     }
     if (name == u"." || name == u"..") {
-        return badName(QStringLiteral("「%1」はフォルダの名前にできません。").arg(name));
+        return badName(Texts::tr("\"%1\" cannot be a folder name.").arg(name));
     }
     for (const QChar c : name) {
         if (kForbiddenInNames.contains(c) || c.unicode() < 0x20) {
-            const QString shown = c.unicode() < 0x20 ? QStringLiteral("制御文字") : QString(c);
+            const QString shown =
+                c.unicode() < 0x20 ? Texts::tr("a control character") : QString(c);
+            //: %1 is the character, or "a control character".
             return badName(
-                QStringLiteral("フォルダの名前に使えない文字「%1」があります。").arg(shown));
+                Texts::tr("The folder name contains \"%1\", which cannot be used.").arg(shown));
         }
     }
     if (name.endsWith(u'.') || name.endsWith(u' ')) {
         // Such a name would lose its last character on some systems, and the package its
         // folder.
-        return badName(QStringLiteral("フォルダの名前の最後に「.」や空白は使えません。"));
+        return badName(Texts::tr("A folder name cannot end in \".\" or a space."));
     }
     if (!formats::codePage932Holds(name)) {
         return badName(
-            QStringLiteral("フォルダの名前に、シフトJIS（コードページ932）で書けない文字「%1」が"
-                           "あります。")
+            Texts::tr("The folder name contains \"%1\", which Shift JIS (code page 932) cannot "
+                      "write.")
                 .arg(formats::firstCharacterOutsideCodePage932(name)));
     }
     return Status::success();
@@ -61,13 +73,11 @@ Result<QByteArray> packageList(const AnimationData& cells) {
         const QString& cellName = cells.frames.at(i).cellName;
         if (path.isEmpty()) {
             return Error{ErrorCode::FileMissing,
-                         QStringLiteral("%1番目のセルに絵が読み込まれていません。").arg(i + 1),
-                         QString()};
+                         Texts::tr("Cell %1 has no picture loaded.").arg(i + 1), QString()};
         }
         if (!formats::isBareName(cellName)) {
             return Error{ErrorCode::BadName,
-                         QStringLiteral("%1番目のセルのファイル名が正しくありません。").arg(i + 1),
-                         path};
+                         Texts::tr("The file name of cell %1 is not valid.").arg(i + 1), path};
         }
         names << cellName;
     }
@@ -79,7 +89,8 @@ Result<QByteArray> packageList(const AnimationData& cells) {
 Status fillPackage(Platform& platform, const AnimationData& cells, const QString& folder,
                    const QString& listFile, const QByteArray& list) {
     const auto abandon = [&](const Error& cause, const QString& what) {
-        Error error{cause.code, what + cause.message, cause.detail};
+        //: Puts what failed before the cause: nothing between them in Japanese.
+        Error error{cause.code, Texts::tr("%1 %2").arg(what, cause.message), cause.detail};
         if (const Status removed = platform.removeFolder(folder); !removed) {
             error.detail += u'\n' + removed.error().message + u' ' + removed.error().detail;
         }
@@ -97,15 +108,13 @@ Status fillPackage(Platform& platform, const AnimationData& cells, const QString
         const Status status =
             platform.copyFile(source, QDir::toNativeSeparators(formats::joinPath(folder, name)));
         if (!status) {
-            return abandon(
-                status.error(),
-                QStringLiteral("コンバートできませんでした（%1番目のセル）。").arg(i + 1));
+            return abandon(status.error(), Texts::tr("Could not convert (cell %1).").arg(i + 1));
         }
         copied.insert({source, name});
     }
     // Last, and through a temporary file: an earlier list of that name survives any failure.
     if (const Status status = platform.writeFile(listFile, list); !status) {
-        return abandon(status.error(), QStringLiteral("コンバートできませんでした。"));
+        return abandon(status.error(), Texts::tr("Could not convert."));
     }
     return Status::success();
 }

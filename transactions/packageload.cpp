@@ -7,11 +7,21 @@
 #include "formats/listfiles.h"
 #include "transactions/cellsload.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
 
 namespace pp {
+
+namespace {
+
+// The texts this file shows the user, translated under one context.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::PackageLoad)
+};
+
+}  // namespace
 
 QString packageFolderOf(const Platform& platform, const QString& listFile) {
     const QString base =
@@ -33,8 +43,8 @@ Result<PackageContents> readPackage(const Platform& platform, const QString& lis
     if (!isPresetRate(list.rate)) {
         return listFileError(
             platform, listFile,
-            Error{ErrorCode::BadRate, QStringLiteral("このコマ間隔では再生できません。"),
-                  QStringLiteral("1秒間のコマ数: %1").arg(list.rate)});
+            Error{ErrorCode::BadRate, Texts::tr("This frame rate cannot be played."),
+                  Texts::tr("Frames per second: %1").arg(list.rate)});
     }
     if (const Status fits = checkCellCount(platform, list.names.size(), listFile); !fits) {
         return fits.error();
@@ -48,8 +58,9 @@ Result<PackageContents> readPackage(const Platform& platform, const QString& lis
             return listFileError(
                 platform, listFile,
                 Error{ErrorCode::BadName,
-                      QStringLiteral("パッケージのフォルダの中の絵を指していない名前があります。"),
-                      QStringLiteral("「%1」").arg(name)});
+                      Texts::tr("A name does not point to a picture in the package's folder."),
+                      //: Quotes a name read from the list file.
+                      Texts::tr("\"%1\"").arg(name)});
         }
         contents.pictures.append(path);
     }

@@ -6,11 +6,21 @@
 #include "animation/animationstate.h"
 #include "animation/cellloader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
 
 namespace pp {
+
+namespace {
+
+// The texts this file shows the user, translated under one context.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::PickLoad)
+};
+
+}  // namespace
 
 namespace {
 
@@ -39,8 +49,8 @@ Result<PickStep> takePreviewedCell(const Platform& platform, AnimationState& sta
                                    const PreviewedCell& cell) {
     if (!cell.name.isEmpty() && !platform.exists(cell.path)) {
         return Error{ErrorCode::FileMissing,
-                     QStringLiteral("選んだ画像ファイルが見つかりません。削除されたか、"
-                                    "移動されたようです。"),
+                     Texts::tr("The chosen picture file cannot be found. It seems to have been "
+                               "deleted or moved."),
                      QDir::toNativeSeparators(cell.path)};
     }
     const int pos = state.data().pickPos;

@@ -47,7 +47,8 @@ QString RecentEntry::name() const {
         case Kind::Pictures:
             break;
     }
-    return Texts::tr("%1 (%2枚)").arg(folderName(first)).arg(paths.size());
+    //: A recent animation of pictures: %1 is their folder's name, %n how many there are.
+    return Texts::tr("%1 (%n picture(s))", nullptr, int(paths.size())).arg(folderName(first));
 }
 
 RecentList::RecentList(Platform& platform) : platform_(platform) {
@@ -107,9 +108,10 @@ Status RecentList::reopen(AnimationState& state, const RecentEntry& entry) {
     for (const QString& path : entry.paths) {
         if (!platform_.exists(path)) {
             remove(entry);
-            return Error{ErrorCode::FileMissing,
-                         Texts::tr("「%1」は見つからないため開けません。").arg(entry.name()),
-                         QDir::toNativeSeparators(path)};
+            return Error{
+                ErrorCode::FileMissing,
+                Texts::tr("\"%1\" cannot be found, so it cannot be opened.").arg(entry.name()),
+                QDir::toNativeSeparators(path)};
         }
     }
     Status opened;

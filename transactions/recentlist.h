@@ -26,7 +26,8 @@ struct RecentEntry {
     QStringList paths;  // absolute
 
     // How the menu names it: a favourites list by its folder, a package by its name, pictures
-    // by their folder and count (「bird (13枚)」), a folder by its name.
+    // by their folder and count (「bird (13枚)」), a folder by its name. Made when asked, in the
+    // language of the moment: the list keeps only the kind and the paths.
     QString name() const;
     bool operator==(const RecentEntry&) const = default;
 };

@@ -5,10 +5,20 @@
 
 #include "animation/animationstate.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QList>
 
 namespace pp {
+
+namespace {
+
+// The texts this file shows the user, translated under one context.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::Samples)
+};
+
+}  // namespace
 
 QStringList sampleFiles(int sample) {
     QStringList files;
@@ -32,7 +42,7 @@ QStringList sampleFiles(int sample) {
 Status loadSample(const Platform& platform, AnimationState& state, int sample) {
     const QStringList files = sampleFiles(sample);
     if (files.isEmpty()) {
-        return Error{ErrorCode::FileMissing, QStringLiteral("そのサンプルはありません。"),
+        return Error{ErrorCode::FileMissing, Texts::tr("There is no such sample."),
                      QString::number(sample)};
     }
     QList<QImage> pictures;

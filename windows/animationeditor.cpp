@@ -25,6 +25,16 @@
 
 namespace pp {
 
+namespace {
+
+// An undo step named by an untranslated text of the editor, so that its name follows the
+// language.
+StepName stepNamed(const char* source) {
+    return {AnimationEditor::staticMetaObject.className(), source};
+}
+
+}  // namespace
+
 AnimationEditor::AnimationEditor(AppContext& context, Playback& playback, CellStrip& strip,
                                  CellStripModel& model, QObject* parent)
     : QObject(parent), context_(context), playback_(playback), strip_(strip), model_(model) {
@@ -36,9 +46,11 @@ AnimationEditor::AnimationEditor(AppContext& context, Playback& playback, CellSt
                    &AnimationEditor::showClickedRun);
 }
 
-QAction* AnimationEditor::addItem(QMenu* menu, const QString& name, const QString& caption,
+QAction* AnimationEditor::addItem(QMenu* menu, const QString& name, const char* caption,
                                   const QKeySequence& keys, void (AnimationEditor::*handler)()) {
-    return addItem(menu, new QAction(caption, menu), name, keys, handler);
+    QAction* item = addItem(menu, new QAction(tr(caption), menu), name, keys, handler);
+    captions_.push_back({item, caption});
+    return item;
 }
 
 QAction* AnimationEditor::addItem(QMenu* menu, QAction* item, const QString& name,
@@ -52,42 +64,63 @@ QAction* AnimationEditor::addItem(QMenu* menu, QAction* item, const QString& nam
     return item;
 }
 
+QAction* AnimationEditor::makeUndoItem(QMenu* menu) {
+    QAction* item = context_.history->createUndoItem(menu);
+    item->setObjectName(QStringLiteral("actionUndo"));
+    item->setShortcut(QKeySequence::Undo);
+    connectHandler(context_.guard, item, &QAction::triggered, this, &AnimationEditor::undo);
+    return item;
+}
+
+QAction* AnimationEditor::makeRedoItem(QMenu* menu) {
+    QAction* item = context_.history->createRedoItem(menu);
+    item->setObjectName(QStringLiteral("actionRedo"));
+    item->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connectHandler(context_.guard, item, &QAction::triggered, this, &AnimationEditor::redo);
+    return item;
+}
+
 void AnimationEditor::addItems(QMenu* menu) {
     // The history keeps their captions and availability.
-    addItem(menu, context_.history->createUndoItem(menu), QStringLiteral("actionUndo"),
-            QKeySequence::Undo, &AnimationEditor::undo);
-    QAction* redoItem = addItem(menu, context_.history->createRedoItem(menu),
-                                QStringLiteral("actionRedo"), {}, &AnimationEditor::redo);
-    redoItem->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    menu->addActions({makeUndoItem(menu), makeRedoItem(menu)});
     menu->addSeparator();
-    QAction* cutItem = addItem(menu, QStringLiteral("actionCut"), tr("切り取り"),
+    QAction* cutItem = addItem(menu, QStringLiteral("actionCut"), QT_TR_NOOP("Cut"),
                                QKeySequence(Qt::CTRL | Qt::Key_X), &AnimationEditor::cut);
-    QAction* copyItem = addItem(menu, QStringLiteral("actionCopy"), tr("コピー"),
+    QAction* copyItem = addItem(menu, QStringLiteral("actionCopy"), QT_TR_NOOP("Copy"),
                                 QKeySequence(Qt::CTRL | Qt::Key_C), &AnimationEditor::copy);
-    pasteItem_ = addItem(menu, QStringLiteral("actionPaste"), tr("貼り付け"),
+    pasteItem_ = addItem(menu, QStringLiteral("actionPaste"), QT_TR_NOOP("Paste"),
                          QKeySequence(Qt::CTRL | Qt::Key_V), &AnimationEditor::paste);
-    QAction* deleteItem = addItem(menu, QStringLiteral("actionDelete"), tr("削除"),
+    QAction* deleteItem = addItem(menu, QStringLiteral("actionDelete"), QT_TR_NOOP("Delete"),
                                   QKeySequence(Qt::Key_Delete), &AnimationEditor::deleteFrames);
     QAction* duplicateItem =
-        addItem(menu, QStringLiteral("actionDuplicate"), tr("複製"),
+        addItem(menu, QStringLiteral("actionDuplicate"), QT_TR_NOOP("Duplicate"),
                 QKeySequence(Qt::CTRL | Qt::Key_D), &AnimationEditor::duplicate);
-    QAction* reverseItem =
-        addItem(menu, QStringLiteral("actionReverse"), tr("逆順"), {}, &AnimationEditor::reverse);
+    //: Puts the chosen cells in the opposite order.
+    QAction* reverseItem = addItem(menu, QStringLiteral("actionReverse"), QT_TR_NOOP("Reverse"), {},
+                                   &AnimationEditor::reverse);
     menu->addSeparator();
-    QAction* longerItem = addItem(menu, QStringLiteral("actionLonger"), tr("長くする"),
+    //: Holds each chosen cell for one frame more.
+    QAction* longerItem = addItem(menu, QStringLiteral("actionLonger"), QT_TR_NOOP("Lengthen"),
                                   QKeySequence(Qt::Key_Plus), &AnimationEditor::lengthen);
-    QAction* shorterItem = addItem(menu, QStringLiteral("actionShorter"), tr("短くする"),
+    //: Holds each chosen cell for one frame less.
+    QAction* shorterItem = addItem(menu, QStringLiteral("actionShorter"), QT_TR_NOOP("Shorten"),
                                    QKeySequence(Qt::Key_Minus), &AnimationEditor::shorten);
     menu->addSeparator();
-    insertItem_ = addItem(menu, QStringLiteral("actionInsertPictures"), tr("絵を挿入…"), {},
-                          &AnimationEditor::insertPictures);
+    insertItem_ = addItem(menu, QStringLiteral("actionInsertPictures"),
+                          QT_TR_NOOP("Insert pictures…"), {}, &AnimationEditor::insertPictures);
     selectionItems_ = {cutItem,     copyItem,   deleteItem, duplicateItem,
                        reverseItem, longerItem, shorterItem};
     connect(strip_.selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &AnimationEditor::updateItems);
     connect(&model_, &QAbstractItemModel::modelReset, this, &AnimationEditor::updateItems);
     updateItems();
+}
+
+void AnimationEditor::retranslate() {
+    for (const Caption& caption : captions_) {
+        caption.item->setText(tr(caption.source));
+    }
 }
 
 void AnimationEditor::setStripShown(bool shown) {
@@ -113,7 +146,7 @@ void AnimationEditor::keepFrameShown(int frame) {
     }
 }
 
-bool AnimationEditor::apply(const QString& name, const FrameSequence& edited,
+bool AnimationEditor::apply(const StepName& name, const FrameSequence& edited,
                             const QList<int>& chosenFrames) {
     if (playback_.isPlaying()) {
         playback_.stop();
@@ -176,7 +209,7 @@ void AnimationEditor::redo() {
 void AnimationEditor::cut() {
     const QList<int> rows = strip_.chosenRows();
     FrameSequence taken = edits::taken(model_.sequence(), rows);
-    if (apply(tr("切り取り"), edits::remove(model_.sequence(), rows))) {
+    if (apply(stepNamed(QT_TR_NOOP("Cut")), edits::remove(model_.sequence(), rows))) {
         clipboard_ = std::move(taken);
         updateItems();
     }
@@ -190,47 +223,48 @@ void AnimationEditor::copy() {
 void AnimationEditor::paste() {
     const FrameSequence& frames = model_.sequence();
     const int at = frameAfterRun(frames, strip_.currentRun());
-    apply(tr("貼り付け"), edits::insert(frames, at, clipboard_),
+    apply(stepNamed(QT_TR_NOOP("Paste")), edits::insert(frames, at, clipboard_),
           editedframes::inserted(frames, at, int(clipboard_.size())));
 }
 
 void AnimationEditor::deleteFrames() {
-    apply(tr("削除"), edits::remove(model_.sequence(), strip_.chosenRows()));
+    apply(stepNamed(QT_TR_NOOP("Delete")), edits::remove(model_.sequence(), strip_.chosenRows()));
 }
 
 void AnimationEditor::duplicate() {
     const FrameSequence& frames = model_.sequence();
     const QList<int> rows = strip_.chosenRows();
-    apply(tr("複製"), edits::duplicate(frames, rows),
+    apply(stepNamed(QT_TR_NOOP("Duplicate")), edits::duplicate(frames, rows),
           editedframes::resized(frames, rows, [](int length) { return 2 * length; }));
 }
 
 void AnimationEditor::reverse() {
     const FrameSequence& frames = model_.sequence();
     const QList<int> rows = strip_.chosenRows();
-    apply(tr("逆順"), edits::reverse(frames, rows), editedframes::inPlace(frames, rows));
+    apply(stepNamed(QT_TR_NOOP("Reverse")), edits::reverse(frames, rows),
+          editedframes::inPlace(frames, rows));
 }
 
 void AnimationEditor::lengthen() {
     const FrameSequence& frames = model_.sequence();
     const QList<int> rows = strip_.chosenRows();
-    apply(tr("長くする"), edits::lengthen(frames, rows),
+    apply(stepNamed(QT_TR_NOOP("Lengthen")), edits::lengthen(frames, rows),
           editedframes::resized(frames, rows, [](int length) { return length + 1; }));
 }
 
 void AnimationEditor::shorten() {
     const FrameSequence& frames = model_.sequence();
     const QList<int> rows = strip_.chosenRows();
-    apply(tr("短くする"), edits::shorten(frames, rows),
+    apply(stepNamed(QT_TR_NOOP("Shorten")), edits::shorten(frames, rows),
           editedframes::resized(frames, rows, [](int length) { return std::max(1, length - 1); }));
 }
 
 void AnimationEditor::insertPictures() {
     Platform& platform = context_.platform;
     const QStringList files =
-        platform.chooseOpenFiles({tr("絵を挿入"),
+        platform.chooseOpenFiles({tr("Pictures to insert"),
                                   platform.currentDirectory(),
-                                  {tr("画像 (*.bmp *.gif *.jpg *.jpeg *.png)")}});
+                                  {tr("Pictures (*.bmp *.gif *.jpg *.jpeg *.png)")}});
     if (files.isEmpty()) {
         return;
     }
@@ -247,13 +281,13 @@ void AnimationEditor::insertFiles(const QStringList& files, int at) {
     }();
     const QList<Frame> pictures = std::move(read).take();
     const FrameSequence& frames = model_.sequence();
-    apply(tr("絵の挿入"), edits::insert(frames, at, pictures),
+    apply(stepNamed(QT_TR_NOOP("Insert pictures")), edits::insert(frames, at, pictures),
           editedframes::inserted(frames, at, int(pictures.size())));
 }
 
 void AnimationEditor::moveRuns(const QList<int>& rows, int beforeRow) {
     const FrameSequence& frames = model_.sequence();
-    apply(tr("移動"), edits::move(frames, rows, beforeRow),
+    apply(stepNamed(QT_TR_NOOP("Move")), edits::move(frames, rows, beforeRow),
           editedframes::moved(frames, rows, beforeRow));
 }
 

@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <vector>
+
 class QAction;
 class QMenu;
 class QWidget;
@@ -16,6 +18,7 @@ namespace pp {
 
 class CellStrip;
 class History;
+class StepName;
 class CellStripModel;
 class Playback;
 
@@ -32,6 +35,8 @@ public:
 
     // Fills the 「編集」 menu; the edits of the strip are offered only while it is shown.
     void addItems(QMenu* menu);
+    // Sets the captions of the items again, in the language of the moment.
+    void retranslate();
     void setStripShown(bool shown);
 
     // Gives `window` the keys that step through the frames wherever its focus is: ←, →,
@@ -45,10 +50,14 @@ public:
     void showLastFrame();
 
 private:
-    QAction* addItem(QMenu* menu, const QString& name, const QString& caption,
+    // An item captioned with the untranslated `caption` (marked with QT_TR_NOOP).
+    QAction* addItem(QMenu* menu, const QString& name, const char* caption,
                      const QKeySequence& keys, void (AnimationEditor::*handler)());
     QAction* addItem(QMenu* menu, QAction* item, const QString& name, const QKeySequence& keys,
                      void (AnimationEditor::*handler)());
+    // The undo and redo items, with their names, keys and handlers.
+    QAction* makeUndoItem(QMenu* menu);
+    QAction* makeRedoItem(QMenu* menu);
     void updateItems();
 
     // The handlers of the items.
@@ -71,7 +80,7 @@ private:
     // Makes `edited` the animation as the step `name`, unless its count is refused, and leaves
     // the items of `chosenFrames` (frames of `edited`) chosen; without them the strip keeps what
     // stays of the choice.
-    bool apply(const QString& name, const FrameSequence& edited,
+    bool apply(const StepName& name, const FrameSequence& edited,
                const QList<int>& chosenFrames = {});
     void chooseFrames(const QList<int>& frames);
     // Inserts pictures read from files before frame `at`.
@@ -90,6 +99,11 @@ private:
     QList<QAction*> selectionItems_;  // need chosen items
     QAction* pasteItem_ = nullptr;
     QAction* insertItem_ = nullptr;
+    struct Caption {
+        QAction* item;
+        const char* source;
+    };
+    std::vector<Caption> captions_;
 };
 
 }  // namespace pp

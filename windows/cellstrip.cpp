@@ -105,7 +105,7 @@ QSize CellStrip::thumbnailSize() {
 
 CellStrip::CellStrip(CellStripModel& model, QWidget* parent) : QListView(parent), model_(model) {
     setObjectName(QStringLiteral("cellStrip"));
-    setAccessibleName(QStringLiteral("セル一覧"));
+    retranslate();
     setModel(&model_);
     setItemDelegate(new StripDelegate(this));
     setViewMode(QListView::ListMode);
@@ -130,6 +130,17 @@ CellStrip::CellStrip(CellStripModel& model, QWidget* parent) : QListView(parent)
     }
     mark_ = new PlayMark(*this);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, mark_, qOverload<>(&QWidget::update));
+}
+
+void CellStrip::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QListView::changeEvent(event);
+}
+
+void CellStrip::retranslate() {
+    setAccessibleName(tr("Cell strip"));
 }
 
 void CellStrip::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,

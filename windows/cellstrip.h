@@ -38,6 +38,7 @@ public:
     QRect onScreenRect() const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -46,6 +47,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Its accessible name, in the language of the moment.
+    void retranslate();
+
     CellStripModel& model_;
     QWidget* mark_ = nullptr;
 };

@@ -166,8 +166,7 @@ int CellStripModel::rowCount(const QModelIndex& parent) const {
 QString CellStripModel::accessibleName(int row) const {
     const FrameRun& run = runs_.at(row);
     const Frame& frame = sequence_.at(run.first);
-    QString name = frame.source.isEmpty() ? QStringLiteral("（ファイルなし）")
-                                          : formats::bareFileName(frame.source);
+    QString name = frame.source.isEmpty() ? tr("(no file)") : formats::bareFileName(frame.source);
     QString text = QStringLiteral("%1: %2").arg(run.first + 1).arg(name);
     if (run.length > 1) {
         text += QStringLiteral(" ×%1").arg(run.length);

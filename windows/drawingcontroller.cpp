@@ -59,6 +59,23 @@ QIcon swatchIcon(const QColor& colour) {
     return QIcon(pixmap);
 }
 
+// An undo step named by an untranslated text of drawing, so that its name follows the language.
+StepName stepNamed(const char* source) {
+    return {DrawingController::staticMetaObject.className(), source};
+}
+
+// The swatches' names, in the order of swatchColours().
+const char* const kSwatchNames[] = {
+    QT_TRANSLATE_NOOP("pp::DrawingController", "Black"),
+    QT_TRANSLATE_NOOP("pp::DrawingController", "Red"),
+    QT_TRANSLATE_NOOP("pp::DrawingController", "Orange"),
+    QT_TRANSLATE_NOOP("pp::DrawingController", "Yellow"),
+    QT_TRANSLATE_NOOP("pp::DrawingController", "Green"),
+    QT_TRANSLATE_NOOP("pp::DrawingController", "Light blue"),
+    QT_TRANSLATE_NOOP("pp::DrawingController", "Blue"),
+    QT_TRANSLATE_NOOP("pp::DrawingController", "Brown"),
+};
+
 }  // namespace
 
 const std::vector<QColor>& DrawingController::swatchColours() {
@@ -107,33 +124,40 @@ std::vector<MenuRow> DrawingController::menuRows() {
     const auto call = [this](auto handler) { return [this, handler] { (this->*handler)(); }; };
     const auto tool = [this](int value) { return [this, value] { tool_ = value; }; };
     const auto width = [this](int value) { return [this, value] { width_ = value; }; };
-    return {
-        MenuRow::menu(0, names::drawMenu, tr("描く")),
-        MenuRow::check(1, names::drawMode, tr("絵を描く"), call(&DrawingController::toggleDrawing),
-                       [this] { return on_; }),
+    std::vector<MenuRow> rows = {
+        MenuRow::menu(0, names::drawMenu, QT_TR_NOOP("Draw")),
+        MenuRow::check(1, names::drawMode, QT_TR_NOOP("Drawing mode"),
+                       call(&DrawingController::toggleDrawing), [this] { return on_; }),
         MenuRow::separator(1),
-        MenuRow::item(1, names::newDrawing, tr("新しい絵"), call(&DrawingController::newDrawing),
-                      QKeySequence(Qt::CTRL | Qt::Key_N)),
-        MenuRow::item(1, names::newDrawingFromThis, tr("この絵をもとに新しい絵"),
+        MenuRow::item(1, names::newDrawing, QT_TR_NOOP("New drawing"),
+                      call(&DrawingController::newDrawing), QKeySequence(Qt::CTRL | Qt::Key_N)),
+        MenuRow::item(1, names::newDrawingFromThis, QT_TR_NOOP("New drawing from this one"),
                       call(&DrawingController::newDrawingFromThis)),
         MenuRow::separator(1),
-        MenuRow::choice(1, names::pen, tr("えんぴつ"), tool(Pen), toolItems_, Pen),
-        MenuRow::choice(1, names::eraser, tr("消しゴム"), tool(Eraser), toolItems_, Eraser),
-        MenuRow::choice(1, names::fill, tr("塗りつぶし"), tool(Fill), toolItems_, Fill),
-        MenuRow::menu(1, QString(), tr("太さ")),
-        MenuRow::choice(2, QString(), tr("細い"), width(int(StrokeWidth::Thin)), widthItems_,
-                        int(StrokeWidth::Thin)),
-        MenuRow::choice(2, QString(), tr("ふつう"), width(int(StrokeWidth::Normal)), widthItems_,
-                        int(StrokeWidth::Normal)),
-        MenuRow::choice(2, QString(), tr("太い"), width(int(StrokeWidth::Thick)), widthItems_,
-                        int(StrokeWidth::Thick)),
-        MenuRow::item(1, names::colour, tr("色を選ぶ…"), call(&DrawingController::chooseColour)),
+        MenuRow::choice(1, names::pen, QT_TR_NOOP("Pencil"), tool(Pen), toolItems_, Pen),
+        MenuRow::choice(1, names::eraser, QT_TR_NOOP("Eraser"), tool(Eraser), toolItems_, Eraser),
+        MenuRow::choice(1, names::fill, QT_TR_NOOP("Fill"), tool(Fill), toolItems_, Fill),
+        //: The menu of the pencil's and the eraser's widths.
+        MenuRow::menu(1, QString(), QT_TR_NOOP("Width")),
+        //: A pencil's width.
+        MenuRow::choice(2, QString(), QT_TR_NOOP("Thin"), width(int(StrokeWidth::Thin)),
+                        widthItems_, int(StrokeWidth::Thin)),
+        //: A pencil's width.
+        MenuRow::choice(2, QString(), QT_TR_NOOP("Medium"), width(int(StrokeWidth::Normal)),
+                        widthItems_, int(StrokeWidth::Normal)),
+        //: A pencil's width.
+        MenuRow::choice(2, QString(), QT_TR_NOOP("Thick"), width(int(StrokeWidth::Thick)),
+                        widthItems_, int(StrokeWidth::Thick)),
+        MenuRow::item(1, names::colour, QT_TR_NOOP("Choose colour…"),
+                      call(&DrawingController::chooseColour)),
         MenuRow::separator(1),
-        MenuRow::item(1, names::clear, tr("絵をぜんぶ消す"),
+        MenuRow::item(1, names::clear, QT_TR_NOOP("Clear drawing"),
                       call(&DrawingController::clearDrawing)),
-        MenuRow::item(1, names::drawElsewhere, tr("ほかのソフトで描く"),
+        MenuRow::item(1, names::drawElsewhere, QT_TR_NOOP("Draw in another program"),
                       call(&DrawingController::drawElsewhere)),
     };
+    setMenuContext(rows, staticMetaObject.className());
+    return rows;
 }
 
 void DrawingController::addToolBar(QMainWindow& window, const QHash<QString, QAction*>& made) {
@@ -145,9 +169,8 @@ void DrawingController::addToolBar(QMainWindow& window, const QHash<QString, QAc
     toolItems_->showCurrent();
     widthItems_->showCurrent();
 
-    toolBar_ = new QToolBar(tr("お絵描き道具"), &window);
+    toolBar_ = new QToolBar(&window);
     toolBar_->setObjectName(names::toolBar);
-    toolBar_->setAccessibleName(tr("お絵描き道具"));
     toolBar_->setMovable(false);
     toolBar_->setFloatable(false);
     // Shown only while drawing is on: its menu, which would offer to show it, is not offered.
@@ -162,13 +185,9 @@ void DrawingController::addToolBar(QMainWindow& window, const QHash<QString, QAc
     toolBar_->addSeparator();
     swatches_ = new QActionGroup(this);
     swatches_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    static const char* const kSwatchNames[] = {
-        QT_TR_NOOP("黒"), QT_TR_NOOP("赤"),   QT_TR_NOOP("だいだい"), QT_TR_NOOP("黄"),
-        QT_TR_NOOP("緑"), QT_TR_NOOP("水色"), QT_TR_NOOP("青"),       QT_TR_NOOP("茶"),
-    };
     const std::vector<QColor>& colours = swatchColours();
     for (std::size_t i = 0; i < colours.size(); ++i) {
-        auto* swatch = new QAction(swatchIcon(colours[i]), tr(kSwatchNames[i]), swatches_);
+        auto* swatch = new QAction(swatchIcon(colours[i]), QString(), swatches_);
         swatch->setCheckable(true);
         swatch->setData(colours[i]);
         const QColor colour = colours[i];
@@ -182,10 +201,28 @@ void DrawingController::addToolBar(QMainWindow& window, const QHash<QString, QAc
     toolBar_->addSeparator();
     toolBar_->addAction(made.value(names::newDrawing));
     toolBar_->addSeparator();
-    auto* back = toolBar_->addAction(tr("前のコマ"));
-    auto* on = toolBar_->addAction(tr("次のコマ"));
-    connectHandler(context_.guard, back, &QAction::triggered, &editor_, &AnimationEditor::stepBack);
-    connectHandler(context_.guard, on, &QAction::triggered, &editor_, &AnimationEditor::stepOn);
+    backItem_ = toolBar_->addAction(QString());
+    onItem_ = toolBar_->addAction(QString());
+    connectHandler(context_.guard, backItem_, &QAction::triggered, &editor_,
+                   &AnimationEditor::stepBack);
+    connectHandler(context_.guard, onItem_, &QAction::triggered, &editor_,
+                   &AnimationEditor::stepOn);
+    retranslate();
+}
+
+void DrawingController::retranslate() {
+    if (toolBar_ == nullptr) {
+        return;
+    }
+    const QString toolBarName = tr("Drawing tools");
+    toolBar_->setWindowTitle(toolBarName);
+    toolBar_->setAccessibleName(toolBarName);
+    const QList<QAction*> swatches = swatches_->actions();
+    for (qsizetype i = 0; i < swatches.size(); ++i) {
+        swatches.at(i)->setText(tr(kSwatchNames[i]));
+    }
+    backItem_->setText(tr("Previous frame"));
+    onItem_->setText(tr("Next frame"));
 }
 
 void DrawingController::showColour() {
@@ -240,7 +277,8 @@ void DrawingController::makeNewDrawing(bool fromThis) {
     if (place.inserted && refuseCellCount(context_.platform, state.cellCount() + 1)) {
         return;
     }
-    context_.guard.recordStep(fromThis ? tr("この絵をもとに新しい絵") : tr("新しい絵"));
+    context_.guard.recordStep(fromThis ? stepNamed(QT_TR_NOOP("New drawing from this one"))
+                                       : stepNamed(QT_TR_NOOP("New drawing")));
     const QImage start = session_->startingPicture(shown, fromThis);
     const QString path = session_->createDrawing(start);
     putNewDrawing(state, place, path, scaleToTarget(start, state.pictureTarget()));
@@ -272,11 +310,11 @@ std::unique_ptr<DrawingTool> DrawingController::makeTool(QSize drawingSize, bool
     return std::make_unique<Pencil>(colour_, width);
 }
 
-QString DrawingController::toolName(bool eraserEnd) const {
+StepName DrawingController::toolName(bool eraserEnd) const {
     if (eraserEnd || tool_ == Eraser) {
-        return tr("消しゴム");
+        return stepNamed(QT_TR_NOOP("Eraser"));
     }
-    return tool_ == Fill ? tr("塗りつぶし") : tr("えんぴつ");
+    return stepNamed(tool_ == Fill ? QT_TR_NOOP("Fill") : QT_TR_NOOP("Pencil"));
 }
 
 PointerSample DrawingController::inDrawing(const PointerSample& sample) const {
@@ -323,7 +361,7 @@ void DrawingController::clearDrawing() {
     }
     const int frame = playback.frameOnScreen();
     if (!context_.state.frame(frame).picture.isNull()) {
-        session_->clear(frame, tr("絵をぜんぶ消す"));
+        session_->clear(frame, stepNamed(QT_TR_NOOP("Clear drawing")));
     }
 }
 
@@ -338,15 +376,16 @@ void DrawingController::drawElsewhere() {
     }
     const QStringList installed = HowToWindow::installedPaintPrograms(context_.platform);
     if (installed.isEmpty()) {
-        context_.guard.showError(Error{
-            ErrorCode::LaunchFailed,
-            tr("お絵描きソフトが見つかりませんでした。mtpaint か kolourpaint をインストールして"
-               "ください。"),
-            tr("次のソフトを探しました: ") +
-                HowToWindow::paintPrograms().join(QStringLiteral(", "))});
+        context_.guard.showError(
+            Error{ErrorCode::LaunchFailed,
+                  tr("No paint program was found. Please install mtpaint or kolourpaint."),
+                  //: %1: the names of the programs looked for, separated by commas.
+                  tr("Looked for these programs: %1")
+                      .arg(HowToWindow::paintPrograms().join(QStringLiteral(", ")))});
         return;
     }
-    const QString path = session_->fileToDrawOn(frame, tr("ほかのソフトで描く"));
+    const QString path =
+        session_->fileToDrawOn(frame, stepNamed(QT_TR_NOOP("Draw in another program")));
     // From now on the other program draws on the file; its saves come back as any file's do.
     session_->release(path);
     context_.platform.launchProgram(installed.first(), {path}).check();

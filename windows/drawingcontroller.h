@@ -29,6 +29,7 @@ class DrawingSession;
 class DrawingTool;
 class FrameView;
 class PictureCache;
+class StepName;
 class ViewModes;
 
 // The 「描く」 menu and its tool bar: drawing on and off, the tools, widths and colour, new
@@ -48,6 +49,9 @@ public:
     std::vector<MenuRow> menuRows();
     // Takes the items the table made, and makes the tool bar of `window` from them.
     void addToolBar(QMainWindow& window, const QHash<QString, QAction*>& made);
+    // Sets the texts of the tool bar again, in the language of the moment; the menu's are the
+    // window's.
+    void retranslate();
 
     bool drawingOn() const { return on_; }
     void setDrawingOn(bool on);
@@ -82,7 +86,7 @@ private:
     void reportSaveFailure(const pp::Error& error);
 
     std::unique_ptr<DrawingTool> makeTool(QSize drawingSize, bool eraserEnd) const;
-    QString toolName(bool eraserEnd) const;
+    StepName toolName(bool eraserEnd) const;
     // A position in the view as a position in the drawing of the frame on screen.
     PointerSample inDrawing(const PointerSample& sample) const;
     void showColour();
@@ -109,6 +113,8 @@ private:
     ChoiceGroup* widthItems_ = nullptr;
     QActionGroup* swatches_ = nullptr;
     QToolBar* toolBar_ = nullptr;
+    QAction* backItem_ = nullptr;
+    QAction* onItem_ = nullptr;
 };
 
 }  // namespace pp

@@ -5,7 +5,27 @@
 
 #include "transactions/history.h"
 
+#include <QCoreApplication>
+
 namespace pp {
+
+namespace {
+
+// The texts this file shows the user, translated under one context.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::HandlerGuard)
+};
+
+}  // namespace
+
+QString HandlerGuard::messageTitle() {
+    //: The title of every error message.
+    return Texts::tr("Error");
+}
+
+Error HandlerGuard::outOfMemory() {
+    return Error{ErrorCode::OutOfMemory, Texts::tr("Not enough memory."), {}};
+}
 
 QString HandlerGuard::messageText(const Error& error) {
     return error.detail.isEmpty() ? error.message : error.message + u'\n' + error.detail;
@@ -16,16 +36,16 @@ void HandlerGuard::showError(const Error& error) {
 }
 
 void HandlerGuard::fail(const AnimationData& before, const Error& error) {
-    stepName_.clear();
+    stepName_.reset();
     state_.restore(before);
     showError(error);
 }
 
 void HandlerGuard::record(const AnimationData& before) {
-    if (history_ && !stepName_.isEmpty()) {
-        history_->record(stepName_, before, mergeable_);
+    if (history_ && stepName_) {
+        history_->record(*stepName_, before, mergeable_);
     }
-    stepName_.clear();
+    stepName_.reset();
 }
 
 }  // namespace pp

@@ -6,15 +6,15 @@
 #include "animation/animationstate.h"
 #include "formats/error.h"
 #include "platform/platform.h"
+#include "transactions/history.h"
 
 #include <QObject>
 
 #include <functional>
 #include <new>
+#include <optional>
 
 namespace pp {
-
-class History;
 
 // Every event handler of every window runs through here. A handler that fails (a platform
 // operation that failed, a value out of range, memory exhausted) is abandoned: the animation is
@@ -28,7 +28,7 @@ public:
     void setHistory(History* history) { history_ = history; }
     // Called by a handler: when it ends without failing, what it changed of the animation is one
     // undo step of this name. A handler that names none records nothing.
-    void recordStep(const QString& name, bool mergeable = false) {
+    void recordStep(const StepName& name, bool mergeable = false) {
         stepName_ = name;
         mergeable_ = mergeable;
     }
@@ -41,7 +41,7 @@ public:
             return;
         }
         const AnimationData before = state_.snapshot();
-        stepName_.clear();
+        stepName_.reset();
         ++depth_;
         try {
             std::invoke(std::forward<F>(handler));
@@ -52,7 +52,7 @@ public:
             fail(before, failure.error());
         } catch (const std::bad_alloc&) {
             --depth_;
-            fail(before, Error{ErrorCode::OutOfMemory, QStringLiteral("メモリが足りません。"), {}});
+            fail(before, outOfMemory());
         }
     }
 
@@ -60,16 +60,17 @@ public:
     void showError(const Error& error);
     // The text of the message box for an error.
     static QString messageText(const Error& error);
-    static QString messageTitle() { return QStringLiteral("エラー"); }
+    static QString messageTitle();
 
 private:
+    static Error outOfMemory();
     void fail(const AnimationData& before, const Error& error);
     void record(const AnimationData& before);
 
     Platform& platform_;
     AnimationState& state_;
     History* history_ = nullptr;
-    QString stepName_;
+    std::optional<StepName> stepName_;
     bool mergeable_ = false;
     int depth_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "transactions/keeper.h"
 #include "transactions/keptfile.h"
+#include "transactions/languages.h"
 #include "transactions/openfiles.h"
 #include "transactions/pickload.h"
 #include "transactions/recentlist.h"
@@ -32,6 +33,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -85,6 +87,10 @@ const QString zoomItems[] = {QStringLiteral("actionZoomFit"), QStringLiteral("ac
 const QString fullScreenItem = QStringLiteral("actionFullScreen");
 const QString keepAspectItem = QStringLiteral("actionKeepAspect");
 const QString lightTableItem = QStringLiteral("actionLightTable");
+const QString languageMenu = QStringLiteral("menuLanguage");
+const QString languageItems[] = {QStringLiteral("actionLanguageAutomatic"),
+                                 QStringLiteral("actionLanguageJapanese"),
+                                 QStringLiteral("actionLanguageEnglish")};
 }  // namespace names
 
 // The picture area as the window was designed, border included.
@@ -129,11 +135,16 @@ NumberLabel* makeNumberLabel(const QString& name, QRect geometry, QWidget* paren
     return label;
 }
 
+// An undo step named by an untranslated text of this window, so that its name follows the
+// language.
+StepName stepNamed(const char* source) {
+    return {MainWindow::staticMetaObject.className(), source};
+}
+
 }  // namespace
 
 MainWindow::MainWindow(AppContext& context) : context_(context), playback_(context.state, this) {
     setObjectName(names::window);
-    setWindowTitle(tr("ぽてりこアニメーション"));
     setWindowIcon(appIcon());
     context_.playback = &playback_;
     // Pictures, folders and packages dropped from a file manager are opened.
@@ -142,7 +153,11 @@ MainWindow::MainWindow(AppContext& context) : context_(context), playback_(conte
     buildControls();
     buildMenus();
     addWindowKeys();
+    retranslate();
 
+    // The choice may also be made elsewhere.
+    connect(context_.languages, &Languages::choiceChanged, languageItems_,
+            &ChoiceGroup::showCurrent);
     const AnimationState& state = context_.state;
     connect(&state, &AnimationState::cellCountChanged, countLabel_, &NumberLabel::showNumber);
     connect(&state, &AnimationState::countMarkChanged, countItems_, &ChoiceGroup::show);
@@ -192,10 +207,9 @@ void MainWindow::buildControls() {
     resizeSettle_.setInterval(kResizeSettleMs);
     connect(&resizeSettle_, &QTimer::timeout, this, &MainWindow::updateCacheTarget);
 
-    startButton_ =
-        makeButton(client, names::startButton, tr("開始"), twipsRect(600, 2760, 1095, 495));
-    stopButton_ =
-        makeButton(client, names::stopButton, tr("ストップ！"), twipsRect(2040, 2760, 1095, 495));
+    // Their captions are retranslate()'s.
+    startButton_ = makeButton(client, names::startButton, {}, twipsRect(600, 2760, 1095, 495));
+    stopButton_ = makeButton(client, names::stopButton, {}, twipsRect(2040, 2760, 1095, 495));
     setTabOrder(startButton_, stopButton_);
 
     // The frame counter's texts, which change on every tick, are made once.
@@ -240,10 +254,15 @@ void MainWindow::buildMenus() {
     countItems_ = new ChoiceGroup([&state] { return state.data().countMark; }, this);
     rateItems_ = new ChoiceGroup([&state] { return state.data().rateMark; }, this);
     zoomItems_ = new ChoiceGroup([this] { return views_->zoom(); }, this);
+    Languages& languages = *context_.languages;
+    languageItems_ = new ChoiceGroup([&languages] { return int(languages.choice()); }, this);
     // The handlers of the choices: each item's value given to the one of its group.
     const auto count = [this](int value) { return [this, value] { chooseCountPreset(value); }; };
     const auto rate = [this](int value) { return [this, value] { chooseRate(value); }; };
     const auto zoom = [this](int value) { return [this, value] { views_->setZoom(value); }; };
+    const auto language = [&languages](LanguageChoice choice) {
+        return [&languages, choice] { languages.setChoice(choice); };
+    };
     // A handler of this window.
     const auto call = [this](auto handler) { return [this, handler] { (this->*handler)(); }; };
     ViewModes& views = *views_;
@@ -251,85 +270,111 @@ void MainWindow::buildMenus() {
 
     // The menu tree with each menu's and item's object name (the names automation and the
     // tests find them by), caption, handler, shortcut and check mark.
-    const std::vector<MenuRow> rows = {
-        MenuRow::menu(0, mainMenu, tr("メニュー")),
-        MenuRow::menu(1, loadMenu, tr("アニメセルのロード")),
-        MenuRow::item(2, fromStart, tr("はじめから"), call(&MainWindow::loadCellsFromStart)),
-        MenuRow::item(2, names::continueItem, tr("つづきから"),
+    std::vector<MenuRow> rows = {
+        //: The first menu of the menu bar, where the cells are loaded and the program ends.
+        MenuRow::menu(0, mainMenu, QT_TR_NOOP("Menu")),
+        MenuRow::menu(1, loadMenu, QT_TR_NOOP("Load cells")),
+        //: Loads cells into the animation from its first cell.
+        MenuRow::item(2, fromStart, QT_TR_NOOP("From the start"),
+                      call(&MainWindow::loadCellsFromStart)),
+        //: Goes on loading cells after those loaded last.
+        MenuRow::item(2, names::continueItem, QT_TR_NOOP("Continue"),
                       call(&MainWindow::continueLoadingCells)),
-        MenuRow::item(1, samples, tr("サンプルアニメのロード"),
+        MenuRow::item(1, samples, QT_TR_NOOP("Load a sample…"),
                       call(&MainWindow::showWindow<&SecondaryWindows::sampleDialog>)),
         MenuRow::separator(1, separator1),
-        MenuRow::item(1, howTo, tr("遊び方"),
+        MenuRow::item(1, howTo, QT_TR_NOOP("How to play"),
                       call(&MainWindow::showWindow<&SecondaryWindows::howTo>)),
         MenuRow::separator(1, separator2),
-        MenuRow::item(1, quit, tr("終了"), [this] { close(); }),
+        MenuRow::item(1, quit, QT_TR_NOOP("Quit"), [this] { close(); }),
 
-        MenuRow::menu(0, settingsMenu, tr("設定")),
-        MenuRow::menu(1, countMenu, tr("セル枚数")),
-        MenuRow::choice(2, countItem.arg(5), tr("5枚"), count(5), countItems_, 5),
-        MenuRow::choice(2, countItem.arg(10), tr("10枚"), count(10), countItems_, 10),
-        MenuRow::choice(2, countItem.arg(30), tr("３０枚"), count(30), countItems_, 30),
-        MenuRow::choice(2, countItem.arg(50), tr("５０枚"), count(50), countItems_, 50),
-        MenuRow::choice(2, customCountItem, tr("自分で決める"),
+        MenuRow::menu(0, settingsMenu, QT_TR_NOOP("Settings")),
+        MenuRow::menu(1, countMenu, QT_TR_NOOP("Cell count")),
+        MenuRow::choice(2, countItem.arg(5), QT_TR_NOOP("5 cells"), count(5), countItems_, 5),
+        MenuRow::choice(2, countItem.arg(10), QT_TR_NOOP("10 cells"), count(10), countItems_, 10),
+        MenuRow::choice(2, countItem.arg(30), QT_TR_NOOP("30 cells"), count(30), countItems_, 30),
+        MenuRow::choice(2, countItem.arg(50), QT_TR_NOOP("50 cells"), count(50), countItems_, 50),
+        MenuRow::choice(2, customCountItem, QT_TR_NOOP("Custom…"),
                         call(&MainWindow::showWindow<&SecondaryWindows::cellCountDialog>),
                         countItems_, kCustomCountMark),
-        MenuRow::menu(1, rateMenu, tr("コマ間隔")),
-        MenuRow::choice(2, rateItem.arg(1), tr("1秒間に１コマ"), rate(1), rateItems_, 1),
-        MenuRow::choice(2, rateItem.arg(5), tr("１秒間に５コマ"), rate(5), rateItems_, 5),
-        MenuRow::choice(2, rateItem.arg(10), tr("１秒間に１０コマ"), rate(10), rateItems_, 10),
-        MenuRow::choice(2, rateItem.arg(24), tr("１秒間に２４コマ"), rate(24), rateItems_, 24),
+        MenuRow::menu(1, rateMenu, QT_TR_NOOP("Frame rate")),
+        MenuRow::choice(2, rateItem.arg(1), QT_TR_NOOP("1 frame per second"), rate(1), rateItems_,
+                        1),
+        MenuRow::choice(2, rateItem.arg(5), QT_TR_NOOP("5 frames per second"), rate(5), rateItems_,
+                        5),
+        MenuRow::choice(2, rateItem.arg(10), QT_TR_NOOP("10 frames per second"), rate(10),
+                        rateItems_, 10),
+        MenuRow::choice(2, rateItem.arg(24), QT_TR_NOOP("24 frames per second"), rate(24),
+                        rateItems_, 24),
         MenuRow::separator(1, separator3),
+        //: Plays the animation again and again.
         MenuRow::check(
-            1, names::loopItem, tr("ループさせる"), [this] { playback_.toggleLoop(); },
+            1, names::loopItem, QT_TR_NOOP("Loop"), [this] { playback_.toggleLoop(); },
             [this] { return playback_.loopOn(); }),
 
-        MenuRow::menu(0, extrasMenu, tr("拡張機能")),
-        MenuRow::item(1, favourites, tr("自作セルの登録と読み出し"),
+        MenuRow::menu(0, extrasMenu, QT_TR_NOOP("Extras")),
+        MenuRow::item(1, favourites, QT_TR_NOOP("Favourite cells…"),
                       call(&MainWindow::showWindow<&SecondaryWindows::favourites>)),
-        MenuRow::item(1, packageExport, tr("コンバート"),
+        MenuRow::item(1, packageExport, QT_TR_NOOP("Convert…"),
                       call(&MainWindow::showWindow<&SecondaryWindows::packageExport>)),
-        MenuRow::item(1, packageLoad, tr("コンバートファイルのロード"),
+        //: Opens an animation that "Convert…" wrote (a package).
+        MenuRow::item(1, packageLoad, QT_TR_NOOP("Load a package…"),
                       call(&MainWindow::showWindow<&SecondaryWindows::packageLoad>)),
-        MenuRow::item(1, names::saveAnimation, tr("GIFアニメ・動画で保存"),
+        MenuRow::item(1, names::saveAnimation, QT_TR_NOOP("Save as GIF or video…"),
                       call(&MainWindow::saveAnimation)),
         MenuRow::separator(1),
-        MenuRow::item(1, restoreLast, tr("前回のアニメを開く"),
+        MenuRow::item(1, restoreLast, QT_TR_NOOP("Open the last animation"),
                       call(&MainWindow::restoreLastAnimation)),
-        MenuRow::menu(1, recentMenu, tr("最近のアニメ")),
+        MenuRow::menu(1, recentMenu, QT_TR_NOOP("Recent animations")),
 
         // Its items are the editor's.
-        MenuRow::menu(0, editMenu, tr("編集")),
+        MenuRow::menu(0, editMenu, QT_TR_NOOP("Edit")),
 
-        MenuRow::menu(0, viewMenu, tr("表示")),
+        MenuRow::menu(0, viewMenu, QT_TR_NOOP("View")),
         MenuRow::check(
-            1, cellStripItem, tr("セル一覧"),
+            1, cellStripItem, QT_TR_NOOP("Cell strip"),
             [&views] { views.setStripShown(!views.stripShown()); },
             [&views] { return views.stripShown(); }),
         MenuRow::separator(1),
-        MenuRow::choice(1, zoomItems[1], tr("等倍"), zoom(1), zoomItems_, 1),
-        MenuRow::choice(1, zoomItems[2], tr("2倍"), zoom(2), zoomItems_, 2),
-        MenuRow::choice(1, zoomItems[3], tr("3倍"), zoom(3), zoomItems_, 3),
-        MenuRow::choice(1, zoomItems[ViewModes::kZoomFit], tr("ウィンドウに合わせる"),
+        MenuRow::choice(1, zoomItems[1], QT_TR_NOOP("Actual size"), zoom(1), zoomItems_, 1),
+        MenuRow::choice(1, zoomItems[2], QT_TR_NOOP("Double size"), zoom(2), zoomItems_, 2),
+        MenuRow::choice(1, zoomItems[3], QT_TR_NOOP("Triple size"), zoom(3), zoomItems_, 3),
+        MenuRow::choice(1, zoomItems[ViewModes::kZoomFit], QT_TR_NOOP("Fit to window"),
                         zoom(ViewModes::kZoomFit), zoomItems_, ViewModes::kZoomFit),
         MenuRow::separator(1),
         MenuRow::check(
-            1, fullScreenItem, tr("全画面"), [&views] { views.setFullScreen(!views.fullScreen()); },
+            1, fullScreenItem, QT_TR_NOOP("Full screen"),
+            [&views] { views.setFullScreen(!views.fullScreen()); },
             [&views] { return views.fullScreen(); }, QKeySequence(Qt::Key_F11)),
         MenuRow::check(
-            1, keepAspectItem, tr("縦横比を保つ"),
+            1, keepAspectItem, QT_TR_NOOP("Keep proportions"),
             [&views] { views.setKeepAspect(!views.keepAspect()); },
             [&views] { return views.keepAspect(); }),
         MenuRow::check(
-            1, lightTableItem, tr("ライトテーブル"),
+            1, lightTableItem, QT_TR_NOOP("Light table"),
             [&views] { views.setLightTable(!views.lightTable()); },
             [&views] { return views.lightTable(); }),
+        MenuRow::separator(1),
+        MenuRow::menu(1, languageMenu, QT_TR_NOOP("Language")),
+        //: Follows the desktop's language.
+        MenuRow::choice(2, languageItems[0], QT_TR_NOOP("Automatic"),
+                        language(LanguageChoice::Automatic), languageItems_,
+                        int(LanguageChoice::Automatic)),
     };
-    std::vector<MenuRow> all = rows;
+    setMenuContext(rows, staticMetaObject.className());
+    // The last two of 「表示」→「言語」: each language under its own name, the same in every
+    // language, so that a user who cannot read the one shown finds their own.
+    rows.push_back(MenuRow::choice(2, languageItems[1], "日本語",
+                                   language(LanguageChoice::Japanese), languageItems_,
+                                   int(LanguageChoice::Japanese)));
+    rows.push_back(MenuRow::choice(2, languageItems[2], "English",
+                                   language(LanguageChoice::English), languageItems_,
+                                   int(LanguageChoice::English)));
     for (MenuRow& row : drawing_->menuRows()) {
-        all.push_back(std::move(row));
+        rows.push_back(std::move(row));
     }
-    const QHash<QString, QAction*> made = buildMenuTree(bar, context_.guard, all);
+    menus_ = MenuTree(bar, context_.guard, rows);
+    const MenuTree& made = menus_;
 
     continueItem_ = made.value(names::continueItem);
     loopItem_ = made.value(names::loopItem);
@@ -345,7 +390,28 @@ void MainWindow::buildMenus() {
     on(recentMenu_, &QMenu::aboutToShow, &MainWindow::fillRecentMenu);
     saver_ = new AnimationSaver(context_, *frameView_, *made.value(names::saveAnimation), this);
     editor_->addItems(made.value(editMenu)->menu());
-    drawing_->addToolBar(*this, made);
+    drawing_->addToolBar(*this, made.made());
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::retranslate() {
+    const QString name = tr("Poteriko Animation");
+    setWindowTitle(name);
+    // The name the desktop shows beside the windows' titles and in its lists of programs.
+    QGuiApplication::setApplicationDisplayName(name);
+    //: Plays the animation.
+    startButton_->setText(tr("Start"));
+    //: Stops playing the animation.
+    stopButton_->setText(tr("Stop!"));
+    menus_.retranslate();
+    editor_->retranslate();
+    drawing_->retranslate();
 }
 
 void MainWindow::addWindowKeys() {
@@ -383,6 +449,7 @@ void MainWindow::initialise() {
     countItems_->show(d.countMark);
     rateItems_->show(d.rateMark);
     zoomItems_->show(views_->zoom());
+    languageItems_->showCurrent();
     loopItem_->setChecked(playback_.loopOn());
     enableStart();
     counterLabel_->showNumber(playback_.counter());
@@ -559,12 +626,12 @@ void MainWindow::continueLoadingCells() {
 }
 
 void MainWindow::chooseCountPreset(int count) {
-    context_.guard.recordStep(tr("セル枚数"));
+    context_.guard.recordStep(stepNamed(QT_TR_NOOP("Cell count")));
     context_.state.choosePresetCount(count);
 }
 
 void MainWindow::chooseRate(int rate) {
-    context_.guard.recordStep(tr("コマ間隔"));
+    context_.guard.recordStep(stepNamed(QT_TR_NOOP("Frame rate")));
     context_.state.chooseRate(rate);
 }
 
@@ -573,7 +640,7 @@ void MainWindow::updateRestoreItem() {
 }
 
 void MainWindow::restoreLastAnimation() {
-    context_.guard.recordStep(tr("前回のアニメを開く"));
+    context_.guard.recordStep(stepNamed(QT_TR_NOOP("Open the last animation")));
     playback_.stop();
     QString pictures;
     const formats::KeptAnimation kept = context_.keeper->readEarlier(pictures).take();
@@ -587,7 +654,9 @@ void MainWindow::restoreLastAnimation() {
     }
     playback_.showFrame(restored.place.frameShown);
     if (!restored.gone.isEmpty()) {
-        context_.platform.showMessage(goneFilesMessage(restored.gone), tr("お知らせ"));
+        context_.platform.showMessage(goneFilesMessage(restored.gone),
+                                      //: The title of a message that tells, rather than warns.
+                                      tr("Notice"));
     }
 }
 
@@ -600,14 +669,14 @@ void MainWindow::fillRecentMenu() {
                        [this, entry] { openRecent(entry); });
     }
     recentMenu_->addSeparator();
-    QAction* clear = recentMenu_->addAction(tr("履歴を消す"));
+    QAction* clear = recentMenu_->addAction(tr("Clear the list"));
     clear->setEnabled(!context_.recent->entries().isEmpty());
     connectHandler(context_.guard, clear, &QAction::triggered, this,
                    [this] { context_.recent->clear(); });
 }
 
 void MainWindow::openRecent(const RecentEntry& entry) {
-    context_.guard.recordStep(tr("最近のアニメ"));
+    context_.guard.recordStep(stepNamed(QT_TR_NOOP("Recent animations")));
     playback_.stop();
     const BusyCursor busy;
     context_.recent->reopen(context_.state, entry).check();
@@ -651,7 +720,7 @@ Status MainWindow::openFiles(const QStringList& inputs,
                              const std::function<void(const QString&)>& echo) {
     Status result;
     context_.guard.run([&] {
-        context_.guard.recordStep(tr("ファイルを開く"));
+        context_.guard.recordStep(stepNamed(QT_TR_NOOP("Open files")));
         playback_.stop();
         {
             const BusyCursor busy;

@@ -7,6 +7,7 @@
 #include "animation/playback.h"
 #include "windows/appcontext.h"
 #include "windows/handlerguard.h"
+#include "windows/menutable.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -26,7 +27,6 @@ class AnimationSaver;
 class CellStrip;
 class CellStripModel;
 class DrawingController;
-class ChoiceGroup;
 class FrameView;
 class NumberLabel;
 struct RecentEntry;
@@ -58,6 +58,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -65,6 +66,8 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    // Sets every text of the window and its menus again, in the language of the moment.
+    void retranslate();
     // The keys of the whole window that no menu item carries.
     void addWindowKeys();
     // Connects a signal to a handler of this window (a member function taking no arguments),
@@ -117,6 +120,7 @@ private:
     QPushButton* stopButton_ = nullptr;
     NumberLabel* counterLabel_ = nullptr;
     NumberLabel* countLabel_ = nullptr;
+    MenuTree menus_;
     QAction* continueItem_ = nullptr;
     QAction* loopItem_ = nullptr;
     QAction* restoreItem_ = nullptr;
@@ -125,6 +129,7 @@ private:
     ChoiceGroup* countItems_ = nullptr;
     ChoiceGroup* rateItems_ = nullptr;
     ChoiceGroup* zoomItems_ = nullptr;
+    ChoiceGroup* languageItems_ = nullptr;
     QAction* stripItem_ = nullptr;
     QAction* fullScreenItem_ = nullptr;
     QAction* keepAspectItem_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "windows/handlerguard.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -23,33 +24,46 @@ void ChoiceGroup::show(int value) {
     }
 }
 
-QHash<QString, QAction*> buildMenuTree(QMenuBar* bar, HandlerGuard& guard,
-                                       const std::vector<MenuRow>& rows) {
-    QHash<QString, QAction*> made;
+void setMenuContext(std::vector<MenuRow>& rows, const char* context) {
+    for (MenuRow& row : rows) {
+        row.context = context;
+    }
+}
+
+MenuTree::MenuTree(QMenuBar* bar, HandlerGuard& guard, const std::vector<MenuRow>& rows) {
     // The menu open at each level: the one the next deeper rows go into.
     std::vector<QMenu*> open;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const MenuRow& row = rows[i];
         open.resize(std::size_t(row.level));
-        if (row.caption.isEmpty()) {
+        if (row.caption == nullptr) {
             open.back()->addSeparator()->setObjectName(row.name);
             continue;
         }
+        // A row without a context is shown as written, whatever the language.
+        const QString caption = row.context != nullptr
+                                    ? QCoreApplication::translate(row.context, row.caption)
+                                    : QString::fromUtf8(row.caption);
         if (!row.handler) {
-            QMenu* menu =
-                row.level == 0 ? bar->addMenu(row.caption) : open.back()->addMenu(row.caption);
+            QMenu* menu = row.level == 0 ? bar->addMenu(caption) : open.back()->addMenu(caption);
             menu->setObjectName(row.name);
             menu->menuAction()->setObjectName(row.name);
-            made.insert(row.name, menu->menuAction());
+            made_.insert(row.name, menu->menuAction());
+            if (row.context != nullptr) {
+                captions_.push_back({menu->menuAction(), row.context, row.caption});
+            }
             open.push_back(menu);
             continue;
         }
-        QAction* item = open.back()->addAction(row.caption);
+        QAction* item = open.back()->addAction(caption);
         item->setObjectName(row.name);
+        if (row.context != nullptr) {
+            captions_.push_back({item, row.context, row.caption});
+        }
         if (!row.shortcut.isEmpty()) {
             item->setShortcut(row.shortcut);
         }
-        made.insert(row.name, item);
+        made_.insert(row.name, item);
         if (ChoiceGroup* group = row.group) {
             item->setCheckable(true);
             item->setData(row.value);
@@ -65,7 +79,12 @@ QHash<QString, QAction*> buildMenuTree(QMenuBar* bar, HandlerGuard& guard,
             connectHandler(guard, item, &QAction::triggered, item, row.handler);
         }
     }
-    return made;
+}
+
+void MenuTree::retranslate() const {
+    for (const Caption& caption : captions_) {
+        caption.item->setText(QCoreApplication::translate(caption.context, caption.source));
+    }
 }
 
 }  // namespace pp

@@ -37,11 +37,13 @@ private:
 };
 
 // One row of a menu tree: a menu, an item or a separator, in the order they are shown. The rows
-// after a menu one level deeper are its items.
+// after a menu one level deeper are its items. A caption is the untranslated text (marked with
+// QT_TR_NOOP where the table is written) and is translated in `context` each time the captions
+// are set, so that the menus follow a change of language.
 struct MenuRow {
-    int level;        // 0: a menu of the menu bar; 1: an item or a submenu of it; 2: …
-    QString name;     // the object name automation and the tests find it by
-    QString caption;  // empty for a separator
+    int level;            // 0: a menu of the menu bar; 1: an item or a submenu of it; 2: …
+    QString name;         // the object name automation and the tests find it by
+    const char* caption;  // null for a separator
     // Run under the handler guard when the item is chosen; a row without one is a menu.
     std::function<void()> handler = {};
     QKeySequence shortcut = {};
@@ -50,30 +52,54 @@ struct MenuRow {
     // An item of an exclusive choice, and the value it stands for.
     ChoiceGroup* group = nullptr;
     int value = 0;
+    // The translation context of the caption: the class that wrote the row's QT_TR_NOOP. A row
+    // without one is shown as written (UTF-8) in every language.
+    const char* context = nullptr;
 
     // The rows of each kind.
-    static MenuRow menu(int level, const QString& name, const QString& caption) {
+    static MenuRow menu(int level, const QString& name, const char* caption) {
         return {level, name, caption};
     }
-    static MenuRow separator(int level, const QString& name = {}) { return {level, name, {}}; }
-    static MenuRow item(int level, const QString& name, const QString& caption,
+    static MenuRow separator(int level, const QString& name = {}) { return {level, name, nullptr}; }
+    static MenuRow item(int level, const QString& name, const char* caption,
                         std::function<void()> handler, const QKeySequence& shortcut = {}) {
         return {level, name, caption, std::move(handler), shortcut};
     }
-    static MenuRow check(int level, const QString& name, const QString& caption,
+    static MenuRow check(int level, const QString& name, const char* caption,
                          std::function<void()> handler, std::function<bool()> checked,
                          const QKeySequence& shortcut = {}) {
         return {level, name, caption, std::move(handler), shortcut, std::move(checked)};
     }
-    static MenuRow choice(int level, const QString& name, const QString& caption,
+    static MenuRow choice(int level, const QString& name, const char* caption,
                           std::function<void()> handler, ChoiceGroup* group, int value) {
         return {level, name, caption, std::move(handler), {}, {}, group, value};
     }
 };
 
-// Makes the menus and items of `rows` in `bar`. Returns each menu's action and each item by
-// object name.
-QHash<QString, QAction*> buildMenuTree(QMenuBar* bar, HandlerGuard& guard,
-                                       const std::vector<MenuRow>& rows);
+// Gives every row of `rows` the translation context `context`.
+void setMenuContext(std::vector<MenuRow>& rows, const char* context);
+
+// The menus and items made from a table of rows.
+class MenuTree {
+public:
+    MenuTree() = default;
+    // Makes the menus and items of `rows` in `bar`, captioned in the language of the moment.
+    MenuTree(QMenuBar* bar, HandlerGuard& guard, const std::vector<MenuRow>& rows);
+
+    // Each menu's action and each item, by object name.
+    const QHash<QString, QAction*>& made() const { return made_; }
+    QAction* value(const QString& name) const { return made_.value(name); }
+    // Sets every caption again, in the language of the moment.
+    void retranslate() const;
+
+private:
+    struct Caption {
+        QAction* item;
+        const char* context;
+        const char* source;
+    };
+    QHash<QString, QAction*> made_;
+    std::vector<Caption> captions_;
+};
 
 }  // namespace pp
