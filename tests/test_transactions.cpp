@@ -4,6 +4,7 @@
 // What the windows ask for, without a window: each transaction takes its input and gives the
 // whole new animation or one error, with nothing half done.
 #include "animation/animationstate.h"
+#include "platform/language.h"
 #include "platform/testing/testplatform.h"
 #include "tests/support/testenv.h"
 #include "transactions/cellsload.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QMap>
 #include <QTest>
 
@@ -53,6 +55,7 @@ class TransactionsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void loadCellsAsAFavouritesRead();
     void loadCellsRefused_data();
     void loadCellsRefused();
@@ -70,7 +73,15 @@ private Q_SLOTS:
     void sampleThatCannotBeLoaded();
     void pickLoad_data();
     void pickLoad();
+
+private:
+    Translations translations_;
 };
+
+// The messages in the desktop's language, as the program shows them.
+void TransactionsTest::initTestCase() {
+    translations_.use(languageFor(LanguageChoice::Automatic, QLocale::system().uiLanguages()));
+}
 
 void TransactionsTest::loadCellsAsAFavouritesRead() {
     Bench b;
