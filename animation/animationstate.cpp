@@ -11,17 +11,18 @@ namespace pp {
 
 namespace {
 
-Failure outOfRange(const QString& what, int value) {
-    return Failure(Error{ErrorCode::TooManyCells, QStringLiteral("番号が範囲を超えています。"),
-                         QStringLiteral("%1: %2").arg(what).arg(value)});
+// `detail` names the number that is out of range, with the number.
+Failure outOfRange(const QString& detail) {
+    return Failure(
+        Error{ErrorCode::TooManyCells, AnimationState::tr("The number is out of range."), detail});
 }
 
 }  // namespace
 
 Result<int> timerIntervalForRate(int rate) {
     if (rate <= 0) {
-        return Error{ErrorCode::BadRate, QStringLiteral("コマ間隔の値が正しくありません。"),
-                     QStringLiteral("1秒間のコマ数: %1").arg(rate)};
+        return Error{ErrorCode::BadRate, AnimationState::tr("The frame rate is not valid."),
+                     AnimationState::tr("Frames per second: %1").arg(rate)};
     }
     // std::nearbyint rounds in the current mode, which is to nearest with ties to even.
     return int(std::nearbyint(1000.0 / double(rate)));
@@ -125,7 +126,8 @@ void AnimationState::setCount(int count, int mark) {
 
 void AnimationState::choosePresetCount(int count) {
     if (!isPresetCount(count)) {
-        throw outOfRange(QStringLiteral("セル枚数"), count);
+        //: The detail of an error: the cell count asked for.
+        throw outOfRange(tr("Cell count: %1").arg(count));
     }
     setCount(count, count);
 }
@@ -146,9 +148,8 @@ void AnimationState::chooseRate(int rate) {
 void AnimationState::showRate(int rate) {
     const int interval = timerIntervalForRate(rate).take();
     if (!isPresetRate(rate)) {
-        throw Failure(Error{ErrorCode::BadRate,
-                            QStringLiteral("このコマ間隔はメニューにありません。"),
-                            QStringLiteral("1秒間のコマ数: %1").arg(rate)});
+        throw Failure(Error{ErrorCode::BadRate, tr("This frame rate is not in the menu."),
+                            tr("Frames per second: %1").arg(rate)});
     }
     assign(d_.timerInterval, interval, &AnimationState::timerIntervalChanged);
     assign(d_.rateMark, rate, &AnimationState::rateMarkChanged);
@@ -168,13 +169,15 @@ void AnimationState::setLoadStarted() {
 
 void AnimationState::requireCellIndex(int index) const {
     if (index < 0 || index >= kCellTableSize) {
-        throw outOfRange(QStringLiteral("セル"), index + 1);
+        //: The detail of an error: the number of the cell asked for.
+        throw outOfRange(tr("Cell: %1").arg(index + 1));
     }
 }
 
 void AnimationState::requireSlot(int slot) const {
     if (slot < 0 || slot >= kSlotCount) {
-        throw outOfRange(QStringLiteral("コマ"), slot + 1);
+        //: The detail of an error: the number of the frame asked for.
+        throw outOfRange(tr("Frame: %1").arg(slot + 1));
     }
 }
 
@@ -224,7 +227,8 @@ void AnimationState::setCells(int first, const QStringList& paths, const QString
 void AnimationState::setSequence(const QList<Frame>& sequence) {
     const int count = int(sequence.size());
     if (count < kMinCellCount || count > kMaxCellCount) {
-        throw outOfRange(QStringLiteral("セル枚数"), count);
+        //: The detail of an error: the cell count asked for.
+        throw outOfRange(tr("Cell count: %1").arg(count));
     }
     FrameList frames = sequence;
     frames.reserve(kCellTableSize);

@@ -5,6 +5,7 @@
 
 #include "platform/taskrunner.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 
@@ -17,6 +18,12 @@
 namespace pp {
 
 namespace {
+
+// The texts this file shows the user, translated under one context, on the decoding threads
+// too.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::CellLoader)
+};
 
 struct Job {
     QString path;
@@ -58,7 +65,7 @@ Result<QList<QImage>> decodePictures(const Platform& platform, const QStringList
         try {
             picture.emplace(platform.loadPicture(job.path, target));
         } catch (const std::bad_alloc&) {
-            picture.emplace(Error{ErrorCode::OutOfMemory, QStringLiteral("メモリが足りません。"),
+            picture.emplace(Error{ErrorCode::OutOfMemory, Texts::tr("Not enough memory."),
                                   QDir::toNativeSeparators(job.path)});
         }
         if (!picture->ok()) {

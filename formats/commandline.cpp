@@ -10,6 +10,14 @@ namespace pp::formats {
 
 namespace {
 
+// The texts of the help and of a usage error, translated under one context. The toolkit's own
+// (the usage line, --help and --version, its errors) come with its translation. The toolkit
+// lines the help up and wraps it counting characters, not columns: a translation in wide
+// characters breaks its lines itself.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::CommandLine)
+};
+
 // The options QGuiApplication and QApplication take out of the arguments themselves. They
 // are known here only so that they are not refused; they never appear in the help.
 void addToolkitOptions(QCommandLineParser& parser) {
@@ -52,32 +60,36 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     // "-platform xcb" is one option with a value, as the toolkit reads it.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("Makes and plays flip-book animations from pictures.\n"
-                       "Pictures and folders named here become the animation (a folder gives "
-                       "its pictures in name order); a package list file (*.kfm) is loaded "
-                       "with its rate."));
+        Texts::tr("Makes and plays flip-book animations from pictures.\n"
+                  "Pictures and folders named here become the animation (a folder gives its "
+                  "pictures in name order); a package list file (*.kfm) is loaded with its "
+                  "rate."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE|FOLDER"),
-                                 QStringLiteral("Pictures (BMP, GIF, JPEG, PNG), folders of "
-                                                "pictures, or one package list file."),
-                                 QStringLiteral("[FILE|FOLDER…]"));
+    //: The arguments' name in the help, a placeholder in capitals. Wide characters here push
+    //: its description out of line, as the help counts characters.
+    parser.addPositionalArgument(Texts::tr("FILE|FOLDER"),
+                                 Texts::tr("Pictures (BMP, GIF, JPEG, PNG), folders of "
+                                           "pictures, or one package list file."),
+                                 //: The arguments in the usage line: any number of them.
+                                 Texts::tr("[FILE|FOLDER…]"));
     const QCommandLineOption exportOption(
         QStringLiteral("export"),
-        QStringLiteral("Writes the pictures named into OUT and ends, without a window: an "
-                       "animated GIF (.gif), WebP (.webp) or PNG (.png), or an MP4 (.mp4) or "
-                       "WebM (.webm) video, by OUT's extension."),
-        QStringLiteral("OUT"));
+        Texts::tr("Writes the pictures named into OUT and ends, without a window: an animated "
+                  "GIF (.gif), WebP (.webp) or PNG (.png), or an MP4 (.mp4) or WebM (.webm) "
+                  "video, by OUT's extension."),
+        //: The value of --export in the help, the file written; its description names it. Wide
+        //: characters here push its description out of line, as the help counts characters.
+        Texts::tr("OUT"));
     const QCommandLineOption rateOption(
         QStringLiteral("rate"),
-        QStringLiteral("Frames per second of the exported animation: 1, 5, 10 or 24 (default: "
-                       "the package's rate, else 1)."),
+        Texts::tr("Frames per second of the exported animation: 1, 5, 10 or 24 (default: the "
+                  "package's rate, else 1)."),
         QStringLiteral("1|5|10|24"));
     const QCommandLineOption loopOption(
         QStringLiteral("loop"),
-        QStringLiteral(
-            "The exported animation repeats for ever (default: it plays once); a video's "
-            "player decides that itself."));
+        Texts::tr("The exported animation repeats for ever (default: it plays once); a video's "
+                  "player decides that itself."));
     parser.addOption(exportOption);
     parser.addOption(rateOption);
     parser.addOption(loopOption);
@@ -112,7 +124,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         result.loop = parser.isSet(loopOption);
     } else if (parser.isSet(rateOption) || parser.isSet(loopOption)) {
         result.action = CommandLine::Action::UsageError;
-        result.text = QStringLiteral("--rate and --loop go with --export.\n") + helpText(parser);
+        result.text = Texts::tr("--rate and --loop go with --export.") + u'\n' + helpText(parser);
     }
     return result;
 }

@@ -30,7 +30,8 @@ constexpr int kMinFrames = 2;
 constexpr int kMaxRate = 1000;
 
 Error refused(const QString& why) {
-    return Error{ErrorCode::BadListFile, Texts::tr("前回のアニメのファイルが読めません。"), why};
+    return Error{ErrorCode::BadListFile,
+                 Texts::tr("The animation file from last time cannot be read."), why};
 }
 
 class Writer {
@@ -87,21 +88,21 @@ public:
     Status text(QString& s) {
         quint32 size = 0;
         if (!u32(size)) {
-            return refused(Texts::tr("途中で切れています。"));
+            return refused(Texts::tr("The file is cut short."));
         }
         if (size > kKeptStringLimit || size > quint32(left())) {
-            return refused(Texts::tr("名前が長すぎます。"));
+            return refused(Texts::tr("A name is too long."));
         }
         const QByteArrayView utf8 = bytes_.sliced(pos_, size);
         pos_ += size;
         QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         s = decode(utf8);
         if (decode.hasError()) {
-            return refused(Texts::tr("名前が UTF-8 ではありません。"));
+            return refused(Texts::tr("A name is not UTF-8."));
         }
         for (const QChar c : std::as_const(s)) {
             if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
-                return refused(Texts::tr("名前に制御文字があります。"));
+                return refused(Texts::tr("A name holds a control character."));
             }
         }
         return Status::success();
@@ -131,13 +132,13 @@ Status readRun(Reader& in, KeptRun& run) {
     quint8 kind = 0;
     quint32 length = 0;
     if (!in.u8(kind) || !in.u32(length)) {
-        return refused(Texts::tr("途中で切れています。"));
+        return refused(Texts::tr("The file is cut short."));
     }
     if (kind > quint8(KeptRun::Kind::Picture)) {
-        return refused(Texts::tr("知らない種類のコマがあります。"));
+        return refused(Texts::tr("A frame is of an unknown kind."));
     }
     if (length < 1 || length > kMaxFrames) {
-        return refused(Texts::tr("コマの長さが範囲外です。"));
+        return refused(Texts::tr("A frame's length is out of range."));
     }
     run.kind = KeptRun::Kind(kind);
     run.length = int(length);
@@ -150,7 +151,7 @@ Status readRun(Reader& in, KeptRun& run) {
                             : run.kind == KeptRun::Kind::File ? !run.source.isEmpty()
                                                               : isPictureName(run.source);
     if (!sourceFits) {
-        return refused(Texts::tr("コマのファイル名が正しくありません。"));
+        return refused(Texts::tr("A frame's file name is not valid."));
     }
     return Status::success();
 }
@@ -203,10 +204,10 @@ QByteArray writeKeptAnimation(const KeptAnimation& a) {
 
 Result<KeptAnimation> readKeptAnimation(QByteArrayView bytes) {
     if (bytes.size() < kHeaderSize) {
-        return refused(Texts::tr("途中で切れています。"));
+        return refused(Texts::tr("The file is cut short."));
     }
     if (bytes.first(kMagic.size()) != kMagic) {
-        return refused(Texts::tr("このプログラムのファイルではありません。"));
+        return refused(Texts::tr("The file is not one of this program's."));
     }
     Reader header(bytes.sliced(kMagic.size(), kHeaderSize - kMagic.size()));
     quint32 version = 0;
@@ -216,21 +217,21 @@ Result<KeptAnimation> readKeptAnimation(QByteArrayView bytes) {
     header.u32(size);
     header.u32(checksum);
     if (version > kKeptVersion) {
-        return refused(Texts::tr("新しい版のプログラムのファイルです。"));
+        return refused(Texts::tr("The file is from a newer version of the program."));
     }
     if (version == 0) {
-        return refused(Texts::tr("版が正しくありません。"));
+        return refused(Texts::tr("The version is not valid."));
     }
     const qsizetype payloadSize = bytes.size() - kHeaderSize;
     if (qint64(size) > payloadSize) {
-        return refused(Texts::tr("途中で切れています。"));
+        return refused(Texts::tr("The file is cut short."));
     }
     if (qint64(size) < payloadSize) {
-        return refused(Texts::tr("余分なデータがあります。"));
+        return refused(Texts::tr("The file holds extra data."));
     }
     const QByteArrayView payload = bytes.sliced(kHeaderSize);
     if (crc32(payload) != checksum) {
-        return refused(Texts::tr("壊れています。"));
+        return refused(Texts::tr("The file is damaged."));
     }
 
     Reader in(payload);
@@ -239,11 +240,11 @@ Result<KeptAnimation> readKeptAnimation(QByteArrayView bytes) {
     quint8 loop = 0;
     if (!in.u32(count) || !in.u16(countMark) || !in.u16(rate) || !in.u16(rateMark) ||
         !in.u8(loop) || !in.u16(shown) || !in.u32(runCount)) {
-        return refused(Texts::tr("途中で切れています。"));
+        return refused(Texts::tr("The file is cut short."));
     }
     if (count < quint32(kMinFrames) || count > quint32(kMaxFrames) || runCount < 1 ||
         runCount > count) {
-        return refused(Texts::tr("コマの数が範囲外です。"));
+        return refused(Texts::tr("The number of frames is out of range."));
     }
     KeptAnimation a;
     a.cellCount = int(count);
@@ -255,7 +256,7 @@ Result<KeptAnimation> readKeptAnimation(QByteArrayView bytes) {
     if (!isCountMark(a.countMark) || (a.countMark != -1 && a.countMark != a.cellCount) ||
         rate < 1 || rate > kMaxRate || !isRateMark(a.rateMark) || loop > 1 ||
         shown >= a.cellCount) {
-        return refused(Texts::tr("数が範囲外です。"));
+        return refused(Texts::tr("A number is out of range."));
     }
     // At most `count` runs, each checked before the next is read.
     a.runs.reserve(qsizetype(runCount));
@@ -267,15 +268,15 @@ Result<KeptAnimation> readKeptAnimation(QByteArrayView bytes) {
         }
         frames += run.length;
         if (frames > a.cellCount) {
-            return refused(Texts::tr("コマの数が合いません。"));
+            return refused(Texts::tr("The number of frames does not add up."));
         }
         a.runs.append(std::move(run));
     }
     if (frames != a.cellCount) {
-        return refused(Texts::tr("コマの数が合いません。"));
+        return refused(Texts::tr("The number of frames does not add up."));
     }
     if (in.left() != 0) {
-        return refused(Texts::tr("余分なデータがあります。"));
+        return refused(Texts::tr("The file holds extra data."));
     }
     return a;
 }

@@ -5,6 +5,7 @@
 
 #include "formats/codepage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QList>
 
@@ -15,6 +16,11 @@ namespace pp::formats {
 
 namespace {
 
+// The texts this file shows the user, translated under one context.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::ListFiles)
+};
+
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
 struct Line {
@@ -24,7 +30,9 @@ struct Line {
 
 Error badLine(int number, const QString& reason) {
     return Error{ErrorCode::BadListFile,
-                 QStringLiteral("リストファイルの%1行目を読めません。").arg(number) + reason,
+                 //: %2 is the reason, a sentence of its own.
+                 Texts::tr("Line %1 of the list file cannot be read. %2")
+                     .arg(QString::number(number), reason),
                  QString()};
 }
 
@@ -64,13 +72,12 @@ Result<QList<Line>> splitLines(const QByteArray& bytes) {
             rawLine.chop(1);
         }
         if (rawLine.contains('\r')) {
-            return badLine(number, QStringLiteral("行の途中に改行文字（CR）があります。"));
+            return badLine(number, Texts::tr("A carriage return (CR) stands within the line."));
         }
         std::optional<QString> text = decodeCodePage932(rawLine);
         if (!text) {
             return badLine(
-                number,
-                QStringLiteral("シフトJIS（コードページ932）として読めない文字があります。"));
+                number, Texts::tr("It holds characters that are not Shift JIS (code page 932)."));
         }
         lines.append(Line{number, *std::move(text)});
     }
@@ -79,7 +86,7 @@ Result<QList<Line>> splitLines(const QByteArray& bytes) {
     }
     for (const Line& line : lines) {
         if (isBlank(line.text)) {
-            return badLine(line.number, QStringLiteral("空の行があります。"));
+            return badLine(line.number, Texts::tr("The line is blank."));
         }
     }
     return lines;
@@ -89,15 +96,15 @@ Result<QList<Line>> splitLines(const QByteArray& bytes) {
 Result<QString> quotedField(const Line& line) {
     const QString field = trimField(line.text);
     if (!field.startsWith(u'"')) {
-        return badLine(line.number, QStringLiteral("引用符（\"）で囲まれていません。"));
+        return badLine(line.number, Texts::tr("The text is not in quotation marks (\")."));
     }
     const qsizetype close = field.indexOf(u'"', 1);
     if (close < 0) {
-        return badLine(line.number, QStringLiteral("引用符（\"）が閉じていません。"));
+        return badLine(line.number, Texts::tr("The quotation mark (\") is not closed."));
     }
     if (close != field.size() - 1) {
         return badLine(line.number,
-                       QStringLiteral("閉じる引用符（\"）のあとに余計な文字があります。"));
+                       Texts::tr("Characters follow the closing quotation mark (\")."));
     }
     return field.mid(1, close - 1);
 }
@@ -115,38 +122,63 @@ Result<int> wholeNumber(const Line& line) {
         allDigits = allDigits && c >= u'0' && c <= u'9';
     }
     if (!allDigits) {
-        return badLine(line.number, QStringLiteral("整数ではありません。"));
+        return badLine(line.number, Texts::tr("It is not a whole number."));
     }
     bool ok = false;
     const qlonglong value = field.toLongLong(&ok);
     if (!ok || value < std::numeric_limits<qint16>::min() ||
         value > std::numeric_limits<qint16>::max()) {
-        return badLine(line.number, QStringLiteral("数が大きすぎます。"));
+        return badLine(line.number, Texts::tr("The number is too large."));
     }
     return static_cast<int>(value);
 }
 
-// Checks one text for a record and gives its bytes; `what` names the text in the message.
-Result<QByteArray> recordBytes(const QString& text, int index, const QString& what) {
+// Which text of a cell a record holds.
+enum class Field { Path, Name };
+
+// A whole sentence for each field and character, so that each reads naturally when translated.
+QString unwritableCharacter(Field field, QChar c, int index) {
+    const bool path = field == Field::Path;
+    const QString text =
+        c == u'"'
+            ? (path ? Texts::tr("The path of cell %1 holds a quotation mark (\"), which a list "
+                                "file cannot hold.")
+                    : Texts::tr("The name of cell %1 holds a quotation mark (\"), which a list "
+                                "file cannot hold."))
+        : c == u'\r'
+            ? (path ? Texts::tr("The path of cell %1 holds a carriage return (CR), which a list "
+                                "file cannot hold.")
+                    : Texts::tr("The name of cell %1 holds a carriage return (CR), which a list "
+                                "file cannot hold."))
+            : (path ? Texts::tr("The path of cell %1 holds a line feed (LF), which a list file "
+                                "cannot hold.")
+                    : Texts::tr("The name of cell %1 holds a line feed (LF), which a list file "
+                                "cannot hold."));
+    return text.arg(index + 1);
+}
+
+QString unencodableCharacter(Field field, const QString& character, int index) {
+    const QString text = field == Field::Path
+                             ? Texts::tr(
+                                   "The path of cell %1 holds the character “%2”, which "
+                                   "Shift JIS (code page 932) cannot write.")
+                             : Texts::tr(
+                                   "The name of cell %1 holds the character “%2”, which "
+                                   "Shift JIS (code page 932) cannot write.");
+    return text.arg(QString::number(index + 1), character);
+}
+
+// Checks one text for a record and gives its bytes.
+Result<QByteArray> recordBytes(const QString& text, int index, Field field) {
     for (const QChar c : {QChar(u'"'), QChar(u'\r'), QChar(u'\n')}) {
         if (text.contains(c)) {
-            const QString shown = c == u'"'    ? QStringLiteral("引用符（\"）")
-                                  : c == u'\r' ? QStringLiteral("改行文字（CR）")
-                                               : QStringLiteral("改行文字（LF）");
-            return Error{ErrorCode::BadName,
-                         QStringLiteral("%1番目のセルの%2に、リストに書けない%3があります。")
-                             .arg(index + 1)
-                             .arg(what, shown),
-                         text};
+            return Error{ErrorCode::BadName, unwritableCharacter(field, c, index), text};
         }
     }
     std::optional<QByteArray> encoded = encodeCodePage932(text);
     if (!encoded) {
         return Error{ErrorCode::BadName,
-                     QStringLiteral("%1番目のセルの%2に、シフトJIS（コードページ932）で書けない"
-                                    "文字「%3」があります。")
-                         .arg(index + 1)
-                         .arg(what, firstCharacterOutsideCodePage932(text)),
+                     unencodableCharacter(field, firstCharacterOutsideCodePage932(text), index),
                      text};
     }
     QByteArray record;
@@ -155,9 +187,9 @@ Result<QByteArray> recordBytes(const QString& text, int index, const QString& wh
     return record;
 }
 
-Result<QByteArray> writeRecords(QByteArray bytes, const QStringList& texts, const QString& what) {
+Result<QByteArray> writeRecords(QByteArray bytes, const QStringList& texts, Field field) {
     for (qsizetype i = 0; i < texts.size(); ++i) {
-        Result<QByteArray> record = recordBytes(texts.at(i), static_cast<int>(i), what);
+        Result<QByteArray> record = recordBytes(texts.at(i), static_cast<int>(i), field);
         if (!record) {
             return record.error();
         }
@@ -190,7 +222,7 @@ bool isBareName(const QString& name) {
 }
 
 Result<QByteArray> writeFavourites(const QStringList& paths) {
-    return writeRecords(QByteArray(), paths, QStringLiteral("パス"));
+    return writeRecords(QByteArray(), paths, Field::Path);
 }
 
 Result<QStringList> readFavourites(const QByteArray& bytes) {
@@ -213,7 +245,7 @@ Result<QStringList> readFavourites(const QByteArray& bytes) {
 Result<QByteArray> writePackageList(int rate, const QStringList& names) {
     QByteArray bytes = QByteArray::number(rate);
     bytes.append(kLineEnd);
-    return writeRecords(std::move(bytes), names, QStringLiteral("名前"));
+    return writeRecords(std::move(bytes), names, Field::Name);
 }
 
 Result<PackageList> readPackageList(const QByteArray& bytes) {
@@ -222,7 +254,7 @@ Result<PackageList> readPackageList(const QByteArray& bytes) {
         return lines.error();
     }
     if (lines.value().isEmpty()) {
-        return badLine(1, QStringLiteral("フレームレートの行がありません。"));
+        return badLine(1, Texts::tr("The frame rate line is missing."));
     }
     PackageList list;
     Result<int> rate = wholeNumber(lines.value().first());

@@ -3,12 +3,20 @@
 
 #include "formats/picturecheck.h"
 
+#include <QCoreApplication>
+
 #include <cstdlib>
 #include <limits>
 
 namespace pp::formats {
 
 namespace {
+
+// The texts this file shows the user, translated under one context. They are made on the
+// decoding threads, which may translate.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::PictureCheck)
+};
 
 class Bytes {
 public:
@@ -31,11 +39,12 @@ private:
 };
 
 QString cut() {
-    return QStringLiteral("ファイルの終わりが欠けています");
+    return Texts::tr("The end of the file is missing");
 }
 
 QString missingBytes(qint64 actual) {
-    return QStringLiteral("画素データが足りません（%1 バイトしかありません）").arg(actual);
+    // The file is never larger than the decoder's limit, far below the largest int.
+    return Texts::tr("Not enough pixel data (only %n byte(s))", nullptr, int(actual));
 }
 
 // RLE4 and RLE8 pixel data: complete when it reaches its end-of-bitmap code or its last row.
@@ -79,7 +88,7 @@ std::optional<QString> checkBmpRle(const Bytes& b, qint64 pos, qint64 height, in
 
 std::optional<QString> checkBmp(const Bytes& b) {
     if (!b.has(0, 18)) {
-        return QStringLiteral("ヘッダーが欠けています");
+        return Texts::tr("The header is incomplete");
     }
     const qint64 offset = b.u32le(10);
     const qint64 headerSize = b.u32le(14);
@@ -89,14 +98,14 @@ std::optional<QString> checkBmp(const Bytes& b) {
     quint32 compression = 0;
     if (headerSize == 12) {  // the old core header with 16-bit sizes
         if (!b.has(14, 12)) {
-            return QStringLiteral("ヘッダーが欠けています");
+            return Texts::tr("The header is incomplete");
         }
         width = b.u16le(18);
         height = b.u16le(20);
         bits = b.u16le(24);
     } else if (headerSize >= 20) {
         if (!b.has(14, std::min<qint64>(headerSize, 40))) {
-            return QStringLiteral("ヘッダーが欠けています");
+            return Texts::tr("The header is incomplete");
         }
         width = qint32(b.u32le(18));
         height = std::abs(qint64(qint32(b.u32le(22))));
@@ -109,7 +118,7 @@ std::optional<QString> checkBmp(const Bytes& b) {
         return std::nullopt;
     }
     if (offset > b.size()) {
-        return QStringLiteral("画素データがありません");
+        return Texts::tr("The pixel data is missing");
     }
     switch (compression) {
         case 0:  // uncompressed
@@ -147,7 +156,7 @@ bool skipGifSubBlocks(const Bytes& b, qint64& pos) {
 
 std::optional<QString> checkGif(const Bytes& b) {
     if (!b.has(0, 13)) {
-        return QStringLiteral("ヘッダーが欠けています");
+        return Texts::tr("The header is incomplete");
     }
     qint64 pos = 13;
     const int flags = b.u8(10);
@@ -156,7 +165,7 @@ std::optional<QString> checkGif(const Bytes& b) {
     }
     for (;;) {
         if (!b.has(pos, 1)) {
-            return QStringLiteral("最初の絵の前でファイルが終わっています");
+            return Texts::tr("The file ends before the first picture");
         }
         const int block = b.u8(pos);
         if (block == 0x21) {  // extension: label, then sub-blocks
@@ -175,7 +184,7 @@ std::optional<QString> checkGif(const Bytes& b) {
             }
             pos += 1;  // LZW code size
             if (!skipGifSubBlocks(b, pos)) {
-                return QStringLiteral("最初の絵の途中でファイルが終わっています");
+                return Texts::tr("The file ends within the first picture");
             }
             return std::nullopt;
         } else {
@@ -201,7 +210,7 @@ std::optional<QString> checkPng(const Bytes& b) {
         }
         pos += 12 + qint64(length);
     }
-    return QStringLiteral("画像の終わり（IEND）がありません");
+    return Texts::tr("The end of the image (IEND) is missing");
 }
 
 bool isRestartMarker(int m) {
@@ -222,7 +231,7 @@ std::optional<QString> checkJpeg(const Bytes& b) {
             ++pos;
         }
         if (!b.has(pos, 1)) {
-            return QStringLiteral("終わりの印（EOI）がありません");
+            return Texts::tr("The end marker (EOI) is missing");
         }
         const int marker = b.u8(pos++);
         if (marker == 0xd9) {
@@ -247,7 +256,7 @@ std::optional<QString> checkJpeg(const Bytes& b) {
                 ++pos;
             }
             if (!b.has(pos, 2)) {
-                return QStringLiteral("画像データの途中でファイルが終わっています");
+                return Texts::tr("The file ends within the image data");
             }
         }
     }

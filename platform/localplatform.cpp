@@ -97,8 +97,7 @@ QString LocalPlatform::dataFile(const QString& relativePath) const {
 
 Status LocalPlatform::launchProgram(const QString& program, const QStringList& arguments) {
     if (!QProcess::startDetached(program, arguments)) {
-        return Error{ErrorCode::LaunchFailed, QStringLiteral("プログラムを起動できませんでした。"),
-                     program};
+        return Error{ErrorCode::LaunchFailed, Texts::tr("Could not start the program."), program};
     }
     return Status::success();
 }
@@ -128,16 +127,15 @@ Result<QByteArray> LocalPlatform::readFile(const QString& path) const {
     const QString abs = resolvePath(path);
     QFile file(abs);
     if (!file.exists()) {
-        return Error{ErrorCode::FileMissing, QStringLiteral("ファイルが見つかりません。"),
-                     native(abs)};
+        return Error{ErrorCode::FileMissing, Texts::tr("The file cannot be found."), native(abs)};
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        return Error{ErrorCode::FileUnreadable, QStringLiteral("ファイルを開けませんでした。"),
+        return Error{ErrorCode::FileUnreadable, Texts::tr("Could not open the file."),
                      native(abs) + u'\n' + file.errorString()};
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        return Error{ErrorCode::FileUnreadable, QStringLiteral("ファイルを読めませんでした。"),
+        return Error{ErrorCode::FileUnreadable, Texts::tr("Could not read the file."),
                      native(abs) + u'\n' + file.errorString()};
     }
     return bytes;
@@ -146,7 +144,7 @@ Result<QByteArray> LocalPlatform::readFile(const QString& path) const {
 Status LocalPlatform::writeFile(const QString& path, const QByteArray& bytes) {
     const QString abs = resolvePath(path);
     if (const int e = writeFileAtomically(abs, bytes)) {
-        return Error{ErrorCode::WriteFailed, QStringLiteral("ファイルを書き込めませんでした。"),
+        return Error{ErrorCode::WriteFailed, Texts::tr("Could not write the file."),
                      native(abs) + u'\n' + explainSystemError(e)};
     }
     return Status::success();
@@ -184,12 +182,11 @@ bool LocalPlatform::isFolder(const QString& path) const {
 Status LocalPlatform::makeFolder(const QString& path) {
     const QString abs = resolvePath(path);
     if (QFileInfo::exists(abs)) {
-        return Error{ErrorCode::FolderExists, QStringLiteral("フォルダがすでにあります。"),
-                     native(abs)};
+        return Error{ErrorCode::FolderExists, Texts::tr("The folder already exists."), native(abs)};
     }
     std::error_code ec;
     if (!std::filesystem::create_directory(fsPath(abs), ec) || ec) {
-        return Error{ErrorCode::FolderFailed, Texts::tr("フォルダを作れませんでした。"),
+        return Error{ErrorCode::FolderFailed, Texts::tr("Could not create the folder."),
                      native(abs) + u'\n' + explainSystemError(ec ? ec.value() : EEXIST)};
     }
     return Status::success();
@@ -199,14 +196,14 @@ Status LocalPlatform::copyFile(const QString& source, const QString& target) {
     const QString from = resolvePath(source);
     const QString to = resolvePath(target);
     if (!QFileInfo(from).isFile()) {
-        return Error{ErrorCode::FileMissing,
-                     QStringLiteral("コピーする画像ファイルが見つかりません。"), native(from)};
+        return Error{ErrorCode::FileMissing, Texts::tr("The picture file to copy cannot be found."),
+                     native(from)};
     }
     // Copied beside the target and renamed into place: a copy that fails midway (a disk that
     // fills) leaves no partial file behind and an earlier target intact.
     if (const int e = copyFileAtomically(from, to)) {
         return Error{
-            ErrorCode::CopyFailed, QStringLiteral("ファイルをコピーできませんでした。"),
+            ErrorCode::CopyFailed, Texts::tr("Could not copy the file."),
             native(from) + QStringLiteral(" → ") + native(to) + u'\n' + explainSystemError(e)};
     }
     return Status::success();
@@ -216,7 +213,7 @@ Status LocalPlatform::removeFolder(const QString& path) {
     const QString abs = resolvePath(path);
     QDir dir(abs);
     if (dir.exists() && !dir.removeRecursively()) {
-        return Error{ErrorCode::RemoveFailed, QStringLiteral("フォルダを削除できませんでした。"),
+        return Error{ErrorCode::RemoveFailed, Texts::tr("Could not delete the folder."),
                      native(abs)};
     }
     return Status::success();
@@ -227,7 +224,7 @@ Status LocalPlatform::makeFolders(const QString& path) {
     std::error_code ec;
     std::filesystem::create_directories(fsPath(abs), ec);
     if (ec) {
-        return Error{ErrorCode::FolderFailed, Texts::tr("フォルダを作れませんでした。"),
+        return Error{ErrorCode::FolderFailed, Texts::tr("Could not create the folder."),
                      native(abs) + u'\n' + explainSystemError(ec.value())};
     }
     return Status::success();
@@ -237,13 +234,12 @@ Status LocalPlatform::renameFile(const QString& from, const QString& to) {
     const QString source = resolvePath(from);
     const QString target = resolvePath(to);
     if (QFileInfo::exists(target)) {
-        return Error{ErrorCode::WriteFailed, Texts::tr("ファイルがすでにあります。"),
-                     native(target)};
+        return Error{ErrorCode::WriteFailed, Texts::tr("The file already exists."), native(target)};
     }
     std::error_code ec;
     std::filesystem::rename(fsPath(source), fsPath(target), ec);
     if (ec) {
-        return Error{ErrorCode::WriteFailed, Texts::tr("ファイルの名前を変えられませんでした。"),
+        return Error{ErrorCode::WriteFailed, Texts::tr("Could not rename the file."),
                      native(source) + u'\n' + explainSystemError(ec.value())};
     }
     return Status::success();
@@ -254,7 +250,7 @@ Status LocalPlatform::removeFile(const QString& path) {
     std::error_code ec;
     std::filesystem::remove(fsPath(abs), ec);
     if (ec) {
-        return Error{ErrorCode::RemoveFailed, Texts::tr("ファイルを削除できませんでした。"),
+        return Error{ErrorCode::RemoveFailed, Texts::tr("Could not delete the file."),
                      native(abs) + u'\n' + explainSystemError(ec.value())};
     }
     return Status::success();
@@ -292,7 +288,7 @@ Result<QByteArray> LocalPlatform::readFileUpTo(const QString& path, qint64 limit
     const QString abs = resolvePath(path);
     const QFileInfo info(abs);
     if (info.exists() && info.size() > limit) {
-        return Error{ErrorCode::FileUnreadable, Texts::tr("ファイルが大きすぎます。"), native(abs)};
+        return Error{ErrorCode::FileUnreadable, Texts::tr("The file is too large."), native(abs)};
     }
     return readFile(abs);
 }
@@ -315,7 +311,7 @@ Result<FolderListing> LocalPlatform::listFolder(const QString& path,
     const QString abs = resolvePath(path);
     const QFileInfo info(abs);
     if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
-        return Error{ErrorCode::VolumeUnreadable, QStringLiteral("フォルダを読めませんでした。"),
+        return Error{ErrorCode::VolumeUnreadable, Texts::tr("Could not read the folder."),
                      native(abs)};
     }
     QDir dir(abs);

@@ -8,6 +8,7 @@
 #include "platform/picturefit.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -15,6 +16,12 @@
 namespace pp {
 
 namespace {
+
+// The texts this file shows the user, translated under one context. Pictures are decoded on
+// worker threads, which may translate.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::PictureDecoder)
+};
 
 // Largest picture we agree to decode at full size, in megabytes of pixels. JPEG is exempt as it
 // decodes at reduced size; a 20000 x 20000 BMP would need 1.6 GB and is refused.
@@ -36,14 +43,14 @@ Error pictureError(ErrorCode code, const QString& message, const QString& name,
 Result<QByteArray> readAllBounded(QIODevice& device, const QString& name) {
     const auto tooLarge = [&name](const QString& reason) {
         return pictureError(ErrorCode::PictureTooLarge,
-                            QStringLiteral("画像ファイルが大きすぎるため読み込めませんでした。"),
-                            name, reason);
+                            Texts::tr("The picture file is too large to load."), name, reason);
     };
     QByteArray bytes;
     if (!device.isSequential()) {
         const qint64 size = device.size() - device.pos();
         if (size > kFileLimitBytes) {
-            return tooLarge(QStringLiteral("%1 MB").arg(size / (1024 * 1024)));
+            //: The size of the picture file, in megabytes.
+            return tooLarge(Texts::tr("%1 MB").arg(size / (1024 * 1024)));
         }
         bytes = device.readAll();
     } else {
@@ -62,7 +69,7 @@ Result<QByteArray> readAllBounded(QIODevice& device, const QString& name) {
     const auto* file = qobject_cast<const QFileDevice*>(&device);
     if (file && file->error() != QFileDevice::NoError) {
         return pictureError(ErrorCode::FileUnreadable,
-                            QStringLiteral("画像ファイルを読めませんでした。"), name,
+                            Texts::tr("Could not read the picture file."), name,
                             device.errorString());
     }
     return bytes;
@@ -109,27 +116,28 @@ Result<QImage> decodePicture(QIODevice& device, const QString& name, const Pictu
     QByteArray bytes = std::move(read).value();
     if (bytes.isEmpty()) {
         return pictureError(ErrorCode::NotAPicture,
-                            QStringLiteral("画像ファイルが空です（0 バイト）。"), name);
+                            Texts::tr("The picture file is empty (0 bytes)."), name);
     }
     const QByteArray format = formatOf(bytes);
     if (format != "bmp" && format != "gif" && format != "jpeg" && format != "jpg" &&
         format != "png") {
         return pictureError(
             ErrorCode::NotAPicture,
-            QStringLiteral("BMP・GIF・JPEG・PNG の画像として読み込めませんでした。"), name);
+            Texts::tr("Could not load the file as a BMP, GIF, JPEG or PNG picture."), name);
     }
     const bool reducedDecode = format == "jpeg" || format == "jpg";
     // From the header: the toolkit gives no size for pictures it finds too large.
     const QSize declared = formats::declaredSize(bytes, format);
     if (!reducedDecode && tooManyPixels(declared)) {
         return pictureError(ErrorCode::PictureTooLarge,
-                            QStringLiteral("画像が大きすぎるため読み込めませんでした。"), name,
-                            QStringLiteral("%1 x %2").arg(declared.width()).arg(declared.height()));
+                            Texts::tr("The picture is too large to load."), name,
+                            //: The width and height of the picture, in pixels.
+                            Texts::tr("%1 x %2").arg(declared.width()).arg(declared.height()));
     }
     if (const auto cut = formats::findTruncation(bytes, format)) {
-        return pictureError(
-            ErrorCode::NotAPicture,
-            QStringLiteral("画像ファイルが途中で切れているため読み込めませんでした。"), name, *cut);
+        return pictureError(ErrorCode::NotAPicture,
+                            Texts::tr("The picture file is cut short and could not be loaded."),
+                            name, *cut);
     }
     if (format == "bmp") {
         if (std::optional<QByteArray> expanded = formats::expandRleBmp(bytes)) {
@@ -148,7 +156,7 @@ Result<QImage> decodePicture(QIODevice& device, const QString& name, const Pictu
     const QSize storedSize(std::abs(reader.size().width()), std::abs(reader.size().height()));
     if (storedSize.isEmpty()) {
         return pictureError(ErrorCode::NotAPicture,
-                            QStringLiteral("画像が壊れているため読み込めませんでした。"), name);
+                            Texts::tr("The picture is damaged and could not be loaded."), name);
     }
     // The size is that of the stored picture, the scaled size is applied before turning it.
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
@@ -165,7 +173,7 @@ Result<QImage> decodePicture(QIODevice& device, const QString& name, const Pictu
     QImage image = std::move(reuse);
     if (!reader.read(&image) || image.isNull()) {
         return pictureError(ErrorCode::NotAPicture,
-                            QStringLiteral("画像が壊れているため読み込めませんでした。"), name,
+                            Texts::tr("The picture is damaged and could not be loaded."), name,
                             reader.errorString());
     }
     padColourTable(image);
@@ -180,7 +188,7 @@ Result<QImage> decodePicture(QIODevice& device, const QString& name, const Pictu
         image.convertTo(fast);
     }
     if (image.isNull()) {
-        return Error{ErrorCode::OutOfMemory, QStringLiteral("メモリが足りません。"),
+        return Error{ErrorCode::OutOfMemory, Texts::tr("Not enough memory."),
                      QDir::toNativeSeparators(name)};
     }
     image.setDevicePixelRatio(target.devicePixelRatio > 0 ? target.devicePixelRatio : 1.0);
@@ -209,12 +217,12 @@ QImage scaleToTarget(const QImage& picture, const PictureTarget& target) {
 Result<QImage> decodePictureFile(const QString& path, const PictureTarget& target, QImage reuse) {
     QFile file(path);
     if (!file.exists()) {
-        return pictureError(ErrorCode::FileMissing,
-                            QStringLiteral("画像ファイルが見つかりません。"), path);
+        return pictureError(ErrorCode::FileMissing, Texts::tr("The picture file cannot be found."),
+                            path);
     }
     if (!file.open(QIODevice::ReadOnly)) {
         return pictureError(ErrorCode::FileUnreadable,
-                            QStringLiteral("画像ファイルを開けませんでした。"), path,
+                            Texts::tr("Could not open the picture file."), path,
                             file.errorString());
     }
     return decodePicture(file, path, target, std::move(reuse));

@@ -41,13 +41,13 @@ struct SaveFileRequest {
     QString title;
     QString folder;        // where the dialog opens
     QString proposedName;  // the name it proposes
-    QStringList filters;   // "GIFアニメ (*.gif)"; the first is chosen at first
+    QStringList filters;   // "Animated GIF (*.gif)", translated; the first is chosen at first
 };
 // What the desktop's open dialog is asked for: one or more existing files.
 struct OpenFilesRequest {
     QString title;
     QString folder;       // where the dialog opens
-    QStringList filters;  // "画像 (*.bmp *.png)"
+    QStringList filters;  // "Pictures (*.bmp *.png)", translated
 };
 struct SaveFileAnswer {
     QString path;    // empty when the user cancelled

@@ -3,6 +3,8 @@
 
 #include "platform/systemerror.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <system_error>
 
@@ -10,21 +12,27 @@ namespace pp {
 
 namespace {
 
-const char* plainReason(int errorNumber) {
+// The texts this file shows the user, translated under one context. Files are written on
+// worker threads too, which may translate.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::SystemError)
+};
+
+QString plainReason(int errorNumber) {
     switch (errorNumber) {
         case ENOSPC:
-            return "ディスクの空き容量が足りません。";
+            return Texts::tr("The disk is full.");
         case EDQUOT:
-            return "ディスクの使用量の上限に達しました。";
+            return Texts::tr("The disk quota is used up.");
         case EROFS:
-            return "読み取り専用のディスクには書き込めません。";
+            return Texts::tr("Nothing can be written to a read-only disk.");
         case EACCES:
         case EPERM:
-            return "このフォルダに書き込む権限がありません。";
+            return Texts::tr("You have no permission to write to this folder.");
         case EFBIG:
-            return "ファイルが大きすぎて書き込めません。";
+            return Texts::tr("The file is too large to be written.");
         default:
-            return nullptr;
+            return {};
     }
 }
 
@@ -38,8 +46,9 @@ QString systemErrorText(int errorNumber) {
 
 QString explainSystemError(int errorNumber) {
     const QString system = systemErrorText(errorNumber);
-    if (const char* plain = plainReason(errorNumber)) {
-        return QString::fromUtf8(plain) + QStringLiteral("（") + system + QStringLiteral("）");
+    if (const QString plain = plainReason(errorNumber); !plain.isEmpty()) {
+        //: %1 is a sentence of this program's, %2 the system's own words for the same error.
+        return Texts::tr("%1 (%2)").arg(plain, system);
     }
     return system;
 }

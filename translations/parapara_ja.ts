@@ -1,11 +1,11 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ja" sourcelanguage="en">
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: %1</translation>
     </message>
 </context>
 <context>
@@ -84,6 +84,119 @@
     <message>
         <source>前回のアニメのファイルが読めないため開けません。別の名前で残しました。</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pp::AnimationSaver</name>
+    <message>
+        <source>Save as GIF or video</source>
+        <translation>GIFアニメ・動画で保存</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>保存しています…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>保存しました</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>確認</translation>
+    </message>
+</context>
+<context>
+    <name>pp::CellCountDialog</name>
+    <message>
+        <source>Please choose at most 500 cells.</source>
+        <translation>セル枚数は５００枚以下にしてください</translation>
+    </message>
+    <message>
+        <source>That&apos;s a few too many</source>
+        <extracomment>The title of the message for more than 500 cells: light-hearted.</extracomment>
+        <translation>ちょっと多いですね(^^l</translation>
+    </message>
+    <message>
+        <source>Please choose at least 2 cells.</source>
+        <translation>セル枚数は２枚以上にしてください</translation>
+    </message>
+    <message>
+        <source>Cell count error</source>
+        <translation>枚数エラー</translation>
+    </message>
+    <message>
+        <source>Set cell count</source>
+        <translation>セル枚数の設定</translation>
+    </message>
+    <message>
+        <source>Cell count?</source>
+        <translation>セル枚数は？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Applies the count chosen.</extracomment>
+        <translation>決定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>やめる</translation>
+    </message>
+    <message>
+        <source>Cell count</source>
+        <extracomment>An undo step: Undo: Cell count.</extracomment>
+        <translation>セル枚数</translation>
+    </message>
+</context>
+<context>
+    <name>pp::CellPicker</name>
+    <message>
+        <source>Load cells</source>
+        <extracomment>The window that takes pictures as cells; also the menu item that opens it.</extracomment>
+        <translation>アニメセルのロード</translation>
+    </message>
+    <message>
+        <source>Drive↓</source>
+        <extracomment>Above the drive list.</extracomment>
+        <translation>ドライブ↓</translation>
+    </message>
+    <message>
+        <source>Folder↓</source>
+        <extracomment>Above the folder list.</extracomment>
+        <translation>フォルダ↓</translation>
+    </message>
+    <message>
+        <source>Files↓</source>
+        <extracomment>Above the file list.</extracomment>
+        <translation>ファイル↓</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>is the frame to fill</source>
+        <extracomment>Follows the number of the frame the next picture is taken for: &quot;3 is the frame to fill&quot;.</extracomment>
+        <translation>コマ目はどれにする？</translation>
+    </message>
+    <message>
+        <source>Take it!</source>
+        <extracomment>Takes the picture shown as the next cell.</extracomment>
+        <translation>決定！</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <extracomment>Goes back one cell.</extracomment>
+        <translation>１つ戻る</translation>
+    </message>
+    <message>
+        <source>Load cells</source>
+        <comment>undo step</comment>
+        <extracomment>An undo step: Undo: Load cells.</extracomment>
+        <translation>セルのロード</translation>
     </message>
 </context>
 <context>
@@ -251,6 +364,62 @@
     </message>
 </context>
 <context>
+    <name>pp::FavouritesWindow</name>
+    <message>
+        <source>Favourite cells</source>
+        <translation>自作セルの登録</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Adds the cells to the favourites.</extracomment>
+        <translation>登録する</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>やめる</translation>
+    </message>
+    <message>
+        <source>Loading cells one by one is tedious. When you have made an animation you like, add it to your favourites and load it in one go.</source>
+        <extracomment>Wraps in a box of about 30 characters by 4 lines.</extracomment>
+        <translation>いちいちロードするのは面倒です。お気に入りのアニメーションが作れたら、登録しましょう。&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;登録しておけば、ロードの手間が&#x3000;はぶけます。</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <extracomment>Loads the favourites.</extracomment>
+        <translation>読み出し</translation>
+    </message>
+    <message>
+        <source>Please note
+Once the cells are added, do not
+move their picture files.
+Empty cells may be added too,
+so take care when adding.</source>
+        <extracomment>Five lines, each as wide as the window.</extracomment>
+        <translation>登録の際の注意
+登録した後は絵のファイルを
+移動させないようにしてください
+また、空白を登録してしまう可能性も
+ありますので注意して登録してください</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>保存しました</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Load favourites</source>
+        <extracomment>An undo step: Undo: Load favourites.</extracomment>
+        <translation>読み出し</translation>
+    </message>
+    <message>
+        <source>Loaded.</source>
+        <translation>読み出しました</translation>
+    </message>
+</context>
+<context>
     <name>pp::GifEncoder</name>
     <message>
         <source>色を数えられませんでした。</source>
@@ -286,6 +455,68 @@
     <message>
         <source>やり直し</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pp::HowToWindow</name>
+    <message>
+        <source>How to play</source>
+        <translation>遊び方</translation>
+    </message>
+    <message>
+        <source>a paint program</source>
+        <extracomment>A button between &quot;Use&quot; and &quot;to draw your pictures first.&quot;; it starts a paint program.</extracomment>
+        <translation>お絵描きソフト</translation>
+    </message>
+    <message>
+        <source>(The screen is about 250 × 160 pixels.)
+
+Then choose &quot;Load cells&quot; in the menu
+
+and pick your pictures, one for each frame.
+
+Now just press Start! Your very own
+
+original animation is ready.</source>
+        <extracomment>Drawn line by line at a fixed pitch: keep the nine lines (blank every other one), each no wider than the window. &quot;Load cells&quot; is the menu item, &quot;Start&quot; the main window&apos;s button.</extracomment>
+        <translation>（画面サイズは250ピクセル×160ピクセルくらいです）
+
+そして、メニューの「アニメセルのロード」を選んで、
+
+１コマずつ、描いた絵を選択します。
+
+あとは、開始！ボタンを押すだけ！あなただけの
+
+オリジナルアニメーションの出来上がりです。</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <extracomment>Closes the how-to window.</extracomment>
+        <translation>わかった</translation>
+    </message>
+    <message>
+        <source>.bmp .gif .jpg .jpeg files can be used.</source>
+        <extracomment>Wraps in a small box of two short lines.</extracomment>
+        <translation>.bmp .gif .jpg .jpeg    ファイルが使えます。</translation>
+    </message>
+    <message>
+        <source>Could not start a paint program.</source>
+        <translation>お絵描きソフトを起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>Looked for these programs: %1</source>
+        <extracomment>%1: the programs&apos; names, separated by commas.</extracomment>
+        <translation>次のソフトを探しました: %1</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <extracomment>Before the button &quot;a paint program&quot;, in a box for about five letters.</extracomment>
+        <translation>まず、</translation>
+    </message>
+    <message>
+        <source>to draw your pictures first.</source>
+        <extracomment>After the button &quot;a paint program&quot;.</extracomment>
+        <translation>で、セルとなる絵を描きましょう。</translation>
     </message>
 </context>
 <context>
@@ -569,6 +800,65 @@
     </message>
 </context>
 <context>
+    <name>pp::PackageExportWindow</name>
+    <message>
+        <source>Convert</source>
+        <extracomment>The window that makes a package of the animation, for another user to load.</extracomment>
+        <translation>コンバート</translation>
+    </message>
+    <message>
+        <source>Convert your animation
+
+Converting lets you show the animation you made
+to other people.
+Type a folder name and press &quot;Start converting&quot;.
+A .kfm file and a folder with the pictures of the
+cells are made in the same folder as this program.</source>
+        <extracomment>Seven lines as broken here (the second empty), each no wider than the window. &quot;Start converting&quot; is the window&apos;s button; a .kfm file is the package&apos;s list file.</extracomment>
+        <translation>自作アニメのコンバート
+
+コンバートを行うと他の人にも自分の作ったアニメーション
+を見せることができるようになります。
+&#x3000;フォルダの名前をいれて「コンバート開始」ボタンを押して
+ください。このソフトと同じフォルダ内にＫＦＭファイルと、ア
+ニメセルの絵をまとめたフォルダが作られます。</translation>
+    </message>
+    <message>
+        <source>Folder name</source>
+        <translation>フォルダの名前</translation>
+    </message>
+    <message>
+        <source>Start converting</source>
+        <translation>コンバート開始</translation>
+    </message>
+    <message>
+        <source>This folder already exists.
+Please choose another folder name.</source>
+        <translation>このフォルダはすでに作成されています。
+フォルダ名を変えてください</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラーメッセージ</translation>
+    </message>
+</context>
+<context>
+    <name>pp::PackageLoadWindow</name>
+    <message>
+        <source>Load</source>
+        <translation>読み出し</translation>
+    </message>
+    <message>
+        <source>Please choose a file.</source>
+        <translation>ファイルを選んでください</translation>
+    </message>
+    <message>
+        <source>Load a package</source>
+        <extracomment>Loads a package made with &quot;Convert&quot;; also its undo step: Undo: Load a package.</extracomment>
+        <translation>コンバートファイルのロード</translation>
+    </message>
+</context>
+<context>
     <name>pp::RecentList</name>
     <message>
         <source>%1 (%2枚)</source>
@@ -577,6 +867,38 @@
     <message>
         <source>「%1」は見つからないため開けません。</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pp::SampleDialog</name>
+    <message>
+        <source>Sample 1: rolling face</source>
+        <extracomment>The first built-in animation: a face that rolls along.</extracomment>
+        <translation>サンプル１&#x3000;転がる顔</translation>
+    </message>
+    <message>
+        <source>Sample 2: bird</source>
+        <extracomment>The second built-in animation: a bird.</extracomment>
+        <translation>サンプル２&#x3000;鳥</translation>
+    </message>
+    <message>
+        <source>Sample 3</source>
+        <extracomment>The third option, which has no animation behind it.</extracomment>
+        <translation>サンプル３</translation>
+    </message>
+    <message>
+        <source>Load a sample</source>
+        <extracomment>Also its undo step: Undo: Load a sample.</extracomment>
+        <translation>サンプルアニメのロード</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Loads the sample chosen.</extracomment>
+        <translation>決定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>やめる</translation>
     </message>
 </context>
 </TS>

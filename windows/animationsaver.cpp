@@ -10,6 +10,7 @@
 #include "windows/handlerguard.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QWidget>
@@ -17,7 +18,8 @@
 namespace pp {
 namespace {
 
-const QString kTitle = QStringLiteral("GIFアニメ・動画で保存");
+// The title of the save dialog and of the progress dialog: the text of the menu item.
+const char* const kTitle = QT_TRANSLATE_NOOP("pp::AnimationSaver", "Save as GIF or video");
 
 // How long an export runs before its progress dialog appears.
 constexpr int kProgressDelayMs = 500;
@@ -64,7 +66,7 @@ void AnimationSaver::chooseFileAndSave() {
     }
     Platform& platform = context_.platform;
     const SaveFileAnswer answer = platform.chooseSaveFile(
-        {kTitle, lastFolder_.isEmpty() ? platform.currentDirectory() : lastFolder_,
+        {tr(kTitle), lastFolder_.isEmpty() ? platform.currentDirectory() : lastFolder_,
          QStringLiteral("anime.gif"), filterTexts()});
     if (answer.path.isEmpty()) {
         return;
@@ -93,10 +95,13 @@ void AnimationSaver::start(ExportJob job) {
     saving_ = true;
     item_.setEnabled(false);
 
-    auto* dialog = new QProgressDialog(QStringLiteral("保存しています…"),
-                                       QStringLiteral("キャンセル"), 0, 1, pictureArea_.window());
+    auto* dialog = new QProgressDialog(pictureArea_.window());
     dialog->setObjectName(QStringLiteral("exportProgress"));
-    dialog->setWindowTitle(kTitle);
+    dialog->setRange(0, 1);
+    progress_ = dialog;
+    retranslateProgress();
+    // The language may change before the dialog shows and blocks the menus.
+    dialog->installEventFilter(this);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);
@@ -104,7 +109,6 @@ void AnimationSaver::start(ExportJob job) {
     connectHandler(context_.guard, dialog, &QProgressDialog::canceled, this,
                    [this] { cancelled_ = true; });
     dialog->setValue(0);
-    progress_ = dialog;
 
     ExportControl control;
     control.cancelled = &cancelled_;
@@ -123,6 +127,19 @@ void AnimationSaver::start(ExportJob job) {
     });
 }
 
+void AnimationSaver::retranslateProgress() {
+    progress_->setWindowTitle(tr(kTitle));
+    progress_->setLabelText(tr("Saving…"));
+    progress_->setCancelButtonText(tr("Cancel"));
+}
+
+bool AnimationSaver::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && progress_ && watched == progress_) {
+        retranslateProgress();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void AnimationSaver::showProgress(int done, int total) {
     if (progress_ && !cancelled_) {
         progress_->setMaximum(total);
@@ -138,7 +155,7 @@ void AnimationSaver::finish(const Status& status) {
     item_.setEnabled(true);
     saving_ = false;
     if (status.ok()) {
-        context_.platform.showMessage(QStringLiteral("保存しました"), QStringLiteral("確認"));
+        context_.platform.showMessage(tr("Saved."), tr("Confirmation"));
     } else if (!isCancellation(status.error())) {
         context_.guard.showError(status.error());
     }

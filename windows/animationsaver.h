@@ -36,12 +36,17 @@ public:
     // From the start of a save until its end has been handled and finished() emitted.
     bool isSaving() const { return saving_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 Q_SIGNALS:
     // The save ended (written, failed or cancelled) and its message, if any, was shown.
     void finished();
 
 private:
     void start(ExportJob job);
+    // The progress dialog's texts in the current language.
+    void retranslateProgress();
     void showProgress(int done, int total);
     void finish(const Status& status);
 

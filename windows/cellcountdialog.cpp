@@ -30,25 +30,25 @@ const QString question = QStringLiteral("Label2");
 
 bool refuseCellCount(Platform& platform, int count) {
     if (count > kMaxCellCount) {
-        platform.showMessage(QStringLiteral("セル枚数は５００枚以下にしてください"),
-                             QStringLiteral("ちょっと多いですね(^^l"));
+        platform.showMessage(CellCountDialog::tr("Please choose at most 500 cells."),
+                             //: The title of the message for more than 500 cells: light-hearted.
+                             CellCountDialog::tr("That's a few too many"));
         return true;
     }
     if (count < kMinCellCount) {
-        platform.showMessage(QStringLiteral("セル枚数は２枚以上にしてください"),
-                             QStringLiteral("枚数エラー"));
+        platform.showMessage(CellCountDialog::tr("Please choose at least 2 cells."),
+                             CellCountDialog::tr("Cell count error"));
         return true;
     }
     return false;
 }
 
 CellCountDialog::CellCountDialog(AppContext& context)
-    : SecondaryWindow(context, names::window, QStringLiteral("セル枚数の設定"),
-                      twipsSize(3510, 1905)) {
+    : SecondaryWindow(context, names::window, twipsSize(3510, 1905)) {
     setFixedSize(twipsSize(3510, 1905));
 
-    makeLabel(this, names::question, QStringLiteral("セル枚数は？"), twipsRect(120, 120, 1215, 255),
-              bgrColour(0x00C0E0FF));
+    question_ =
+        makeLabel(this, names::question, {}, twipsRect(120, 120, 1215, 255), bgrColour(0x00C0E0FF));
     numberLabel_ = makeLabel(this, names::numberLabel, QStringLiteral("2"),
                              twipsRect(240, 600, 975, 255), bgrColour(0x00FFFFFF));
     numberLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -56,28 +56,36 @@ CellCountDialog::CellCountDialog(AppContext& context)
     numberLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // In tab order: the arrows of one step, 「決定」, the larger steps, 「やめる」. A step button
-    // adds its amount; the other two have handlers of their own.
+    // adds its amount and shows arrows, the same in every language; the other two have handlers
+    // and texts of their own.
     struct Design {
         const char16_t* name;
-        const char16_t* caption;
+        const char16_t* arrows;
         QRect geometry;
         int amount;
         void (CellCountDialog::*handler)();
+        QPushButton* CellCountDialog::*member;
     };
     const Design designs[] = {
-        {u"Command1", u"↑", twipsRect(1440, 480, 375, 255), 1, nullptr},
-        {u"Command2", u"↓", twipsRect(1440, 840, 375, 225), -1, nullptr},
-        {u"Command3", u"決定", twipsRect(1080, 1440, 1095, 375), 0, &CellCountDialog::applyCount},
-        {u"Command4", u"↑↑", twipsRect(1920, 480, 615, 255), 10, nullptr},
-        {u"Command5", u"↓↓", twipsRect(1920, 840, 615, 225), -10, nullptr},
-        {u"Command6", u"↑↑↑", twipsRect(2640, 480, 735, 255), 100, nullptr},
-        {u"Command7", u"↓↓↓", twipsRect(2640, 840, 735, 225), -100, nullptr},
-        {u"Command8", u"やめる", twipsRect(2400, 1440, 975, 375), 0, &CellCountDialog::dismiss},
+        {u"Command1", u"↑", twipsRect(1440, 480, 375, 255), 1, nullptr, nullptr},
+        {u"Command2", u"↓", twipsRect(1440, 840, 375, 225), -1, nullptr, nullptr},
+        {u"Command3", nullptr, twipsRect(1080, 1440, 1095, 375), 0, &CellCountDialog::applyCount,
+         &CellCountDialog::acceptButton_},
+        {u"Command4", u"↑↑", twipsRect(1920, 480, 615, 255), 10, nullptr, nullptr},
+        {u"Command5", u"↓↓", twipsRect(1920, 840, 615, 225), -10, nullptr, nullptr},
+        {u"Command6", u"↑↑↑", twipsRect(2640, 480, 735, 255), 100, nullptr, nullptr},
+        {u"Command7", u"↓↓↓", twipsRect(2640, 840, 735, 225), -100, nullptr, nullptr},
+        {u"Command8", nullptr, twipsRect(2400, 1440, 975, 375), 0, &CellCountDialog::dismiss,
+         &CellCountDialog::dismissButton_},
     };
     QPushButton* previous = nullptr;
     for (const Design& d : designs) {
         QPushButton* button =
-            makeButton(this, QString::fromUtf16(d.name), QString::fromUtf16(d.caption), d.geometry);
+            makeButton(this, QString::fromUtf16(d.name),
+                       d.arrows ? QString::fromUtf16(d.arrows) : QString(), d.geometry);
+        if (d.member) {
+            this->*d.member = button;
+        }
         if (d.handler) {
             on(button, &QPushButton::clicked, d.handler);
         } else {
@@ -90,6 +98,15 @@ CellCountDialog::CellCountDialog(AppContext& context)
         }
         previous = button;
     }
+    retranslate();
+}
+
+void CellCountDialog::retranslate() {
+    setWindowTitle(tr("Set cell count"));
+    question_->setText(tr("Cell count?"));
+    //: Applies the count chosen.
+    acceptButton_->setText(tr("OK"));
+    dismissButton_->setText(tr("Cancel"));
 }
 
 int CellCountDialog::number() const {
@@ -108,7 +125,8 @@ void CellCountDialog::stepBy(int amount) {
 }
 
 void CellCountDialog::applyCount() {
-    context_.guard.recordStep(QStringLiteral("セル枚数"));
+    //: An undo step: Undo: Cell count.
+    context_.guard.recordStep(tr("Cell count"));
     const int n = number();
     if (refuseCellCount(context_.platform, n)) {
         return;

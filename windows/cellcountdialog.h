@@ -30,6 +30,9 @@ public:
     // Sample 2 writes the number shown.
     void setNumber(int number);
 
+protected:
+    void retranslate() override;
+
 private:
     int number() const;
     void applyCount();
@@ -38,6 +41,9 @@ private:
     void stepBy(int amount);
 
     QLabel* numberLabel_;
+    QLabel* question_ = nullptr;
+    QPushButton* acceptButton_ = nullptr;
+    QPushButton* dismissButton_ = nullptr;
 };
 
 }  // namespace pp

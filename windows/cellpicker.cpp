@@ -41,8 +41,8 @@ const QString driveCaption = QStringLiteral("Label6");
 
 // The picker's captions sit centred in the height of their boxes, where dialogcontrols'
 // makeLabel puts text at the top; hence a label of its own.
-QLabel* makeCaption(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+QLabel* makeCaption(const QString& name, QRect geometry, QWidget* parent) {
+    auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
     return label;
@@ -51,8 +51,7 @@ QLabel* makeCaption(const QString& name, const QString& text, QRect geometry, QW
 }  // namespace
 
 CellPicker::CellPicker(AppContext& context)
-    : SecondaryWindow(context, names::window, QStringLiteral("アニメセルのロード"),
-                      twipsSize(5160, 4635)),
+    : SecondaryWindow(context, names::window, twipsSize(5160, 4635)),
       counterLabel_(new QLabel(this)) {
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint) & ~Qt::WindowMaximizeButtonHint);
     counterLabel_->setObjectName(names::counterLabel);
@@ -60,43 +59,37 @@ CellPicker::CellPicker(AppContext& context)
     counterLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     showCounter();
     buildControls();
+    retranslate();
     connect(&context_.state, &AnimationState::pickPosChanged, this, &CellPicker::showCounter);
 }
 
 void CellPicker::buildControls() {
-    makeCaption(names::driveCaption, QStringLiteral("ドライブ↓"), twipsRect(240, 120, 975, 255),
-                this);
+    driveCaption_ = makeCaption(names::driveCaption, twipsRect(240, 120, 975, 255), this);
     driveList_ = new DriveList(this);
     driveList_->setObjectName(names::driveList);
     driveList_->setGeometry(twipsRect(120, 360, 2295, 300));
 
-    makeCaption(names::folderCaption, QStringLiteral("フォルダ↓"), twipsRect(240, 720, 975, 255),
-                this);
+    folderCaption_ = makeCaption(names::folderCaption, twipsRect(240, 720, 975, 255), this);
     folderList_ = new FolderList(this);
     folderList_->setObjectName(names::folderList);
     folderList_->setGeometry(twipsRect(120, 960, 2295, 1350));
 
-    makeCaption(names::fileCaption, QStringLiteral("ファイル↓"), twipsRect(240, 2400, 1095, 255),
-                this);
+    fileCaption_ = makeCaption(names::fileCaption, twipsRect(240, 2400, 1095, 255), this);
     fileList_ = new FileList(this);
     fileList_->setObjectName(names::fileList);
     fileList_->setGeometry(twipsRect(120, 2640, 2295, 1890));
 
-    QLabel* previewCaption = makeCaption(names::previewCaption, QStringLiteral("プレビュー"),
-                                         twipsRect(2520, 840, 2535, 255), this);
-    previewCaption->setAlignment(Qt::AlignCenter);
-    setBackColour(previewCaption, QColor(0xFF, 0xC0, 0xC0));
+    previewCaption_ = makeCaption(names::previewCaption, twipsRect(2520, 840, 2535, 255), this);
+    previewCaption_->setAlignment(Qt::AlignCenter);
+    setBackColour(previewCaption_, QColor(0xFF, 0xC0, 0xC0));
 
     preview_ = new PictureBox(this);
     preview_->setObjectName(names::preview);
     preview_->setGeometry(twipsRect(2520, 1320, 2535, 1575));
 
-    makeCaption(names::takeCaption, QStringLiteral("コマ目はどれにする？"),
-                twipsRect(3240, 3240, 1695, 375), this);
-    takeButton_ = makeButton(this, names::takeButton, QStringLiteral("決定！"),
-                             twipsRect(2520, 3720, 1095, 615));
-    backButton_ = makeButton(this, names::backButton, QStringLiteral("１つ戻る"),
-                             twipsRect(3840, 3720, 1095, 615));
+    takeCaption_ = makeCaption(names::takeCaption, twipsRect(3240, 3240, 1695, 375), this);
+    takeButton_ = makeButton(this, names::takeButton, {}, twipsRect(2520, 3720, 1095, 615));
+    backButton_ = makeButton(this, names::backButton, {}, twipsRect(3840, 3720, 1095, 615));
 
     setTabOrder(driveList_, fileList_);
     setTabOrder(fileList_, folderList_);
@@ -108,6 +101,24 @@ void CellPicker::buildControls() {
     on(fileList_, &QListWidget::itemSelectionChanged, &CellPicker::previewChosenFile);
     on(takeButton_, &QPushButton::clicked, &CellPicker::takeCell);
     on(backButton_, &QPushButton::clicked, &CellPicker::stepBack);
+}
+
+void CellPicker::retranslate() {
+    //: The window that takes pictures as cells; also the menu item that opens it.
+    setWindowTitle(tr("Load cells"));
+    //: Above the drive list.
+    driveCaption_->setText(tr("Drive↓"));
+    //: Above the folder list.
+    folderCaption_->setText(tr("Folder↓"));
+    //: Above the file list.
+    fileCaption_->setText(tr("Files↓"));
+    previewCaption_->setText(tr("Preview"));
+    //: Follows the number of the frame the next picture is taken for: "3 is the frame to fill".
+    takeCaption_->setText(tr("is the frame to fill"));
+    //: Takes the picture shown as the next cell.
+    takeButton_->setText(tr("Take it!"));
+    //: Goes back one cell.
+    backButton_->setText(tr("Step back"));
 }
 
 void CellPicker::showCounter() {
@@ -221,7 +232,8 @@ void CellPicker::previewChosenFile() {
 
 void CellPicker::takeCell() {
     // The cells of one load, taken one by one or several at once, are one step.
-    context_.guard.recordStep(QStringLiteral("セルのロード"), true);
+    //: An undo step: Undo: Load cells.
+    context_.guard.recordStep(tr("Load cells", "undo step"), true);
     const QList<int> rows = fileList_->chosenRows();
     if (rows.size() > 1 || (rows.size() == 1 && rows.front() != previewedRow_)) {
         takeCells(rows);

@@ -29,6 +29,7 @@ public:
 
 protected:
     void resetOnClose() override;
+    void retranslate() override;
 
 private:
     void openChosenDrive();
@@ -54,6 +55,11 @@ private:
     void afterTake(PickStep step);
 
     QLabel* counterLabel_;
+    QLabel* driveCaption_ = nullptr;
+    QLabel* folderCaption_ = nullptr;
+    QLabel* fileCaption_ = nullptr;
+    QLabel* previewCaption_ = nullptr;
+    QLabel* takeCaption_ = nullptr;
     DriveList* driveList_ = nullptr;
     FolderList* folderList_ = nullptr;
     FileList* fileList_ = nullptr;

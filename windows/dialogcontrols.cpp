@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace pp {
 
@@ -110,8 +111,8 @@ bool allTextsFit(QWidget* window, const QFont& font) {
 
 }  // namespace
 
-void fitFontToDesign(QWidget* window) {
-    QFont font = window->font();
+void fitFontToDesign(QWidget* window, QFont base) {
+    QFont font = std::move(base);
     const int largest = std::min(12, QFontInfo(font).pixelSize());
     int size = largest;
     for (; size > 8; --size) {

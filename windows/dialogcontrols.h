@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QRect>
 #include <QString>
@@ -43,9 +44,10 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRe
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
                         QRect geometry);
 
-// The window designs were measured for a small system font of about 12 pixels. Takes the
-// largest font size up to that (and down to 8 pixels) at which every label's and button's text
-// fits its designed box, so no text is cut off with a taller Japanese font.
-void fitFontToDesign(QWidget* window);
+// The window designs were measured for a small system font of about 12 pixels. Gives the window
+// `base` at the largest size up to that (and down to 8 pixels) at which every label's and
+// button's text fits its designed box, so no text is cut off with a taller Japanese font or a
+// longer translation.
+void fitFontToDesign(QWidget* window, QFont base);
 
 }  // namespace pp

@@ -32,27 +32,15 @@ const QString warning = QStringLiteral("Label2");
 }  // namespace
 
 FavouritesWindow::FavouritesWindow(AppContext& context)
-    : SecondaryWindow(context, names::window, QStringLiteral("自作セルの登録"),
-                      twipsSize(3225, 3315)),
-      registerButton_(makeButton(this, names::registerButton, QStringLiteral("登録する"),
-                                 twipsRect(240, 1200, 1215, 375))),
-      dismissButton_(makeButton(this, names::dismissButton, QStringLiteral("やめる"),
-                                twipsRect(1080, 2880, 975, 375))),
-      explanation_(
-          makeLabel(this, names::explanation,
-                    QStringLiteral("いちいちロードするのは面倒です。お気に入りのアニメーション"
-                                   "が作れたら、登録しましょう。　　　　　　　　登録しておけ"
-                                   "ば、ロードの手間が　はぶけます。"),
-                    twipsRect(240, 120, 2655, 975), QColor(0xE0, 0xE0, 0xE0))),
-      readButton_(makeButton(this, names::readButton, QStringLiteral("読み出し"),
-                             twipsRect(1680, 1200, 1215, 375))),
-      warning_(makeLabel(this, names::warning,
-                         QStringLiteral("登録の際の注意\n"
-                                        "登録した後は絵のファイルを\n"
-                                        "移動させないようにしてください\n"
-                                        "また、空白を登録してしまう可能性も\n"
-                                        "ありますので注意して登録してください"),
-                         twipsRect(120, 1680, 3015, 975), QColor(0xFF, 0xC0, 0xC0))) {
+    : SecondaryWindow(context, names::window, twipsSize(3225, 3315)),
+      registerButton_(makeButton(this, names::registerButton, {}, twipsRect(240, 1200, 1215, 375))),
+      dismissButton_(makeButton(this, names::dismissButton, {}, twipsRect(1080, 2880, 975, 375))),
+      explanation_(makeLabel(this, names::explanation, {}, twipsRect(240, 120, 2655, 975),
+                             QColor(0xE0, 0xE0, 0xE0))),
+      readButton_(makeButton(this, names::readButton, {}, twipsRect(1680, 1200, 1215, 375))),
+      warning_(makeLabel(this, names::warning, {}, twipsRect(120, 1680, 3015, 975),
+                         QColor(0xFF, 0xC0, 0xC0))) {
+    retranslate();
     // Not resizable, close box only.
     setFixedSize(twipsSize(3225, 3315));
     setBackColour(this, QColor(0xC0, 0xC0, 0xC0));
@@ -66,6 +54,27 @@ FavouritesWindow::FavouritesWindow(AppContext& context)
     on(readButton_, &QPushButton::clicked, &FavouritesWindow::readFavourites);
 }
 
+void FavouritesWindow::retranslate() {
+    setWindowTitle(tr("Favourite cells"));
+    //: Adds the cells to the favourites.
+    registerButton_->setText(tr("Add"));
+    dismissButton_->setText(tr("Cancel"));
+    //: Wraps in a box of about 30 characters by 4 lines.
+    explanation_->setText(
+        tr("Loading cells one by one is tedious. When you have made an "
+           "animation you like, add it to your favourites and load it in "
+           "one go."));
+    //: Loads the favourites.
+    readButton_->setText(tr("Load"));
+    //: Five lines, each as wide as the window.
+    warning_->setText(
+        tr("Please note\n"
+           "Once the cells are added, do not\n"
+           "move their picture files.\n"
+           "Empty cells may be added too,\n"
+           "so take care when adding."));
+}
+
 void FavouritesWindow::initialise() {
     SecondaryWindow::initialise();
     registerButton_->setFocus();
@@ -75,7 +84,7 @@ void FavouritesWindow::registerCells() {
     // The list names the files: they hold the last stroke (a new copy exists) before it does.
     context_.writeDrawings();
     registerFavourites(context_.platform, context_.state.data()).check();
-    context_.platform.showMessage(QStringLiteral("保存しました"), QStringLiteral("確認"));
+    context_.platform.showMessage(tr("Saved."), tr("Confirmation"));
     dismiss();
 }
 
@@ -84,7 +93,8 @@ void FavouritesWindow::dismiss() {
 }
 
 void FavouritesWindow::readFavourites() {
-    context_.guard.recordStep(QStringLiteral("読み出し"));
+    //: An undo step: Undo: Load favourites.
+    context_.guard.recordStep(tr("Load favourites"));
     {
         // The window takes no input and shows the hourglass while the pictures are read; both
         // end before the message box, so the box is not answered under an hourglass.
@@ -93,7 +103,7 @@ void FavouritesWindow::readFavourites() {
     }
     context_.recent->add(
         {RecentEntry::Kind::Favourites, {context_.platform.resolvePath(kFavouritesFile)}});
-    context_.platform.showMessage(QStringLiteral("読み出しました"), QStringLiteral("確認"));
+    context_.platform.showMessage(tr("Loaded."), tr("Confirmation"));
     dismiss();
 }
 

@@ -20,6 +20,9 @@ public:
 
     void initialise() override;
 
+protected:
+    void retranslate() override;
+
 private:
     void registerCells();   // 「登録する」
     void dismiss();         // 「やめる」

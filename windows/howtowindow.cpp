@@ -30,45 +30,56 @@ constexpr QColor kGreen = bgrColour(0x00C0FFC0);
 constexpr QColor kGrey = bgrColour(0x00C0C0C0);
 constexpr QColor kYellow = bgrColour(0x00C0FFFF);
 
-const QString kSteps = QStringLiteral(
-    "（画面サイズは250ピクセル×160ピクセルくらいです）\n"
-    "\n"
-    "そして、メニューの「アニメセルのロード」を選んで、\n"
-    "\n"
-    "１コマずつ、描いた絵を選択します。\n"
-    "\n"
-    "あとは、開始！ボタンを押すだけ！あなただけの\n"
-    "\n"
-    "オリジナルアニメーションの出来上がりです。");
-
 }  // namespace
 
 HowToWindow::HowToWindow(AppContext& context)
-    : SecondaryWindow(context, names::window, QStringLiteral("遊び方"), twipsSize(4740, 3420)) {
+    : SecondaryWindow(context, names::window, twipsSize(4740, 3420)) {
     setFixedSize(twipsSize(4740, 3420));
     setBackColour(this, kGreen);
 
-    makeLabel(this, names::firstWords, QStringLiteral("まず、"), twipsRect(240, 360, 495, 255),
-              kGreen);
-    QPushButton* paintButton = makeButton(
-        this, names::paintButton, QStringLiteral("お絵描きソフト"), twipsRect(720, 240, 1335, 375));
-    setBackColour(paintButton, kGrey);
-    makeLabel(this, names::drawWords, QStringLiteral("で、セルとなる絵を描きましょう。"),
-              twipsRect(2040, 360, 2535, 255), kGreen);
-    placeLabel(new FixedPitchLabel(kSteps, this), names::steps, twipsRect(240, 720, 4215, 1815),
-               kGreen);
-    QPushButton* dismissButton = makeButton(this, names::dismissButton, QStringLiteral("わかった"),
-                                            twipsRect(480, 2760, 1575, 495));
-    setBackColour(dismissButton, kGrey);
-    QLabel* fileTypes = makeLabel(this, names::fileTypes,
-                                  QStringLiteral(".bmp .gif .jpg .jpeg    ファイルが使えます。"),
-                                  twipsRect(2640, 2760, 1695, 495), kYellow);
-    fileTypes->setWordWrap(true);
+    firstWords_ = makeLabel(this, names::firstWords, {}, twipsRect(240, 360, 495, 255), kGreen);
+    paintButton_ = makeButton(this, names::paintButton, {}, twipsRect(720, 240, 1335, 375));
+    setBackColour(paintButton_, kGrey);
+    drawWords_ = makeLabel(this, names::drawWords, {}, twipsRect(2040, 360, 2535, 255), kGreen);
+    steps_ = placeLabel(new FixedPitchLabel(this), names::steps, twipsRect(240, 720, 4215, 1815),
+                        kGreen);
+    dismissButton_ = makeButton(this, names::dismissButton, {}, twipsRect(480, 2760, 1575, 495));
+    setBackColour(dismissButton_, kGrey);
+    fileTypes_ = makeLabel(this, names::fileTypes, {}, twipsRect(2640, 2760, 1695, 495), kYellow);
+    fileTypes_->setWordWrap(true);
+    retranslate();
 
-    setTabOrder(dismissButton, paintButton);
-    dismissButton->setFocus();
-    on(dismissButton, &QPushButton::clicked, &HowToWindow::dismiss);
-    on(paintButton, &QPushButton::clicked, &HowToWindow::startPaintProgram);
+    setTabOrder(dismissButton_, paintButton_);
+    dismissButton_->setFocus();
+    on(dismissButton_, &QPushButton::clicked, &HowToWindow::dismiss);
+    on(paintButton_, &QPushButton::clicked, &HowToWindow::startPaintProgram);
+}
+
+void HowToWindow::retranslate() {
+    setWindowTitle(tr("How to play"));
+    // One sentence in three parts: the button sits between two labels.
+    //: Before the button "a paint program", in a box for about five letters.
+    firstWords_->setText(tr("Use"));
+    //: A button between "Use" and "to draw your pictures first."; it starts a paint program.
+    paintButton_->setText(tr("a paint program"));
+    //: After the button "a paint program".
+    drawWords_->setText(tr("to draw your pictures first."));
+    //: Drawn line by line at a fixed pitch: keep the nine lines (blank every other one), each no
+    //: wider than the window. "Load cells" is the menu item, "Start" the main window's button.
+    steps_->setText(
+        tr("(The screen is about 250 × 160 pixels.)\n"
+           "\n"
+           "Then choose \"Load cells\" in the menu\n"
+           "\n"
+           "and pick your pictures, one for each frame.\n"
+           "\n"
+           "Now just press Start! Your very own\n"
+           "\n"
+           "original animation is ready."));
+    //: Closes the how-to window.
+    dismissButton_->setText(tr("Got it"));
+    //: Wraps in a small box of two short lines.
+    fileTypes_->setText(tr(".bmp .gif .jpg .jpeg files can be used."));
 }
 
 QStringList HowToWindow::paintPrograms() {
@@ -117,10 +128,10 @@ void HowToWindow::startPaintProgram() {
         }
         reasons += u'\n' + program + QStringLiteral(": ") + started.error().message;
     }
-    context_.guard.showError(Error{ErrorCode::LaunchFailed,
-                                   QStringLiteral("お絵描きソフトを起動できませんでした。"),
-                                   QStringLiteral("次のソフトを探しました: ") +
-                                       programs.join(QStringLiteral(", ")) + reasons});
+    context_.guard.showError(Error{
+        ErrorCode::LaunchFailed, tr("Could not start a paint program."),
+        //: %1: the programs' names, separated by commas.
+        tr("Looked for these programs: %1").arg(programs.join(QStringLiteral(", "))) + reasons});
 }
 
 }  // namespace pp

@@ -7,6 +7,9 @@
 
 #include <QStringList>
 
+class QLabel;
+class QPushButton;
+
 namespace pp {
 
 // The how-to window: a few fixed sentences on making an animation, and a button that starts a
@@ -26,9 +29,19 @@ public:
     // Opens at 1800, 1800 twips rather than centred.
     void initialise() override;
 
+protected:
+    void retranslate() override;
+
 private:
     void dismiss();
     void startPaintProgram();
+
+    QLabel* firstWords_ = nullptr;
+    QPushButton* paintButton_ = nullptr;
+    QLabel* drawWords_ = nullptr;
+    QLabel* steps_ = nullptr;
+    QPushButton* dismissButton_ = nullptr;
+    QLabel* fileTypes_ = nullptr;
 };
 
 }  // namespace pp

@@ -33,35 +33,40 @@ const QString nameCaption = QStringLiteral("Label2");
 const QString nameEdit = QStringLiteral("Text1");
 }  // namespace names
 
-const QString kExplanation =
-    QStringList{
-        QStringLiteral("自作アニメのコンバート"),
-        QString(),
-        QStringLiteral("コンバートを行うと他の人にも自分の作ったアニメーション"),
-        QStringLiteral("を見せることができるようになります。"),
-        QStringLiteral("\u3000フォルダの名前をいれて「コンバート開始」ボタンを押して"),
-        QStringLiteral("ください。このソフトと同じフォルダ内にＫＦＭファイルと、ア"),
-        QStringLiteral("ニメセルの絵をまとめたフォルダが作られます。"),
-    }
-        .join(u'\n');
-
 }  // namespace
 
 PackageExportWindow::PackageExportWindow(AppContext& context)
-    : SecondaryWindow(context, names::window, QStringLiteral("コンバート"), twipsSize(4635, 2520)) {
-    explanation_ = makeLabel(this, names::explanation, kExplanation,
-                             twipsRect(120, 120, 4455, 1335), Qt::white);
-    nameCaption_ = makeLabel(this, names::nameCaption, QStringLiteral("フォルダの名前"),
-                             twipsRect(120, 1560, 1215, 255), Qt::white);
+    : SecondaryWindow(context, names::window, twipsSize(4635, 2520)) {
+    explanation_ =
+        makeLabel(this, names::explanation, {}, twipsRect(120, 120, 4455, 1335), Qt::white);
+    nameCaption_ =
+        makeLabel(this, names::nameCaption, {}, twipsRect(120, 1560, 1215, 255), Qt::white);
     nameEdit_ = new QLineEdit(this);
     nameEdit_->setObjectName(names::nameEdit);
     nameEdit_->setGeometry(twipsRect(1440, 1560, 1815, 270));
-    startButton_ = makeButton(this, names::startButton, QStringLiteral("コンバート開始"),
-                              twipsRect(1440, 1920, 1815, 495));
+    startButton_ = makeButton(this, names::startButton, {}, twipsRect(1440, 1920, 1815, 495));
+    retranslate();
     setTabOrder(nameEdit_, startButton_);
     setFocusProxy(nameEdit_);
 
     on(startButton_, &QPushButton::clicked, &PackageExportWindow::exportPackage);
+}
+
+void PackageExportWindow::retranslate() {
+    //: The window that makes a package of the animation, for another user to load.
+    setWindowTitle(tr("Convert"));
+    //: Seven lines as broken here (the second empty), each no wider than the window. "Start
+    //: converting" is the window's button; a .kfm file is the package's list file.
+    explanation_->setText(
+        tr("Convert your animation\n"
+           "\n"
+           "Converting lets you show the animation you made\n"
+           "to other people.\n"
+           "Type a folder name and press \"Start converting\".\n"
+           "A .kfm file and a folder with the pictures of the\n"
+           "cells are made in the same folder as this program."));
+    nameCaption_->setText(tr("Folder name"));
+    startButton_->setText(tr("Start converting"));
 }
 
 void PackageExportWindow::initialise() {
@@ -70,9 +75,9 @@ void PackageExportWindow::initialise() {
 }
 
 void PackageExportWindow::showAlreadyMade() {
-    context_.platform.showMessage(QStringLiteral("このフォルダはすでに作成されています。\n"
-                                                 "フォルダ名を変えてください"),
-                                  QStringLiteral("エラーメッセージ"));
+    context_.platform.showMessage(tr("This folder already exists.\n"
+                                     "Please choose another folder name."),
+                                  tr("Error"));
 }
 
 void PackageExportWindow::exportPackage() {

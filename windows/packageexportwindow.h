@@ -21,6 +21,9 @@ public:
 
     void initialise() override;
 
+protected:
+    void retranslate() override;
+
 private:
     // 「コンバート開始」
     void exportPackage();

@@ -31,17 +31,22 @@ const QString packageList = QStringLiteral("File1");
 }  // namespace
 
 PackageLoadWindow::PackageLoadWindow(AppContext& context)
-    : SecondaryWindow(context, names::window, QStringLiteral("コンバートファイルのロード"),
-                      twipsSize(2160, 2340)),
-      loadButton_(makeButton(this, names::loadButton, QStringLiteral("読み出し"),
-                             twipsRect(240, 1920, 1695, 375))),
+    : SecondaryWindow(context, names::window, twipsSize(2160, 2340)),
+      loadButton_(makeButton(this, names::loadButton, {}, twipsRect(240, 1920, 1695, 375))),
       packageList_(new QListWidget(this)) {
+    retranslate();
     packageList_->setObjectName(names::packageList);
     packageList_->setGeometry(twipsRect(120, 120, 1935, 1710));
     packageList_->setSelectionMode(QAbstractItemView::SingleSelection);
     setTabOrder(loadButton_, packageList_);
 
     on(loadButton_, &QPushButton::clicked, &PackageLoadWindow::loadChosenPackage);
+}
+
+void PackageLoadWindow::retranslate() {
+    //: Loads a package made with "Convert"; also its undo step: Undo: Load a package.
+    setWindowTitle(tr("Load a package"));
+    loadButton_->setText(tr("Load"));
 }
 
 void PackageLoadWindow::initialise() {
@@ -61,11 +66,10 @@ void PackageLoadWindow::initialise() {
 }
 
 void PackageLoadWindow::loadChosenPackage() {
-    context_.guard.recordStep(QStringLiteral("コンバートファイルのロード"));
+    context_.guard.recordStep(tr("Load a package"));
     const QListWidgetItem* selected = packageList_->currentItem();
     if (!selected || !selected->isSelected()) {
-        context_.platform.showMessage(QStringLiteral("ファイルを選んでください"),
-                                      HandlerGuard::messageTitle());
+        context_.platform.showMessage(tr("Please choose a file."), HandlerGuard::messageTitle());
         return;
     }
     const QString listFile = selected->text();

@@ -20,6 +20,9 @@ public:
 
     void initialise() override;
 
+protected:
+    void retranslate() override;
+
 private:
     void loadChosenPackage();  // 「読み出し」
 

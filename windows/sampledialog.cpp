@@ -27,22 +27,28 @@ const QString loadButton = QStringLiteral("Command1");
 const QString dismissButton = QStringLiteral("Command2");
 }  // namespace names
 
+// The options' texts, in the order of their object names.
+const char* const kOptionTexts[] = {
+    //: The first built-in animation: a face that rolls along.
+    QT_TRANSLATE_NOOP("pp::SampleDialog", "Sample 1: rolling face"),
+    //: The second built-in animation: a bird.
+    QT_TRANSLATE_NOOP("pp::SampleDialog", "Sample 2: bird"),
+    //: The third option, which has no animation behind it.
+    QT_TRANSLATE_NOOP("pp::SampleDialog", "Sample 3"),
+};
+
 }  // namespace
 
 SampleDialog::SampleDialog(AppContext& context)
-    : SecondaryWindow(context, names::window, QStringLiteral("サンプルアニメのロード"),
-                      twipsSize(2970, 2310)) {
+    : SecondaryWindow(context, names::window, twipsSize(2970, 2310)) {
     setFixedSize(twipsSize(2970, 2310));
 
-    const std::pair<const char16_t*, QRect> options[] = {
-        {u"サンプル１\u3000転がる顔", twipsRect(360, 360, 2415, 255)},
-        {u"サンプル２\u3000鳥", twipsRect(360, 720, 2415, 375)},
-        {u"サンプル３", twipsRect(360, 1200, 2415, 375)},
-    };
+    const QRect places[] = {twipsRect(360, 360, 2415, 255), twipsRect(360, 720, 2415, 375),
+                            twipsRect(360, 1200, 2415, 375)};
     for (int i = 0; i < 3; ++i) {
-        auto* option = new QRadioButton(QString::fromUtf16(options[i].first), this);
+        auto* option = new QRadioButton(this);
         option->setObjectName(names::option.arg(i));
-        option->setGeometry(options[i].second);
+        option->setGeometry(places[i]);
         options_[std::size_t(i)] = option;
         // One group: the three share this window as parent, so choosing one clears the others.
         on(option, &QRadioButton::toggled, [this, i, option] {
@@ -53,18 +59,28 @@ SampleDialog::SampleDialog(AppContext& context)
     }
     setBackColour(options_[0], bgrColour(0x00C0C0C0));
 
-    QPushButton* loadButton = makeButton(this, names::loadButton, QStringLiteral("決定"),
-                                         twipsRect(600, 1800, 1095, 375));
-    QPushButton* dismissButton = makeButton(this, names::dismissButton, QStringLiteral("やめる"),
-                                            twipsRect(1800, 1800, 1095, 375));
-    on(loadButton, &QPushButton::clicked, &SampleDialog::loadChosenSample);
-    on(dismissButton, &QPushButton::clicked, &SampleDialog::dismiss);
+    loadButton_ = makeButton(this, names::loadButton, {}, twipsRect(600, 1800, 1095, 375));
+    dismissButton_ = makeButton(this, names::dismissButton, {}, twipsRect(1800, 1800, 1095, 375));
+    retranslate();
+    on(loadButton_, &QPushButton::clicked, &SampleDialog::loadChosenSample);
+    on(dismissButton_, &QPushButton::clicked, &SampleDialog::dismiss);
 
     setTabOrder(options_[0], options_[1]);
     setTabOrder(options_[1], options_[2]);
-    setTabOrder(options_[2], loadButton);
-    setTabOrder(loadButton, dismissButton);
+    setTabOrder(options_[2], loadButton_);
+    setTabOrder(loadButton_, dismissButton_);
     options_[0]->setFocus();
+}
+
+void SampleDialog::retranslate() {
+    //: Also its undo step: Undo: Load a sample.
+    setWindowTitle(tr("Load a sample"));
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+        options_[i]->setText(tr(kOptionTexts[i]));
+    }
+    //: Loads the sample chosen.
+    loadButton_->setText(tr("OK"));
+    dismissButton_->setText(tr("Cancel"));
 }
 
 void SampleDialog::chooseSample(int index) {
@@ -72,7 +88,7 @@ void SampleDialog::chooseSample(int index) {
 }
 
 void SampleDialog::loadChosenSample() {
-    context_.guard.recordStep(QStringLiteral("サンプルアニメのロード"));
+    context_.guard.recordStep(tr("Load a sample"));
     const int sample = context_.vars.chosenSample;
     if (sampleFiles(sample).isEmpty()) {
         // 「サンプル３」 has nothing behind it, and without a choice there is nothing to load.

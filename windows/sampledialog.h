@@ -10,6 +10,7 @@
 
 #include <array>
 
+class QPushButton;
 class QRadioButton;
 
 namespace pp {
@@ -22,12 +23,17 @@ class SampleDialog : public SecondaryWindow {
 public:
     explicit SampleDialog(AppContext& context);
 
+protected:
+    void retranslate() override;
+
 private:
     void chooseSample(int index);
     void loadChosenSample();
     void dismiss();
 
     std::array<QRadioButton*, 3> options_{};
+    QPushButton* loadButton_ = nullptr;
+    QPushButton* dismissButton_ = nullptr;
 };
 
 }  // namespace pp

@@ -7,16 +7,15 @@
 #include "windows/dialogcontrols.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace pp {
 
-SecondaryWindow::SecondaryWindow(AppContext& context, const QString& name, const QString& caption,
-                                 QSize clientSize)
+SecondaryWindow::SecondaryWindow(AppContext& context, const QString& name, QSize clientSize)
     : context_(context) {
     setObjectName(name);
-    setWindowTitle(caption);
     setWindowIcon(appIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -35,7 +34,22 @@ void SecondaryWindow::centreOnScreen() {
 }
 
 void SecondaryWindow::fitTextsToDesign() {
-    fitFontToDesign(this);
+    if (!designFont_) {
+        designFont_ = font();
+    }
+    fitFontToDesign(this, *designFont_);
+}
+
+void SecondaryWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // Texts of another length may need another size; back in the first language the
+        // window is exactly as it was.
+        if (designFont_) {
+            fitTextsToDesign();
+        }
+    }
+    QWidget::changeEvent(event);
 }
 
 void SecondaryWindow::showWindow() {

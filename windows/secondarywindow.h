@@ -6,25 +6,29 @@
 #include "windows/appcontext.h"
 #include "windows/handlerguard.h"
 
+#include <QFont>
 #include <QWidget>
+
+#include <optional>
 
 namespace pp {
 
 // A secondary window. It is made at its first use (its initialise runs then), shown modeless,
 // keeps its controls while hidden, and is discarded when the user closes it with its close box;
-// the next use makes it afresh.
+// the next use makes it afresh. Its texts follow the language, shown or hidden: a derived
+// window sets them all in retranslate(), which its constructor calls once.
 class SecondaryWindow : public QWidget {
     Q_OBJECT
 
 public:
-    SecondaryWindow(AppContext& context, const QString& name, const QString& caption,
-                    QSize clientSize);
+    SecondaryWindow(AppContext& context, const QString& name, QSize clientSize);
 
     // Runs once, right after the window is made.
     virtual void initialise();
     // Shows the window modeless and brings it to the front.
     void showWindow();
-    // Sizes the window's font so that its texts fit their designed boxes.
+    // Sizes the window's font so that its texts fit their designed boxes, from the font the
+    // window had before the first fitting: the same texts always get the same size.
     virtual void fitTextsToDesign();
 
 Q_SIGNALS:
@@ -35,6 +39,9 @@ protected:
     // Runs when the close box discards the window.
     virtual void resetOnClose() {}
     void closeEvent(QCloseEvent* event) override;
+    // Sets every text of the window (its title too) in the current language.
+    virtual void retranslate() = 0;
+    void changeEvent(QEvent* event) override;
 
     // Connects a signal to a handler of the derived window, run under the handler guard.
     template <class Sender, class Signal, class Window>
@@ -49,6 +56,9 @@ protected:
     void centreOnScreen();
 
     AppContext& context_;
+
+private:
+    std::optional<QFont> designFont_;
 };
 
 // Holds the one instance of a secondary window.

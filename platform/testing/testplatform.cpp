@@ -5,9 +5,19 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace pp {
+
+namespace {
+
+// The failures this double makes are shown as the real ones are, translated likewise.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(pp::TestPlatform)
+};
+
+}  // namespace
 
 TestPlatform::TestPlatform(QStringList dataFolders)
     : LocalPlatform(std::move(dataFolders)), ownData_(std::make_unique<QTemporaryDir>()) {
@@ -47,8 +57,8 @@ Status TestPlatform::launchProgram(const QString& program, const QStringList& ar
                     [&](const DesktopProgram& p) { return p.executable == program; });
     if (auto e = fault(Op::Launch, program); e || !known) {
         return e ? *e
-                 : Error{ErrorCode::LaunchFailed,
-                         QStringLiteral("プログラムを起動できませんでした。"), program};
+                 : Error{ErrorCode::LaunchFailed, Texts::tr("Could not start the program."),
+                         program};
     }
     launches << (QStringList{program} + arguments).join(u' ');
     return Status::success();
@@ -94,7 +104,7 @@ std::optional<Error> TestPlatform::fault(Op op, const QString& path) const {
             continue;
         }
         if (f.calls++ >= f.afterCalls) {
-            return Error{ErrorCode::FileUnreadable, QStringLiteral("テストで起こした失敗です。"),
+            return Error{ErrorCode::FileUnreadable, Texts::tr("A failure caused by the test."),
                          QDir::toNativeSeparators(path)};
         }
     }

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package from the build into a temporary folder and checks its control data
 # and contents: the name, section, the Qt libraries found by dpkg-shlibdeps, the Japanese font,
-# the recommended paint program, and every file a desktop needs under /usr.
+# Qt's own translations, the recommended paint program, and every file a desktop needs under
+# /usr.
 # Usage: check_deb.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build="$(realpath "$1")"
@@ -37,6 +38,7 @@ done
 # ... and FFmpeg's, which only the video module links.
 [[ "$depends" == *"libavcodec"* ]] || fail "Depends lacks libavcodec (from dpkg-shlibdeps on the video module)"
 [[ "$depends" == *"fonts-noto-cjk"* ]] || fail "Depends lacks a Japanese font"
+[[ "$depends" == *"qt6-translations-l10n"* ]] || fail "Depends lacks Qt's translations"
 [ "$(field Recommends)" = "mtpaint | kolourpaint" ] || fail "Recommends: $(field Recommends)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 
@@ -47,6 +49,7 @@ expect=(./usr/bin/parapara
         ./usr/share/mime/packages/parapara.xml
         ./usr/share/icons/hicolor/scalable/apps/parapara.svg
         ./usr/share/man/man1/parapara.1.gz
+        ./usr/share/man/ja/man1/parapara.1.gz
         ./usr/share/doc/parapara/changelog.gz
         ./usr/share/doc/parapara/copyright)
 for size in 16 32 48 128 256; do

@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The parapara authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built program into a temporary prefix and checks what a desktop sees of it: the
-# launcher entry and the metainfo pass their validators, the icon is there at every size and
-# its SVG matches the drawn one, and the program, started from an unrelated folder, finds its
-# bundled pictures and its video module in the installed tree.
+# launcher entry and the metainfo pass their validators and speak English and Japanese, both
+# manual pages render cleanly, the icon is there at every size and its SVG matches the drawn
+# one, and the program, started from an unrelated folder, finds its bundled pictures, its video
+# module and its translations in the installed tree.
 # Usage: check_install.sh BUILD_DIR SOURCE_DIR DATALOOKUP_TOOL
 set -euo pipefail
 build="$(realpath "$1")"
@@ -26,6 +27,7 @@ need desktop-file-validate
 need appstreamcli
 need rsvg-convert
 need compare
+need man
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
@@ -48,11 +50,45 @@ appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli reje
 appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli rejects the installed tree"
 grep -q "animated GIF, WebP or PNG, or as an MP4 or WebM video" "$metainfo" || fail "the metainfo does not mention the export"
 grep -q '^Name\[ja\]=ぽてりこアニメーション$' "$desktop" || fail "no Japanese name in the desktop entry"
+# Every text a menu or a software centre shows, in English and in Japanese.
+for key in Name GenericName Comment Keywords; do
+    LC_ALL=C grep -q "^$key=[ -~]*[A-Za-z][ -~]*\$" "$desktop" || fail "no English $key in the desktop entry"
+    LC_ALL=C grep -q "^$key\[ja\]=.*[^ -~]" "$desktop" || fail "no Japanese $key in the desktop entry"
+done
+for tag in name summary; do
+    LC_ALL=C grep -q "^  <$tag>[ -~]*</$tag>\$" "$metainfo" || fail "no English $tag in the metainfo"
+    grep -q "^  <$tag xml:lang=\"ja\">" "$metainfo" || fail "no Japanese $tag in the metainfo"
+done
+# ... and each paragraph and item of the description followed by its Japanese.
+description="$(sed -n '/^  <description>/,/^  <\/description>/p' "$metainfo")"
+english_parts="$(grep -cE '<(p|li)>' <<<"$description")"
+japanese_parts="$(grep -cE '<(p|li) xml:lang="ja">' <<<"$description")"
+[ "$english_parts" -gt 0 ] && [ "$english_parts" = "$japanese_parts" ] ||
+    fail "the metainfo describes in $english_parts English and $japanese_parts Japanese parts"
 grep -q '^Categories=Graphics;2DGraphics;$' "$desktop" || fail "desktop categories"
 exec_name="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")"
 [ -x "$prefix/bin/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
 grep -q "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $(basename "$desktop")"
+
+# The manual pages, English and Japanese, each where man looks for it in its language, render
+# without a warning at a terminal's width (the English one even without UTF-8).
+man_en="$prefix/share/man/man1/parapara.1.gz"
+man_ja="$prefix/share/man/ja/man1/parapara.1.gz"
+for page in "$man_en" "$man_ja"; do
+    [ -f "$page" ] || fail "no manual page ${page#"$prefix"/}"
+done
+if [ -f "$man_en" ] && [ -f "$man_ja" ]; then
+    for run in "C $man_en" "C.UTF-8 $man_ja"; do
+        read -r locale page <<<"$run"
+        warnings="$(env -u LANGUAGE -u LC_MESSAGES LC_ALL="$locale" MANWIDTH=80 \
+            man --warnings -l "$page" 2>&1 >"$work/page.txt")" || fail "man cannot render ${page#"$prefix"/}"
+        [ -z "$warnings" ] || fail "${page#"$prefix"/} renders with warnings: $warnings"
+        [ "$(wc -l <"$work/page.txt")" -gt 50 ] || fail "${page#"$prefix"/} renders nearly empty"
+    done
+    LC_ALL=C grep -q '[^ -~]' <(gzip -dc "$man_en") && fail "the English manual page holds non-ASCII text"
+    grep -q '^\.SH 説明$' <(gzip -dc "$man_ja") || fail "the Japanese manual page is not in Japanese"
+fi
 
 # Opening from a file manager: the entry takes files and names their types, and the package
 # list type is defined, so a package's own type is known where the program is installed.
@@ -122,7 +158,8 @@ fi
 # itself, so checks running side by side do not collide), the window looked for by caption.
 need Xvfb
 need xdotool
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+need xprop
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 1 100); do
@@ -136,26 +173,40 @@ export DISPLAY=":$(head -n1 "$work/display")"
 # the missing terminator as a read past the buffer. Only that check is relaxed, only here.
 asan_options="${ASAN_OPTIONS:-}"
 [ -n "$asan_options" ] && asan_options="$asan_options:strict_string_checks=0"
-(cd "$work/elsewhere" && ASAN_OPTIONS="$asan_options" QT_QPA_PLATFORM=xcb exec "$prefix/bin/parapara") &
-program=$!
-rc=3
-for _ in $(seq 1 150); do
-    if xdotool search --onlyvisible --name "^ぽてりこアニメーション\$" >/dev/null 2>&1; then
-        rc=0
-        break
-    fi
-    if ! kill -0 "$program" 2>/dev/null; then
-        rc=2
-        break
-    fi
-    sleep 0.1
-done
-kill "$program" 2>/dev/null || true
-wait "$program" 2>/dev/null || true
-case "$rc" in
-    2) fail "the installed program ended at start without showing its main window" ;;
-    3) fail "the installed program showed no main window within 15 s" ;;
-esac
+# The caption is the desktop entry's name in the language the desktop asks for: the translation
+# is found from where the program is installed. Preferences and kept animations go to folders
+# of the check's own, so a language chosen by the user does not decide. The caption is read as
+# a window manager reads it (_NET_WM_NAME, UTF-8): the legacy name drops what the locale cannot
+# encode, a Japanese application name beside an English caption for one.
+shows_main_window() {
+    local lang="$1" caption="$2" program window captions rc=3
+    (cd "$work/elsewhere" && exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$lang" \
+        XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+        ASAN_OPTIONS="$asan_options" QT_QPA_PLATFORM=xcb "$prefix/bin/parapara") &
+    program=$!
+    for _ in $(seq 1 150); do
+        captions="$(for window in $(xdotool search --onlyvisible --pid "$program" 2>/dev/null); do
+            LC_ALL=C.UTF-8 xprop -id "$window" -notype _NET_WM_NAME || true
+        done)"
+        if grep -qxF "_NET_WM_NAME = \"$caption\"" <<<"$captions"; then
+            rc=0
+            break
+        fi
+        if ! kill -0 "$program" 2>/dev/null; then
+            rc=2
+            break
+        fi
+        sleep 0.1
+    done
+    kill "$program" 2>/dev/null || true
+    wait "$program" 2>/dev/null || true
+    case "$rc" in
+        2) fail "the installed program ended at start in $lang without showing its main window" ;;
+        3) fail "the installed program showed no main window captioned '$caption' in $lang within 15 s" ;;
+    esac
+}
+shows_main_window C "$(sed -n 's/^Name\[ja\]=//p' "$desktop")"
+shows_main_window en_US.UTF-8 "$(sed -n 's/^Name=//p' "$desktop")"
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "the program wrote into its current folder at start"
 
 if [ "$failures" -gt 0 ]; then
