@@ -4,7 +4,6 @@
 // What the windows ask for, without a window: each transaction takes its input and gives the
 // whole new animation or one error, with nothing half done.
 #include "animation/animationstate.h"
-#include "platform/language.h"
 #include "platform/testing/testplatform.h"
 #include "tests/support/testenv.h"
 #include "transactions/cellsload.h"
@@ -16,7 +15,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QMap>
 #include <QTest>
 
@@ -55,7 +53,6 @@ class TransactionsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void loadCellsAsAFavouritesRead();
     void loadCellsRefused_data();
     void loadCellsRefused();
@@ -73,15 +70,7 @@ private Q_SLOTS:
     void sampleThatCannotBeLoaded();
     void pickLoad_data();
     void pickLoad();
-
-private:
-    Translations translations_;
 };
-
-// The messages in the desktop's language, as the program shows them.
-void TransactionsTest::initTestCase() {
-    translations_.use(languageFor(LanguageChoice::Automatic, QLocale::system().uiLanguages()));
-}
 
 void TransactionsTest::loadCellsAsAFavouritesRead() {
     Bench b;

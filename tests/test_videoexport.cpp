@@ -9,7 +9,6 @@
 #include "animexport/animationexport.h"
 #include "animexport/exporttiming.h"
 #include "animexport/videoloader.h"
-#include "platform/language.h"
 #include "platform/workpools.h"
 #include "tests/support/exportchecks.h"
 #include "tests/support/programrun.h"
@@ -20,7 +19,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -282,10 +280,8 @@ class TestVideoExport : public QObject {
 
     // The worker threads of the exports made without the whole program.
     WorkPools workers_;
-    Translations translations_;
 
 private Q_SLOTS:
-    void initTestCase();
     void readBack_data();
     void readBack();
     void cancelKeepsEarlierFile();
@@ -301,11 +297,6 @@ private Q_SLOTS:
     void missingOrWrongModule();
     void programWithoutModule();
 };
-
-// The messages in the desktop's language, as the program shows them.
-void TestVideoExport::initTestCase() {
-    translations_.use(languageFor(LanguageChoice::Automatic, QLocale::system().uiLanguages()));
-}
 
 void TestVideoExport::readBack_data() {
     QTest::addColumn<QString>("name");
