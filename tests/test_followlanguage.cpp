@@ -50,6 +50,8 @@ private Q_SLOTS:
 // A step named by its untranslated text is named again in the new language; one named by a text
 // keeps it. The items' captions change with no step done or undone.
 void TestFollowLanguage::historyItemsFollowTheLanguage() {
+    QVERIFY(StepName().isEmpty());
+    QVERIFY(!StepName("pp::TestFollowLanguage", "Thin out").isEmpty());
     AnimationState state;
     History history(state);
     QObject menu;

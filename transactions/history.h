@@ -26,6 +26,8 @@ public:
     StepName(const char* context, const char* source) : context_(context), source_(source) {}
 
     QString text() const;
+    // No name: the action records no step.
+    bool isEmpty() const { return source_ == nullptr && text_.isEmpty(); }
     bool operator==(const StepName& other) const;
 
 private:

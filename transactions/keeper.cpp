@@ -112,8 +112,8 @@ QList<AnimationKeeper::Notice> AnimationKeeper::start() {
         }
     }
     if (!died_.isEmpty() && earlierRuns().contains(died_)) {
-        notices.append({tr("The last run ended unexpectedly. Extras → Open Last Animation "
-                           "opens what you were working on."),
+        notices.append({tr("The last run ended unexpectedly. To go on, choose Extras → Open the "
+                           "last animation."),
                         noticeTitle()});
     }
     removeOldRuns();

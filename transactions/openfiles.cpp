@@ -136,7 +136,7 @@ Result<QList<Frame>> readPictureFrames(const Platform& platform, const Animation
         if (isPackageList(platform, input)) {
             return Error{ErrorCode::MixedInputs,
                          Texts::tr("A package cannot be inserted into an animation. Open it "
-                                   "with \"Load Package\"."),
+                                   "with \"Load a package\"."),
                          native(input)};
         }
         if (const Status added = addPictures(platform, input, pictures); !added) {
