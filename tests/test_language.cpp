@@ -10,6 +10,7 @@
 #include "transactions/languages.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -69,6 +70,7 @@ private slots:
     void startsInTheDesktopsLanguage();
     void choiceRememberedAcrossRuns();
     void refusalMessageInEitherLanguage();
+    void stepNamesFollowTheLanguage();
     void toolkitFileDialogFollows();
     void filesSameInEitherLanguage();
 };
@@ -179,6 +181,36 @@ void TestLanguage::refusalMessageInEitherLanguage() {
         }
         test::clickButton(form, test::names::countDialog::dismissButton);
     }
+}
+
+// A step recorded by a secondary window is named again in the new language: its undo item
+// never mixes the two.
+void TestLanguage::stepNamesFollowTheLanguage() {
+    AppFixture fx;
+    fx.app->languages().setChoice(LanguageChoice::Japanese);
+    settle();
+    // A sample loaded, then a count chosen in the count dialog.
+    QWidget* samples = test::openWindow(*fx.app, QStringLiteral("Form5"));
+    test::clickButton(samples, test::names::sampleDialog::birdOption);
+    test::clickButton(samples, test::names::sampleDialog::loadButton);
+    test::chooseMenu(fx, QStringLiteral("m212"));
+    CellCountDialog* form = fx.app->windows().cellCountDialog.ifExists();
+    QVERIFY(form);
+    test::clickButton(form, test::names::countDialog::upOne);
+    test::clickButton(form, test::names::countDialog::acceptButton);
+    auto* undo = fx.mainWindow().findChild<QAction*>(QStringLiteral("actionUndo"));
+    QVERIFY(undo);
+    const QString japanese = undo->text();
+    QCOMPARE(japanese, QStringLiteral("元に戻す：セル枚数"));
+
+    fx.app->languages().setChoice(LanguageChoice::English);
+    settle();
+    QVERIFY2(!hasJapanese(undo->text()) && undo->text() != japanese, qPrintable(undo->text()));
+    undo->trigger();  // back to the sample's step
+    QVERIFY2(!hasJapanese(undo->text()), qPrintable(undo->text()));
+    fx.app->languages().setChoice(LanguageChoice::Japanese);
+    settle();
+    QCOMPARE(undo->text(), QStringLiteral("元に戻す：サンプルアニメのロード"));
 }
 
 // The toolkit's own dialogs follow the language through Qt's translations.

@@ -89,14 +89,18 @@ private:
 }  // namespace
 
 QString StepName::text() const {
-    return source_ != nullptr ? QCoreApplication::translate(context_, source_) : text_;
+    return source_ != nullptr ? QCoreApplication::translate(context_, source_, disambiguation_)
+                              : text_;
 }
 
 bool StepName::operator==(const StepName& other) const {
     if (source_ != nullptr || other.source_ != nullptr) {
         return source_ != nullptr && other.source_ != nullptr &&
                std::strcmp(context_, other.context_) == 0 &&
-               std::strcmp(source_, other.source_) == 0;
+               std::strcmp(source_, other.source_) == 0 &&
+               (disambiguation_ == other.disambiguation_ ||
+                (disambiguation_ != nullptr && other.disambiguation_ != nullptr &&
+                 std::strcmp(disambiguation_, other.disambiguation_) == 0));
     }
     return text_ == other.text_;
 }

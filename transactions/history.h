@@ -23,7 +23,10 @@ public:
     StepName() = default;
     // Not explicit: a text is a name as it stands.
     StepName(const QString& text) : text_(text) {}
-    StepName(const char* context, const char* source) : context_(context), source_(source) {}
+    // An untranslated text of `context` (marked for lupdate where it is written), translated
+    // each time it is shown.
+    StepName(const char* context, const char* source, const char* disambiguation = nullptr)
+        : context_(context), source_(source), disambiguation_(disambiguation) {}
 
     QString text() const;
     // No name: the action records no step.
@@ -33,8 +36,16 @@ public:
 private:
     const char* context_ = nullptr;
     const char* source_ = nullptr;
+    const char* disambiguation_ = nullptr;
     QString text_;
 };
+
+// A step named by an untranslated text of the class `Owner` (QT_TR_NOOP there), so that its
+// name follows the language.
+template <class Owner>
+StepName stepNamed(const char* source, const char* disambiguation = nullptr) {
+    return {Owner::staticMetaObject.className(), source, disambiguation};
+}
 
 // One step of the undo history: redo performs its change on the animation, undo gives back the
 // animation as it was before it, exactly. A new kind of step is a subclass that performs its

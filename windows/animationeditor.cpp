@@ -25,15 +25,7 @@
 
 namespace pp {
 
-namespace {
-
-// An undo step named by an untranslated text of the editor, so that its name follows the
-// language.
-StepName stepNamed(const char* source) {
-    return {AnimationEditor::staticMetaObject.className(), source};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 AnimationEditor::AnimationEditor(AppContext& context, Playback& playback, CellStrip& strip,
                                  CellStripModel& model, QObject* parent)
@@ -209,7 +201,8 @@ void AnimationEditor::redo() {
 void AnimationEditor::cut() {
     const QList<int> rows = strip_.chosenRows();
     FrameSequence taken = edits::taken(model_.sequence(), rows);
-    if (apply(stepNamed(QT_TR_NOOP("Cut")), edits::remove(model_.sequence(), rows))) {
+    if (apply(stepNamed<AnimationEditor>(QT_TR_NOOP("Cut")),
+              edits::remove(model_.sequence(), rows))) {
         clipboard_ = std::move(taken);
         updateItems();
     }
@@ -223,39 +216,40 @@ void AnimationEditor::copy() {
 void AnimationEditor::paste() {
     const FrameSequence& frames = model_.sequence();
     const int at = frameAfterRun(frames, strip_.currentRun());
-    apply(stepNamed(QT_TR_NOOP("Paste")), edits::insert(frames, at, clipboard_),
+    apply(stepNamed<AnimationEditor>(QT_TR_NOOP("Paste")), edits::insert(frames, at, clipboard_),
           editedframes::inserted(frames, at, int(clipboard_.size())));
 }
 
 void AnimationEditor::deleteFrames() {
-    apply(stepNamed(QT_TR_NOOP("Delete")), edits::remove(model_.sequence(), strip_.chosenRows()));
+    apply(stepNamed<AnimationEditor>(QT_TR_NOOP("Delete")),
+          edits::remove(model_.sequence(), strip_.chosenRows()));
 }
 
 void AnimationEditor::duplicate() {
     const FrameSequence& frames = model_.sequence();
     const QList<int> rows = strip_.chosenRows();
-    apply(stepNamed(QT_TR_NOOP("Duplicate")), edits::duplicate(frames, rows),
+    apply(stepNamed<AnimationEditor>(QT_TR_NOOP("Duplicate")), edits::duplicate(frames, rows),
           editedframes::resized(frames, rows, [](int length) { return 2 * length; }));
 }
 
 void AnimationEditor::reverse() {
     const FrameSequence& frames = model_.sequence();
     const QList<int> rows = strip_.chosenRows();
-    apply(stepNamed(QT_TR_NOOP("Reverse")), edits::reverse(frames, rows),
+    apply(stepNamed<AnimationEditor>(QT_TR_NOOP("Reverse")), edits::reverse(frames, rows),
           editedframes::inPlace(frames, rows));
 }
 
 void AnimationEditor::lengthen() {
     const FrameSequence& frames = model_.sequence();
     const QList<int> rows = strip_.chosenRows();
-    apply(stepNamed(QT_TR_NOOP("Lengthen")), edits::lengthen(frames, rows),
+    apply(stepNamed<AnimationEditor>(QT_TR_NOOP("Lengthen")), edits::lengthen(frames, rows),
           editedframes::resized(frames, rows, [](int length) { return length + 1; }));
 }
 
 void AnimationEditor::shorten() {
     const FrameSequence& frames = model_.sequence();
     const QList<int> rows = strip_.chosenRows();
-    apply(stepNamed(QT_TR_NOOP("Shorten")), edits::shorten(frames, rows),
+    apply(stepNamed<AnimationEditor>(QT_TR_NOOP("Shorten")), edits::shorten(frames, rows),
           editedframes::resized(frames, rows, [](int length) { return std::max(1, length - 1); }));
 }
 
@@ -281,13 +275,14 @@ void AnimationEditor::insertFiles(const QStringList& files, int at) {
     }();
     const QList<Frame> pictures = std::move(read).take();
     const FrameSequence& frames = model_.sequence();
-    apply(stepNamed(QT_TR_NOOP("Insert pictures")), edits::insert(frames, at, pictures),
+    apply(stepNamed<AnimationEditor>(QT_TR_NOOP("Insert pictures")),
+          edits::insert(frames, at, pictures),
           editedframes::inserted(frames, at, int(pictures.size())));
 }
 
 void AnimationEditor::moveRuns(const QList<int>& rows, int beforeRow) {
     const FrameSequence& frames = model_.sequence();
-    apply(stepNamed(QT_TR_NOOP("Move")), edits::move(frames, rows, beforeRow),
+    apply(stepNamed<AnimationEditor>(QT_TR_NOOP("Move")), edits::move(frames, rows, beforeRow),
           editedframes::moved(frames, rows, beforeRow));
 }
 

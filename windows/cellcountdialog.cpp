@@ -126,7 +126,7 @@ void CellCountDialog::stepBy(int amount) {
 
 void CellCountDialog::applyCount() {
     //: An undo step: Undo: Cell count.
-    context_.guard.recordStep(tr("Cell count"));
+    context_.guard.recordStep(stepNamed<CellCountDialog>(QT_TR_NOOP("Cell count")));
     const int n = number();
     if (refuseCellCount(context_.platform, n)) {
         return;

@@ -233,7 +233,10 @@ void CellPicker::previewChosenFile() {
 void CellPicker::takeCell() {
     // The cells of one load, taken one by one or several at once, are one step.
     //: An undo step: Undo: Load cells.
-    context_.guard.recordStep(tr("Load cells", "undo step"), true);
+    // The same English as the window's title, another Japanese.
+    static const char* const step[2] =
+        QT_TRANSLATE_NOOP3("pp::CellPicker", "Load cells", "undo step");
+    context_.guard.recordStep(stepNamed<CellPicker>(step[0], step[1]), true);
     const QList<int> rows = fileList_->chosenRows();
     if (rows.size() > 1 || (rows.size() == 1 && rows.front() != previewedRow_)) {
         takeCells(rows);

@@ -59,11 +59,6 @@ QIcon swatchIcon(const QColor& colour) {
     return QIcon(pixmap);
 }
 
-// An undo step named by an untranslated text of drawing, so that its name follows the language.
-StepName stepNamed(const char* source) {
-    return {DrawingController::staticMetaObject.className(), source};
-}
-
 // The swatches' names, in the order of swatchColours().
 const char* const kSwatchNames[] = {
     QT_TRANSLATE_NOOP("pp::DrawingController", "Black"),
@@ -277,8 +272,9 @@ void DrawingController::makeNewDrawing(bool fromThis) {
     if (place.inserted && refuseCellCount(context_.platform, state.cellCount() + 1)) {
         return;
     }
-    context_.guard.recordStep(fromThis ? stepNamed(QT_TR_NOOP("New drawing from this one"))
-                                       : stepNamed(QT_TR_NOOP("New drawing")));
+    context_.guard.recordStep(
+        fromThis ? stepNamed<DrawingController>(QT_TR_NOOP("New drawing from this one"))
+                 : stepNamed<DrawingController>(QT_TR_NOOP("New drawing")));
     const QImage start = session_->startingPicture(shown, fromThis);
     const QString path = session_->createDrawing(start);
     putNewDrawing(state, place, path, scaleToTarget(start, state.pictureTarget()));
@@ -312,9 +308,9 @@ std::unique_ptr<DrawingTool> DrawingController::makeTool(QSize drawingSize, bool
 
 StepName DrawingController::toolName(bool eraserEnd) const {
     if (eraserEnd || tool_ == Eraser) {
-        return stepNamed(QT_TR_NOOP("Eraser"));
+        return stepNamed<DrawingController>(QT_TR_NOOP("Eraser"));
     }
-    return stepNamed(tool_ == Fill ? QT_TR_NOOP("Fill") : QT_TR_NOOP("Pencil"));
+    return stepNamed<DrawingController>(tool_ == Fill ? QT_TR_NOOP("Fill") : QT_TR_NOOP("Pencil"));
 }
 
 PointerSample DrawingController::inDrawing(const PointerSample& sample) const {
@@ -361,7 +357,7 @@ void DrawingController::clearDrawing() {
     }
     const int frame = playback.frameOnScreen();
     if (!context_.state.frame(frame).picture.isNull()) {
-        session_->clear(frame, stepNamed(QT_TR_NOOP("Clear drawing")));
+        session_->clear(frame, stepNamed<DrawingController>(QT_TR_NOOP("Clear drawing")));
     }
 }
 
@@ -384,8 +380,8 @@ void DrawingController::drawElsewhere() {
                       .arg(HowToWindow::paintPrograms().join(QStringLiteral(", ")))});
         return;
     }
-    const QString path =
-        session_->fileToDrawOn(frame, stepNamed(QT_TR_NOOP("Draw in another program")));
+    const QString path = session_->fileToDrawOn(
+        frame, stepNamed<DrawingController>(QT_TR_NOOP("Draw in another program")));
     // From now on the other program draws on the file; its saves come back as any file's do.
     session_->release(path);
     context_.platform.launchProgram(installed.first(), {path}).check();

@@ -94,7 +94,7 @@ void FavouritesWindow::dismiss() {
 
 void FavouritesWindow::readFavourites() {
     //: An undo step: Undo: Load favourites.
-    context_.guard.recordStep(tr("Load favourites"));
+    context_.guard.recordStep(stepNamed<FavouritesWindow>(QT_TR_NOOP("Load favourites")));
     {
         // The window takes no input and shows the hourglass while the pictures are read; both
         // end before the message box, so the box is not answered under an hourglass.

@@ -135,12 +135,6 @@ NumberLabel* makeNumberLabel(const QString& name, QRect geometry, QWidget* paren
     return label;
 }
 
-// An undo step named by an untranslated text of this window, so that its name follows the
-// language.
-StepName stepNamed(const char* source) {
-    return {MainWindow::staticMetaObject.className(), source};
-}
-
 }  // namespace
 
 MainWindow::MainWindow(AppContext& context) : context_(context), playback_(context.state, this) {
@@ -626,12 +620,12 @@ void MainWindow::continueLoadingCells() {
 }
 
 void MainWindow::chooseCountPreset(int count) {
-    context_.guard.recordStep(stepNamed(QT_TR_NOOP("Cell count")));
+    context_.guard.recordStep(stepNamed<MainWindow>(QT_TR_NOOP("Cell count")));
     context_.state.choosePresetCount(count);
 }
 
 void MainWindow::chooseRate(int rate) {
-    context_.guard.recordStep(stepNamed(QT_TR_NOOP("Frame rate")));
+    context_.guard.recordStep(stepNamed<MainWindow>(QT_TR_NOOP("Frame rate")));
     context_.state.chooseRate(rate);
 }
 
@@ -640,7 +634,7 @@ void MainWindow::updateRestoreItem() {
 }
 
 void MainWindow::restoreLastAnimation() {
-    context_.guard.recordStep(stepNamed(QT_TR_NOOP("Open the last animation")));
+    context_.guard.recordStep(stepNamed<MainWindow>(QT_TR_NOOP("Open the last animation")));
     playback_.stop();
     QString pictures;
     const formats::KeptAnimation kept = context_.keeper->readEarlier(pictures).take();
@@ -676,7 +670,7 @@ void MainWindow::fillRecentMenu() {
 }
 
 void MainWindow::openRecent(const RecentEntry& entry) {
-    context_.guard.recordStep(stepNamed(QT_TR_NOOP("Recent animations")));
+    context_.guard.recordStep(stepNamed<MainWindow>(QT_TR_NOOP("Recent animations")));
     playback_.stop();
     const BusyCursor busy;
     context_.recent->reopen(context_.state, entry).check();
@@ -720,7 +714,7 @@ Status MainWindow::openFiles(const QStringList& inputs,
                              const std::function<void(const QString&)>& echo) {
     Status result;
     context_.guard.run([&] {
-        context_.guard.recordStep(stepNamed(QT_TR_NOOP("Open files")));
+        context_.guard.recordStep(stepNamed<MainWindow>(QT_TR_NOOP("Open files")));
         playback_.stop();
         {
             const BusyCursor busy;

@@ -66,7 +66,7 @@ void PackageLoadWindow::initialise() {
 }
 
 void PackageLoadWindow::loadChosenPackage() {
-    context_.guard.recordStep(tr("Load a package"));
+    context_.guard.recordStep(stepNamed<PackageLoadWindow>(QT_TR_NOOP("Load a package")));
     const QListWidgetItem* selected = packageList_->currentItem();
     if (!selected || !selected->isSelected()) {
         context_.platform.showMessage(tr("Please choose a file."), HandlerGuard::messageTitle());

@@ -88,7 +88,7 @@ void SampleDialog::chooseSample(int index) {
 }
 
 void SampleDialog::loadChosenSample() {
-    context_.guard.recordStep(tr("Load a sample"));
+    context_.guard.recordStep(stepNamed<SampleDialog>(QT_TR_NOOP("Load a sample")));
     const int sample = context_.vars.chosenSample;
     if (sampleFiles(sample).isEmpty()) {
         // 「サンプル３」 has nothing behind it, and without a choice there is nothing to load.
