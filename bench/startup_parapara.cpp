@@ -13,7 +13,6 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("parapara"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ぽてりこアニメーション"));
     QApplication::setDesktopFileName(QStringLiteral("parapara"));
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -116,7 +116,6 @@ void takeScreenshots(pp::ParaparaApp& app, const QString& out) {
 int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("parapara"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ぽてりこアニメーション"));
     QApplication::setQuitOnLastWindowClosed(false);
     const QStringList args = QApplication::arguments();
     if (args.size() != 2) {
