@@ -70,6 +70,7 @@ private slots:
     void startsInTheDesktopsLanguage();
     void choiceRememberedAcrossRuns();
     void refusalMessageInEitherLanguage();
+    void menuSwitchRetranslatesOpenWindows();
     void stepNamesFollowTheLanguage();
     void toolkitFileDialogFollows();
     void filesSameInEitherLanguage();
@@ -181,6 +182,32 @@ void TestLanguage::refusalMessageInEitherLanguage() {
         }
         test::clickButton(form, test::names::countDialog::dismissButton);
     }
+}
+
+// 「表示」→「言語」 while a secondary window is open and another hidden: both speak the new
+// language at once, and the old one again after the way back.
+void TestLanguage::menuSwitchRetranslatesOpenWindows() {
+    AppFixture fx;
+    fx.app->languages().setChoice(LanguageChoice::Japanese);
+    settle();
+    fx.app->windows().favourites.show();
+    QWidget* favourites = test::openWindow(*fx.app, QStringLiteral("Form6"));
+    QWidget* hidden = test::openWindow(*fx.app, QStringLiteral("Form8"));
+    hidden->hide();
+    QVERIFY(favourites->isVisible());
+    const QStringList japanese = shownTexts(favourites) + shownTexts(hidden);
+
+    test::chooseMenu(fx, QStringLiteral("actionLanguageEnglish"));
+    settle();
+    for (const QString& text : shownTexts(favourites) + shownTexts(hidden)) {
+        QVERIFY2(!hasJapanese(text), qPrintable(text));
+    }
+    QCOMPARE(favourites->windowTitle(), QStringLiteral("Favourite cells"));
+
+    test::chooseMenu(fx, QStringLiteral("actionLanguageJapanese"));
+    settle();
+    QCOMPARE(shownTexts(favourites) + shownTexts(hidden), japanese);
+    QCOMPARE(fx.app->languages().choice(), LanguageChoice::Japanese);
 }
 
 // A step recorded by a secondary window is named again in the new language: its undo item
