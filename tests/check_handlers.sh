@@ -20,6 +20,7 @@ displays=(
     CellStripModel::thumbnailReady    # a thumbnail came in
     ChoiceGroup::show                 # a group's mark follows the state
     ChoiceGroup::showCurrent          # a group's mark follows a choice made elsewhere
+    History::retranslate              # the steps named again in a new language
     DrawingController::reportSaveFailure  # a drawing's file could not be written: said once
     DrawingController::showChange     # the part of a drawing that changed repainted
     DrawingController::showDrawing    # the larger views given a drawing's new picture

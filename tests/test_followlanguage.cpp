@@ -74,6 +74,7 @@ void TestFollowLanguage::historyItemsFollowTheLanguage() {
                       {QStringLiteral("pp::History|Redo: %1"), QStringLiteral(">> %1")},
                       {QStringLiteral("pp::TestFollowLanguage|Thin out"), QStringLiteral("thin")}});
     other.install();
+    history.retranslate();  // as the program's change of language does
     QCOMPARE(undoItem->text(), QStringLiteral("<< thin"));
     QCOMPARE(history.undoName(), QStringLiteral("thin"));
     QCOMPARE(redoItem->text(), QStringLiteral(">> As typed"));
@@ -84,6 +85,7 @@ void TestFollowLanguage::historyItemsFollowTheLanguage() {
     history.redo();
 
     other.remove();
+    history.retranslate();
     QCOMPARE(undoItem->text(), undoBefore);
     QCOMPARE(redoItem->text(), redoBefore);
 }

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QSet>
 
 #include <cstring>
@@ -164,10 +163,6 @@ void SequenceStep::perform(AnimationState& state) {
 // touching the animation. The stack is never rebuilt and no step is replayed.
 History::History(AnimationState& state, QObject* parent) : QObject(parent), state_(state) {
     stack_.setUndoLimit(kStepLimit);
-    // The application hears of every change of its translations.
-    if (QCoreApplication* app = QCoreApplication::instance()) {
-        app->installEventFilter(this);
-    }
 }
 
 History::~History() = default;
@@ -229,30 +224,25 @@ QString History::redoCaption() const {
 // Not the stack's own items: those read their captions' patterns once, when they are made, and
 // trigger the stack themselves, where every handler must run under the window's guard.
 QAction* History::createUndoItem(QObject* parent) const {
-    auto* item = new QAction(undoCaption(), parent);
-    item->setEnabled(stack_.canUndo());
-    const auto caption = [this, item] { item->setText(undoCaption()); };
-    connect(&stack_, &QUndoStack::undoTextChanged, item, caption);
-    connect(this, &History::retranslated, item, caption);
-    connect(&stack_, &QUndoStack::canUndoChanged, item, &QAction::setEnabled);
-    return item;
+    return createItem(parent, &History::undoCaption, &QUndoStack::undoTextChanged,
+                      &QUndoStack::canUndoChanged, stack_.canUndo());
 }
 
 QAction* History::createRedoItem(QObject* parent) const {
-    auto* item = new QAction(redoCaption(), parent);
-    item->setEnabled(stack_.canRedo());
-    const auto caption = [this, item] { item->setText(redoCaption()); };
-    connect(&stack_, &QUndoStack::redoTextChanged, item, caption);
-    connect(this, &History::retranslated, item, caption);
-    connect(&stack_, &QUndoStack::canRedoChanged, item, &QAction::setEnabled);
-    return item;
+    return createItem(parent, &History::redoCaption, &QUndoStack::redoTextChanged,
+                      &QUndoStack::canRedoChanged, stack_.canRedo());
 }
 
-bool History::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance()) {
-        retranslate();
-    }
-    return QObject::eventFilter(watched, event);
+QAction* History::createItem(QObject* parent, QString (History::*caption)() const,
+                             void (QUndoStack::*textChanged)(const QString&),
+                             void (QUndoStack::*canChanged)(bool), bool enabled) const {
+    auto* item = new QAction((this->*caption)(), parent);
+    item->setEnabled(enabled);
+    const auto recaption = [this, item, caption] { item->setText((this->*caption)()); };
+    connect(&stack_, textChanged, item, recaption);
+    connect(this, &History::retranslated, item, recaption);
+    connect(&stack_, canChanged, item, &QAction::setEnabled);
+    return item;
 }
 
 void History::retranslate() {

@@ -115,7 +115,7 @@ private:
 // The undo history of the animation: a step for each action that changed it. The newest
 // kStepLimit steps are kept while the pictures only the history keeps stay within
 // kPictureBudget; beyond it the oldest steps go first, the newest always stays. The steps' names
-// and the items' captions follow a change of the program's language at once.
+// and the items' captions follow a change of the program's language (retranslate()).
 class History : public QObject {
     Q_OBJECT
 
@@ -159,15 +159,19 @@ public:
     // The bytes of the pictures the steps hold beyond the animation on screen.
     qint64 keptPictureBytes() const;
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Names every step again in the language of the moment, after the program's language
+    // changed; the items' captions follow.
+    void retranslate();
 
 Q_SIGNALS:
-    // The steps were named again in another language: the items' captions follow.
+    // The steps were named again in another language.
     void retranslated();
 
 private:
-    // Names every step again in the language of the moment.
-    void retranslate();
+    // An undo or redo item: its caption, enabled state and the stack's signals it follows.
+    QAction* createItem(QObject* parent, QString (History::*caption)() const,
+                        void (QUndoStack::*textChanged)(const QString&),
+                        void (QUndoStack::*canChanged)(bool), bool enabled) const;
     HistoryStep* step(int index) const;
     // Retires the oldest steps until the pictures fit the budget.
     void keepWithinBudget();

@@ -23,6 +23,8 @@ ParaparaApp::ParaparaApp(Platform& platform, int backgroundThreads)
       languages_(std::make_unique<Languages>(platform)),
       context_{platform, state_, guard_, workers_, {}} {
     context_.languages = languages_.get();
+    QObject::connect(languages_.get(), &Languages::languageChanged, &history_,
+                     &History::retranslate);
     recent_ = std::make_unique<RecentList>(platform);
     context_.recent = recent_.get();
     platform.lendDecodeWorkers(&workers_.background());
