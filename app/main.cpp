@@ -11,7 +11,6 @@
 #include "windows/mainwindow.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QTimer>
 
 #include <cstdio>
@@ -26,20 +25,14 @@ QStringList argumentList(int argc, char* argv[]) {
     return arguments;
 }
 
-// Without a window the texts still follow the language the user chose, or the desktop's.
-void useLanguage(pp::Translations& translations, const pp::Platform& platform) {
-    const pp::LanguageChoice choice =
-        pp::languageChoiceFrom(platform.preference(QStringLiteral("language"), {}));
-    translations.use(pp::languageFor(choice, QLocale::system().uiLanguages()));
-}
-
 // Help, version and usage errors: printed without opening a window, so they work without a
 // display too.
 int answerWithoutWindow(int argc, char* argv[]) {
     const QCoreApplication core(argc, argv);
     pp::ConsolePlatform platform;
+    // Without a window the texts still follow the language the user chose, or the desktop's.
     pp::Translations translations;
-    useLanguage(translations, platform);
+    translations.use(pp::desktopLanguage(pp::rememberedChoice(platform)));
     // Read again now that the help can be put in the user's language.
     const pp::formats::CommandLine commandLine =
         pp::formats::parseCommandLine(argumentList(argc, argv));
@@ -53,8 +46,9 @@ int answerWithoutWindow(int argc, char* argv[]) {
 int exportWithoutWindow(int argc, char* argv[], const pp::formats::CommandLine& commandLine) {
     const QCoreApplication core(argc, argv);
     pp::ConsolePlatform platform;
+    // Without a window the texts still follow the language the user chose, or the desktop's.
     pp::Translations translations;
-    useLanguage(translations, platform);
+    translations.use(pp::desktopLanguage(pp::rememberedChoice(platform)));
     // No interface thread to yield to.
     pp::WorkPools workers(pp::WorkerPool::Priority::Normal);
     QString problem;

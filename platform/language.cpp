@@ -3,8 +3,11 @@
 
 #include "platform/language.h"
 
+#include "platform/platform.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace pp {
@@ -17,6 +20,20 @@ bool isLanguage(const QString& tag, QStringView code) {
         return false;
     }
     return tag.size() == code.size() || tag[code.size()] == u'-' || tag[code.size()] == u'_';
+}
+
+const QString kChoiceKey = QStringLiteral("language");
+
+QString preferenceValue(LanguageChoice choice) {
+    switch (choice) {
+        case LanguageChoice::Japanese:
+            return QStringLiteral("ja");
+        case LanguageChoice::English:
+            return QStringLiteral("en");
+        case LanguageChoice::Automatic:
+            break;
+    }
+    return QStringLiteral("auto");
 }
 
 }  // namespace
@@ -41,20 +58,12 @@ Language languageFor(LanguageChoice choice, const QStringList& uiLanguages) {
     return uiLanguages.isEmpty() ? Language::Japanese : Language::English;
 }
 
-QVariant preferenceValue(LanguageChoice choice) {
-    switch (choice) {
-        case LanguageChoice::Japanese:
-            return QStringLiteral("ja");
-        case LanguageChoice::English:
-            return QStringLiteral("en");
-        case LanguageChoice::Automatic:
-            break;
-    }
-    return QStringLiteral("auto");
+Language desktopLanguage(LanguageChoice choice) {
+    return languageFor(choice, QLocale::system().uiLanguages());
 }
 
-LanguageChoice languageChoiceFrom(const QVariant& value) {
-    const QString text = value.toString();
+LanguageChoice rememberedChoice(const Platform& platform) {
+    const QString text = platform.preference(kChoiceKey, {}).toString();
     if (text == u"ja") {
         return LanguageChoice::Japanese;
     }
@@ -62,6 +71,16 @@ LanguageChoice languageChoiceFrom(const QVariant& value) {
         return LanguageChoice::English;
     }
     return LanguageChoice::Automatic;
+}
+
+void rememberChoice(Platform& platform, LanguageChoice choice) {
+    platform.setPreference(kChoiceKey, preferenceValue(choice));
+}
+
+QString ownName(Language language) {
+    // The locale data names English by a country ("American English").
+    return language == Language::English ? QLocale::languageToString(QLocale::English)
+                                         : QLocale(QLocale::Japanese).nativeLanguageName();
 }
 
 Translations::Translations() = default;

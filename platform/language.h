@@ -4,13 +4,14 @@
 #pragma once
 
 #include <QStringList>
-#include <QVariant>
 
 #include <memory>
 
 class QTranslator;
 
 namespace pp {
+
+class Platform;
 
 // The languages the interface is shown in. Japanese is the program's first language; English
 // is the language of the source texts.
@@ -25,10 +26,18 @@ enum class LanguageChoice { Automatic, Japanese, English };
 // locales, or none at all) is Japanese, as the program always was; any other is English.
 Language languageFor(LanguageChoice choice, const QStringList& uiLanguages);
 
-// The choice as the preferences keep it ("auto", "ja", "en"), and back; anything else read
-// back is Automatic.
-QVariant preferenceValue(LanguageChoice choice);
-LanguageChoice languageChoiceFrom(const QVariant& value);
+// The language for `choice` on this desktop (QLocale::system()).
+Language desktopLanguage(LanguageChoice choice);
+
+// The choice the user made, kept in the preferences as "auto", "ja" or "en"; Automatic when
+// none was made (or the preference holds anything else).
+LanguageChoice rememberedChoice(const Platform& platform);
+void rememberChoice(Platform& platform, LanguageChoice choice);
+
+// A language's name in itself, as desktops list the languages to choose from, so that a user
+// who cannot read the language shown finds their own: the same in every language. From the
+// toolkit's locale data: the sources' language by its name, a translation by its native name.
+QString ownName(Language language);
 
 // The translators of one language installed in the application: the program's own texts
 // (compiled into the program) and the toolkit's (its dialogs and standard buttons, from Qt's

@@ -104,7 +104,9 @@ void TestLanguage::languageForDesktop() {
     QFETCH(int, expected);
     QCOMPARE(int(languageFor(LanguageChoice(choice), uiLanguages)), expected);
     // The choice kept in the preferences reads back as it was.
-    QCOMPARE(languageChoiceFrom(preferenceValue(LanguageChoice(choice))), LanguageChoice(choice));
+    TestPlatform platform;
+    rememberChoice(platform, LanguageChoice(choice));
+    QCOMPARE(rememberedChoice(platform), LanguageChoice(choice));
 }
 
 // With no choice made, every window speaks the desktop's language from the start: in English

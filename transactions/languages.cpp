@@ -3,27 +3,11 @@
 
 #include "transactions/languages.h"
 
-#include "platform/platform.h"
-
-#include <QLocale>
-
 namespace pp {
 
-namespace {
-
-const QString kLanguageKey = QStringLiteral("language");
-
-Language languageOf(LanguageChoice choice) {
-    return languageFor(choice, QLocale::system().uiLanguages());
-}
-
-}  // namespace
-
 Languages::Languages(Platform& platform, QObject* parent)
-    : QObject(parent),
-      platform_(platform),
-      choice_(languageChoiceFrom(platform.preference(kLanguageKey, {}))) {
-    translations_.use(languageOf(choice_));
+    : QObject(parent), platform_(platform), choice_(rememberedChoice(platform)) {
+    translations_.use(desktopLanguage(choice_));
 }
 
 void Languages::setChoice(LanguageChoice choice) {
@@ -31,9 +15,9 @@ void Languages::setChoice(LanguageChoice choice) {
         return;
     }
     choice_ = choice;
-    platform_.setPreference(kLanguageKey, preferenceValue(choice));
+    rememberChoice(platform_, choice);
     emit choiceChanged(choice);
-    if (translations_.use(languageOf(choice))) {
+    if (translations_.use(desktopLanguage(choice))) {
         emit languageChanged(translations_.language());
     }
 }

@@ -147,7 +147,9 @@ MainWindow::MainWindow(AppContext& context) : context_(context), playback_(conte
     buildControls();
     buildMenus();
     addWindowKeys();
-    retranslate();
+    // The menus, the editor's items and the drawing tool bar are made in the language of the
+    // moment; the rest is the window's own.
+    setOwnTexts();
 
     // The choice may also be made elsewhere.
     connect(context_.languages, &Languages::choiceChanged, languageItems_,
@@ -356,19 +358,18 @@ void MainWindow::buildMenus() {
                         int(LanguageChoice::Automatic)),
     };
     setMenuContext(rows, staticMetaObject.className());
-    // The last two of 「表示」→「言語」: each language under its own name, the same in every
-    // language, so that a user who cannot read the one shown finds their own.
-    rows.push_back(MenuRow::choice(2, languageItems[1], "日本語",
-                                   language(LanguageChoice::Japanese), languageItems_,
-                                   int(LanguageChoice::Japanese)));
-    rows.push_back(MenuRow::choice(2, languageItems[2], "English",
-                                   language(LanguageChoice::English), languageItems_,
-                                   int(LanguageChoice::English)));
+    // The last two of 「表示」→「言語」, named by ownName() once the tree is made.
+    rows.push_back(MenuRow::choice(2, languageItems[1], "", language(LanguageChoice::Japanese),
+                                   languageItems_, int(LanguageChoice::Japanese)));
+    rows.push_back(MenuRow::choice(2, languageItems[2], "", language(LanguageChoice::English),
+                                   languageItems_, int(LanguageChoice::English)));
     for (MenuRow& row : drawing_->menuRows()) {
         rows.push_back(std::move(row));
     }
     menus_ = MenuTree(bar, context_.guard, rows);
     const MenuTree& made = menus_;
+    made.value(languageItems[1])->setText(ownName(Language::Japanese));
+    made.value(languageItems[2])->setText(ownName(Language::English));
 
     continueItem_ = made.value(names::continueItem);
     loopItem_ = made.value(names::loopItem);
@@ -395,6 +396,13 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::retranslate() {
+    setOwnTexts();
+    menus_.retranslate();
+    editor_->retranslate();
+    drawing_->retranslate();
+}
+
+void MainWindow::setOwnTexts() {
     const QString name = tr("Poteriko Animation");
     setWindowTitle(name);
     // The name the desktop shows beside the windows' titles and in its lists of programs.
@@ -403,9 +411,6 @@ void MainWindow::retranslate() {
     startButton_->setText(tr("Start"));
     //: Stops playing the animation.
     stopButton_->setText(tr("Stop!"));
-    menus_.retranslate();
-    editor_->retranslate();
-    drawing_->retranslate();
 }
 
 void MainWindow::addWindowKeys() {

@@ -68,6 +68,8 @@ private:
     void buildMenus();
     // Sets every text of the window and its menus again, in the language of the moment.
     void retranslate();
+    // The texts of the window itself: its title and buttons.
+    void setOwnTexts();
     // The keys of the whole window that no menu item carries.
     void addWindowKeys();
     // Connects a signal to a handler of this window (a member function taking no arguments),

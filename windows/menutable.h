@@ -53,7 +53,7 @@ struct MenuRow {
     ChoiceGroup* group = nullptr;
     int value = 0;
     // The translation context of the caption: the class that wrote the row's QT_TR_NOOP. A row
-    // without one is shown as written (UTF-8) in every language.
+    // without one is shown as written (UTF-8) in every language, or captioned by its maker.
     const char* context = nullptr;
 
     // The rows of each kind.

@@ -8,7 +8,6 @@
 #include "platform/language.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 namespace {
 
@@ -16,8 +15,7 @@ pp::Translations* translations = nullptr;
 
 void useDesktopLanguage() {
     translations = new pp::Translations;
-    translations->use(
-        pp::languageFor(pp::LanguageChoice::Automatic, QLocale::system().uiLanguages()));
+    translations->use(pp::desktopLanguage(pp::LanguageChoice::Automatic));
     // Taken out while the application object still exists, as translators are.
     qAddPostRoutine([] {
         delete translations;
