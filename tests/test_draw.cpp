@@ -3,6 +3,7 @@
 
 // Drawing on the picture area through the real window: strokes of the mouse and the pen, the
 // fill, the copy rule, new drawings, undo, and the files on disk after each.
+#include "animation/picturecache.h"
 #include "platform/testing/testplatform.h"
 #include "tests/support/testenv.h"
 #include "transactions/drawingsession.h"
@@ -169,6 +170,7 @@ private Q_SLOTS:
     void copyRule_data();
     void copyRule();
     void writablePngIsDrawnInPlace();
+    void largerViewsShowTheDrawingBeforeItsFile();
     void newDrawings();
     void newDrawingSizeAndStartingPicture();
     void newDrawingRefusedPast500();
@@ -455,6 +457,29 @@ void TestDraw::writablePngIsDrawnInPlace() {
     QCOMPARE(d.state().frame(1).picture.cacheKey(), d.state().frame(0).picture.cacheKey());
     QVERIFY(dark(d.state().frame(1).picture.pixel(d.state().frame(1).picture.width() / 2,
                                                   d.state().frame(1).picture.height() / 2)));
+}
+
+void TestDraw::largerViewsShowTheDrawingBeforeItsFile() {
+    Desk d;
+    const QSize size(500, 320);
+    const QString file = savedPng(white(size), d.cwd.file(QStringLiteral("p.png")));
+    d.open({file, file});
+    d.drawOn();
+    QVERIFY(d.item(QStringLiteral("actionZoom2"))->isChecked());
+    auto* cache = d.mainWindow().findChild<PictureCache*>();
+    QVERIFY(cache && cache->isActive());
+    // The file stays white while the stroke is shown: the frames at the view's size must come
+    // from the drawing in memory, not from decoding the file.
+    d.session().holdSaves(true);
+    d.strokeAcross(size, 160);
+    for (int frame : {0, 1}) {
+        QTRY_VERIFY(cache->isReady(frame));
+        const QImage shown = cache->picture(frame).image;
+        QVERIFY2(darkRun(shown, shown.width() / 2).count > 0, qPrintable(QString::number(frame)));
+    }
+    QVERIFY(darkRun(readPicture(file), 250).count == 0);
+    d.session().holdSaves(false);
+    QVERIFY(d.waitSaved());
 }
 
 void TestDraw::newDrawings() {
