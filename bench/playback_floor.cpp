@@ -22,7 +22,10 @@
 // one timer event to the next (the whole frame); under callgrind the instructions of the same
 // frames too ("floor_frame_instructions"). Given a folder of BMPs it shows those pictures, each
 // decoded as the program keeps it, so that both paint the same pixels.
-// Usage: bench_tick_alloc_floor [ticks] [folder of BMPs]
+// With "counter" after the folder, a second child where the program has its frame counter shows
+// a ready-made picture of the next number on every tick: the least a counter of its own costs
+// ("floor_counter_frame_instructions").
+// Usage: bench_tick_alloc_floor [ticks] [folder of BMPs [counter]]
 #include "animation/punctualtick.h"
 #include "bench/benchsupport.h"
 #include "platform/picturedecoder.h"
@@ -35,6 +38,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -128,6 +132,34 @@ protected:
 };
 
 #ifdef PARAPARA_COUNT_ALLOCATIONS
+// The least a frame counter of its own can do: copy a number painted before.
+class CounterArea : public QWidget {
+public:
+    explicit CounterArea(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        // The frame counter's place and size in the main window, at 96 dpi.
+        setGeometry(224, 184, 25, 17);
+        for (int i = 0; i < 503; ++i) {
+            QPixmap number(size());
+            number.fill(QColor(0xff, 0xff, 0xc0));
+            QPainter painter(&number);
+            painter.drawText(number.rect(), Qt::AlignRight | Qt::AlignVCenter, QString::number(i));
+            numbers_.push_back(number);
+        }
+    }
+    void showNumber(int number) {
+        shown_ = std::size_t(number) % numbers_.size();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, numbers_[shown_]); }
+
+private:
+    std::vector<QPixmap> numbers_;
+    std::size_t shown_ = 0;
+};
+
 // Counts from one timer event to the next once counting has started.
 class FrameCounter : public QObject {
 public:
@@ -141,13 +173,14 @@ public:
                 pp::bench::beginInstructionCount();
             }
             if (frames == measured) {
-                pp::bench::endInstructionCount("floor_frame_instructions", frames);
+                pp::bench::endInstructionCount(key, frames);
             }
             frameStart = pp::bench::allocationCount();
         }
         return false;
     }
     bool counting = false;
+    const char* key = "floor_frame_instructions";
     int measured = 0;
     std::int64_t frameStart = -1;
     std::int64_t frameAllocations = 0;
@@ -196,6 +229,10 @@ int main(int argc, char* argv[]) {
         }
         pictureCount = int(pictures.size());
     }
+    std::unique_ptr<CounterArea> counter;
+    if (app.arguments().value(3) == QStringLiteral("counter")) {
+        counter = std::make_unique<CounterArea>(&window);
+    }
 #endif
     for (int i = int(pictures.size()); i < pictureCount; ++i) {
         QImage picture(pictureSize, QImage::Format_RGB32);
@@ -232,6 +269,9 @@ int main(int argc, char* argv[]) {
     const int measured = app.arguments().value(1, QStringLiteral("96")).toInt();
     FrameCounter frames;
     frames.measured = measured;
+    if (counter) {
+        frames.key = "floor_counter_frame_instructions";
+    }
     timer.installEventFilter(&frames);
     std::int64_t tickAllocations = 0;
     QObject::connect(&timer, &QTimer::timeout, &area, [&] {
@@ -249,6 +289,9 @@ int main(int argc, char* argv[]) {
         const std::int64_t before = pp::bench::allocationCount();
         area.picture = &pictures[std::size_t(ticks++ % pictureCount)];
         area.update();
+        if (counter) {
+            counter->showNumber(ticks);
+        }
         if (frames.counting) {
             tickAllocations += pp::bench::allocationCount() - before;
         } else if (ticks == 48) {
