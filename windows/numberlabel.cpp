@@ -70,15 +70,24 @@ bool NumberLabel::fillsOneColour() const {
            background.color().alpha() == 255 && !testAttribute(Qt::WA_StyledBackground);
 }
 
-bool NumberLabel::copiesItsPixels(const QString& text) const {
-    const qreal ratio = devicePixelRatioF();
+bool NumberLabel::copiesItsPixels(const QString& text, qreal ratio) const {
     const bool selectable =
         textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     return fillsOneColour() && ratio == std::round(ratio) && textFormat() == Qt::PlainText &&
            !selectable && margin() == 0 && (indent() == 0 || (indent() < 0 && frameWidth() == 0)) &&
-           !wordWrap() && layoutDirection() == Qt::LeftToRight && !text.isEmpty() &&
-           !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('&')) &&
-           !text.isRightToLeft();
+           !wordWrap() && layoutDirection() == Qt::LeftToRight &&
+           (isPreparedNumber(text) || plainOneLine(text));
+}
+
+bool NumberLabel::isPreparedNumber(const QString& text) const {
+    // The text showNumber() gave the label shares its characters with the prepared one.
+    return lastNumber_ >= 0 && std::size_t(lastNumber_) < numberTexts_.size() &&
+           text.constData() == numberTexts_[std::size_t(lastNumber_)].constData();
+}
+
+bool NumberLabel::plainOneLine(const QString& text) {
+    return !text.isEmpty() && !text.contains(QLatin1Char('\n')) &&
+           !text.contains(QLatin1Char('&')) && !text.isRightToLeft();
 }
 
 NumberLabel::Look NumberLabel::look() const {
@@ -124,8 +133,8 @@ void NumberLabel::forgetPainted() {
 
 void NumberLabel::paintEvent(QPaintEvent* event) {
     const QString shown = text();
-    const QPixmap* pixels =
-        copiesItsPixels(shown) ? paintedText(shown, devicePixelRatioF()) : nullptr;
+    const qreal ratio = devicePixelRatioF();
+    const QPixmap* pixels = copiesItsPixels(shown, ratio) ? paintedText(shown, ratio) : nullptr;
     if (!pixels) {
         if (testAttribute(Qt::WA_OpaquePaintEvent)) {
             if (!fillsOneColour()) {
@@ -153,14 +162,15 @@ void NumberLabel::timerEvent(QTimerEvent* event) {
     const qreal ratio = devicePixelRatioF();
     for (int i = 0; i < kAheadPerTurn && nextToPaint_ < numberTexts_.size(); ++i) {
         const QString& text = numberTexts_[nextToPaint_];
-        if (!copiesItsPixels(text) || !paintedText(text, ratio)) {
+        if (!copiesItsPixels(text, ratio) || !paintedText(text, ratio)) {
             break;
         }
         ++nextToPaint_;
     }
     // Done, or kept pixels cannot stand for the label now: the next change of number starts
     // again where this stopped.
-    if (nextToPaint_ >= numberTexts_.size() || !copiesItsPixels(numberTexts_[nextToPaint_])) {
+    if (nextToPaint_ >= numberTexts_.size() ||
+        !copiesItsPixels(numberTexts_[nextToPaint_], ratio)) {
         paintingAhead_.stop();
     }
 }

@@ -51,7 +51,11 @@ private:
     };
 
     bool fillsOneColour() const;
-    bool copiesItsPixels(const QString& text) const;
+    bool copiesItsPixels(const QString& text, qreal ratio) const;
+    // Whether the label shows the prepared text of the number last shown, which needs no look
+    // at its characters.
+    bool isPreparedNumber(const QString& text) const;
+    static bool plainOneLine(const QString& text);
     Look look() const;
     const QPixmap* paintedText(const QString& text, qreal ratio);
     void forgetPainted();
