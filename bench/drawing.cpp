@@ -217,11 +217,11 @@ int main(int argc, char* argv[]) {
         }
     };
     // The longest stall of a burst is one gap out of hundreds, so on a shared machine it is
-    // mostly the worst moment the machine had: the two kinds of burst take turns, five each,
+    // mostly the worst moment the machine had: the two kinds of burst take turns, nine each,
     // and the medians of their longest stalls are compared.
     std::vector<double> heldStalls;
     std::vector<double> savingStalls;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 9; ++round) {
         session.holdSaves(true);
         heldStalls.push_back(longestStall(burst));
         session.holdSaves(false);
