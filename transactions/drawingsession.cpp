@@ -485,11 +485,12 @@ void DrawingSession::save(const QString& path) {
     if (drawing.written.size() != drawing.picture.size() ||
         drawing.written.format() != drawing.picture.format()) {
         drawing.written = drawing.picture.copy();
-    } else if (!drawing.unwritten.isEmpty()) {
-        const QRect r = drawing.unwritten & drawing.picture.rect();
-        copyRect(drawing.written, drawing.picture, r);
+    } else {
+        for (const QRect& r : drawing.unwritten) {
+            copyRect(drawing.written, drawing.picture, r);
+        }
     }
-    drawing.unwritten = QRect();
+    drawing.unwritten = QRegion();
     Platform* platform = &platform_;
     saves_.start([this, platform, path, version, picture = drawing.written]() mutable {
         Status result;

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QObject>
 #include <QRect>
+#include <QRegion>
 #include <QSet>
 #include <QString>
 
@@ -119,7 +120,9 @@ private:
         // parts that changed, never while a save reads it, so that drawing on never copies
         // the whole picture because a save holds it.
         QImage written;
-        QRect unwritten;  // the part of `written` behind the picture
+        // The parts of `written` behind the picture: the strokes since the last save, not their
+        // bounding box, which for strokes far apart is most of the picture.
+        QRegion unwritten;
         // The picture as the last step left it, a copy of its own: what a stroke under way
         // changes is taken from here for its step, so that a stroke never copies the whole
         // picture when it begins.
