@@ -5,6 +5,7 @@
 
 #include "animation/animationstate.h"
 #include "animation/playback.h"
+#include "platform/picturedecoder.h"
 
 #include <algorithm>
 
@@ -45,6 +46,9 @@ void PictureCache::setTarget(const PictureTarget& target) {
     bytes_ = 0;
     inFlightBytes_ = 0;
     spareBytes_ = 0;
+    if (!isActive()) {
+        given_.clear();
+    }
     if (isActive() != wasActive) {
         connectFollowers(isActive());
     }
@@ -87,17 +91,15 @@ void PictureCache::provide(qint64 key, const QImage& image) {
     if (!isActive() || image.isNull()) {
         return;
     }
-    const qint64 bytes = image.sizeInBytes();
+    // Scaling a full-HD drawing to a view near its size takes longer than a frame: on the
+    // interface thread it would hold up the pen's next stroke.
     if (const auto found = entries_.find(key); found != entries_.end()) {
         bytes_ -= found->bytes;
         entries_.erase(found);
     }
     failed_.remove(key);
-    // A decode of the same key still running is not taken when it comes in (takeDecoded keeps
-    // what is here).
-    entries_.insert(key, Entry{image, bytes});
-    bytes_ += bytes;
-    Q_EMIT pictureReady(key);
+    given_.insert(key, Given{image, ++lastSerial_});
+    startDecodes();
 }
 
 PictureCache::Picture PictureCache::picture(int index) {
@@ -173,6 +175,10 @@ void PictureCache::refill() {
         keep.insert(key);
         wanted_.push_back({key, frame.source});
     }
+    // A picture provided for a frame no longer wanted is let go: it may be a drawing's memory.
+    for (auto it = given_.begin(); it != given_.end();) {
+        it = keep.contains(it.key()) ? std::next(it) : given_.erase(it);
+    }
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (keep.contains(it.key())) {
             ++it;
@@ -212,8 +218,14 @@ void PictureCache::startDecodes() {
         }
         // What is decoding counts too, so the bound holds at every moment. Memory kept from a
         // frame let go is already counted.
+        const auto given = given_.constFind(w.key);
+        const bool fromMemory = given != given_.constEnd();
         QImage buffer;
-        if (!spares_.empty()) {
+        if (fromMemory) {
+            if (bytes_ + inFlightBytes_ + spareBytes_ + estimate > budget_) {
+                return;
+            }
+        } else if (!spares_.empty()) {
             buffer = std::move(spares_.back());
             spares_.pop_back();
             spareBytes_ -= buffer.sizeInBytes();
@@ -226,6 +238,19 @@ void PictureCache::startDecodes() {
         const qint64 key = w.key;
         const QString source = w.source;
         const PictureTarget target = target_;
+        if (fromMemory) {
+            const quint64 serial = given->serial;
+            decodes_.start([this, generation, key, serial, target, picture = given->image]() {
+                QImage image = scaleToTarget(picture, target);
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, generation, key, serial, image = std::move(image)]() mutable {
+                        takeDecoded(generation, key, serial, std::move(image));
+                    },
+                    Qt::QueuedConnection);
+            });
+            continue;
+        }
         const Platform* platform = &platform_;
         decodes_.start([this, platform, generation, key, source, target,
                         buffer = std::move(buffer)]() mutable {
@@ -234,19 +259,27 @@ void PictureCache::startDecodes() {
             QMetaObject::invokeMethod(
                 this,
                 [this, generation, key, image = std::move(image)]() mutable {
-                    takeDecoded(generation, key, std::move(image));
+                    takeDecoded(generation, key, 0, std::move(image));
                 },
                 Qt::QueuedConnection);
         });
     }
 }
 
-void PictureCache::takeDecoded(quint64 generation, qint64 key, QImage image) {
+void PictureCache::takeDecoded(quint64 generation, qint64 key, quint64 serial, QImage image) {
     if (generation != generation_) {
         return;
     }
     inFlight_.remove(key);
     inFlightBytes_ -= estimatedBytes();
+    if (const auto given = given_.constFind(key); given != given_.constEnd()) {
+        if (given->serial != serial) {
+            // Made from the file or an earlier picture, which the one provided since replaces.
+            startDecodes();
+            return;
+        }
+        given_.erase(given);
+    }
     const bool stillWanted = std::any_of(wanted_.begin(), wanted_.end(),
                                          [key](const Wanted& w) { return w.key == key; });
     if (image.isNull()) {

@@ -54,9 +54,10 @@ public:
     qint64 bytes() const { return bytes_ + spareBytes_; }
     // Whether the picture of frame `index` at the target is ready.
     bool isReady(int index) const;
-    // The picture of the frames whose small picture has this cache key, made at the target by
-    // whoever has it in memory (a drawing just drawn on, whose file is still being written):
-    // kept instead of decoding the file. Ignored when inactive or not at the target's size.
+    // The picture of the frames whose small picture has this cache key, at its full size, from
+    // whoever has it in memory (a drawing just drawn on, whose file is still being written): a
+    // worker scales it to the target instead of decoding the file, and a decode of the file
+    // begun before is not taken. Ignored when inactive.
     void provide(qint64 key, const QImage& image);
 
 Q_SIGNALS:
@@ -72,12 +73,19 @@ private:
         qint64 key;
         QString source;
     };
+    // A picture provided in memory, waiting to be scaled; `serial` tells its result from that
+    // of an earlier picture or a file decode of the same key.
+    struct Given {
+        QImage image;
+        quint64 serial = 0;
+    };
 
     // Works out which frames should be held now, drops the others and starts decoding the
     // missing ones in showing order.
     void refill();
     void startDecodes();
-    void takeDecoded(quint64 generation, qint64 key, QImage image);
+    // `serial` is the provided picture's the image was made from, 0 for a file.
+    void takeDecoded(quint64 generation, qint64 key, quint64 serial, QImage image);
     // The frames in the order they will be shown from the frame on screen.
     std::vector<int> showingOrder() const;
     qint64 estimatedBytes() const;
@@ -96,6 +104,8 @@ private:
     // Files that could not be decoded at this target: drawn from their small pictures.
     QSet<qint64> failed_;
     std::vector<Wanted> wanted_;
+    QHash<qint64, Given> given_;
+    quint64 lastSerial_ = 0;
     QSet<qint64> inFlight_;
     qint64 bytes_ = 0;
     qint64 inFlightBytes_ = 0;

@@ -401,14 +401,13 @@ void DrawingController::showChange(const QString& path, const QRect& rect) {
 }
 
 void DrawingController::showDrawing(const QString& path) {
-    // The frames decoded at the view's size get the drawing now, not when its file is read.
+    // The frames decoded at the view's size get the drawing, not its file as last written.
     if (!cache_.isActive()) {
         return;
     }
     const AnimationData& d = context_.state.data();
     const QImage* drawing = nullptr;
     QSet<qint64> given;
-    QImage picture;
     for (int i = 0; i < kSlotCount; ++i) {
         const Frame& frame = d.frames.at(i);
         if (frame.source != path || frame.picture.isNull() ||
@@ -420,10 +419,9 @@ void DrawingController::showDrawing(const QString& path) {
             if (drawing == nullptr) {
                 return;
             }
-            picture = scaleToTarget(*drawing, cache_.target());
         }
         given.insert(frame.picture.cacheKey());
-        cache_.provide(frame.picture.cacheKey(), picture);
+        cache_.provide(frame.picture.cacheKey(), *drawing);
     }
 }
 
