@@ -19,7 +19,11 @@ PictureCache::PictureCache(const Platform& platform, const AnimationState& state
       playback_(playback),
       // One core is left to the interface thread and the display server.
       maxDecodes_(std::max(1, workers.maxThreadCount() - 1)),
-      decodes_(workers) {}
+      decodes_(workers) {
+    givenSettle_.setSingleShot(true);
+    givenSettle_.setInterval(kGivenSettleMs);
+    connect(&givenSettle_, &QTimer::timeout, this, &PictureCache::startDecodes);
+}
 
 PictureCache::~PictureCache() {
     // Decodes still running deliver to this object; they must end before it does. Those not
@@ -99,7 +103,7 @@ void PictureCache::provide(qint64 key, const QImage& image) {
     }
     failed_.remove(key);
     given_.insert(key, Given{image, ++lastSerial_});
-    startDecodes();
+    givenSettle_.start();
 }
 
 PictureCache::Picture PictureCache::picture(int index) {
@@ -220,6 +224,10 @@ void PictureCache::startDecodes() {
         // frame let go is already counted.
         const auto given = given_.constFind(w.key);
         const bool fromMemory = given != given_.constEnd();
+        if (fromMemory && givenSettle_.isActive()) {
+            // Neither scaled yet nor decoded from its file, which may be older.
+            continue;
+        }
         QImage buffer;
         if (fromMemory) {
             if (bytes_ + inFlightBytes_ + spareBytes_ + estimate > budget_) {

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QObject>
 #include <QSet>
+#include <QTimer>
 
 #include <vector>
 
@@ -27,6 +28,8 @@ class PictureCache : public QObject {
 
 public:
     static constexpr qint64 kDefaultBudget = qint64(256) * 1024 * 1024;
+    // How long after the last picture given in memory (provide) the given ones are scaled.
+    static constexpr int kGivenSettleMs = 150;
 
     // Decodes on `workers` (the background pool), on one thread fewer than it has.
     PictureCache(const Platform& platform, const AnimationState& state, const Playback& playback,
@@ -106,6 +109,10 @@ private:
     std::vector<Wanted> wanted_;
     QHash<qint64, Given> given_;
     quint64 lastSerial_ = 0;
+    // Pictures given in memory are scaled once none has come for a moment: while the pen keeps
+    // drawing, the view shows the drawing itself, and a scaling started after each stroke would
+    // hold up the next stroke's end in the toolkit's image threads.
+    QTimer givenSettle_;
     QSet<qint64> inFlight_;
     qint64 bytes_ = 0;
     qint64 inFlightBytes_ = 0;
