@@ -5,7 +5,6 @@
 
 #include "platform/taskrunner.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 
@@ -18,12 +17,6 @@
 namespace pp {
 
 namespace {
-
-// The texts this file shows the user, translated under one context, on the decoding threads
-// too.
-class Texts {
-    Q_DECLARE_TR_FUNCTIONS(pp::CellLoader)
-};
 
 struct Job {
     QString path;
@@ -65,8 +58,7 @@ Result<QList<QImage>> decodePictures(const Platform& platform, const QStringList
         try {
             picture.emplace(platform.loadPicture(job.path, target));
         } catch (const std::bad_alloc&) {
-            picture.emplace(Error{ErrorCode::OutOfMemory, Texts::tr("Not enough memory."),
-                                  QDir::toNativeSeparators(job.path)});
+            picture.emplace(outOfMemoryError(QDir::toNativeSeparators(job.path)));
         }
         if (!picture->ok()) {
             job.error = picture->error();

@@ -84,8 +84,7 @@ Result<QImage> renderFrame(const QString& source, QSize size, const QColor& back
     picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_RGBA8888
                                                 : QImage::Format_RGBX8888);
     if (picture.isNull()) {
-        return Error{ErrorCode::OutOfMemory, Texts::tr("Not enough memory."),
-                     QDir::toNativeSeparators(source)};
+        return outOfMemoryError(QDir::toNativeSeparators(source));
     }
     return picture;
 }

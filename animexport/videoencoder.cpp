@@ -228,7 +228,7 @@ Result<Picture> makePicture(const VideoHost* host, const QString& source, QSize 
     Picture picture(av_frame_alloc(), [](AVFrame* frame) { av_frame_free(&frame); });
     Converter converter(size, kind.pixels);
     if (image.isNull() || !picture || !converter.ready()) {
-        return Error{ErrorCode::OutOfMemory, Texts::tr("Not enough memory."), {}};
+        return outOfMemoryError();
     }
     picture->format = kind.pixels;
     picture->width = size.width();

@@ -44,6 +44,10 @@ struct Error {
     QString detail;
 };
 
+// A memory allocation that failed, said the same way wherever it happens; `detail` names the
+// file concerned, if any.
+Error outOfMemoryError(QString detail = {});
+
 // Thrown by a handler to abandon it; the handler guard of the window shows the error and puts
 // the animation back as it was before the handler began.
 class Failure : public std::exception {

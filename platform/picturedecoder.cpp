@@ -188,8 +188,7 @@ Result<QImage> decodePicture(QIODevice& device, const QString& name, const Pictu
         image.convertTo(fast);
     }
     if (image.isNull()) {
-        return Error{ErrorCode::OutOfMemory, Texts::tr("Not enough memory."),
-                     QDir::toNativeSeparators(name)};
+        return outOfMemoryError(QDir::toNativeSeparators(name));
     }
     image.setDevicePixelRatio(target.devicePixelRatio > 0 ? target.devicePixelRatio : 1.0);
     return image;

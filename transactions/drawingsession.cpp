@@ -32,8 +32,9 @@ class Texts {
 
 namespace {
 
-// Not translated: the folder's name is the same for every user and in every language, as lists
-// written by one are read by another.
+// A name on disk, not a text, so not translated: the same in every language, so that a change
+// of language does not start a second folder with numbers of its own, and the drawings a copy
+// of the program made, and the lists and packages naming them, are where another looks.
 const QString kFolderName = QStringLiteral("描いた絵");
 
 QByteArray encodePng(const QImage& picture) {
@@ -374,7 +375,7 @@ void DrawingSession::writeNow(const QString& path) {
     }
     const QByteArray bytes = encodePng(drawing.picture);
     if (bytes.isEmpty()) {
-        throw Failure(Error{ErrorCode::OutOfMemory, Texts::tr("Not enough memory."), {}});
+        throw Failure(outOfMemoryError());
     }
     if (const Status written = platform_.writeFile(path, bytes); !written) {
         throw Failure(saveError(written.error(), path));
@@ -501,9 +502,7 @@ void DrawingSession::save(const QString& path) {
         if (result.ok()) {
             const QByteArray bytes = encodePng(picture);
             result =
-                bytes.isEmpty()
-                    ? Status(Error{ErrorCode::OutOfMemory, Texts::tr("Not enough memory."), {}})
-                    : platform->writeFile(path, bytes);
+                bytes.isEmpty() ? Status(outOfMemoryError()) : platform->writeFile(path, bytes);
         }
         // Let go before the answer: the next save writes into it without copying it.
         picture = QImage();

@@ -5,21 +5,10 @@
 
 #include "transactions/drawingsession.h"
 
-#include <QCoreApplication>
-
 #include <cstring>
 #include <utility>
 
 namespace pp {
-
-namespace {
-
-// The texts this file shows the user, translated under one context.
-class Texts {
-    Q_DECLARE_TR_FUNCTIONS(pp::DrawingStep)
-};
-
-}  // namespace
 
 DrawingStep::DrawingStep(AnimationState& state, DrawingSession& session, const StepName& name,
                          const AnimationData& before, AnimationData after, QString path, QRect rect,
@@ -55,7 +44,7 @@ QImage DrawingStep::unpack(const Packed& packed) const {
     QImage pixels(rect_.size(), packed.format);
     const qsizetype row = qsizetype(rect_.width()) * 4;
     if (pixels.isNull() || raw.size() != row * rect_.height()) {
-        throw Failure(Error{ErrorCode::OutOfMemory, Texts::tr("Not enough memory."), {}});
+        throw Failure(outOfMemoryError());
     }
     for (int y = 0; y < rect_.height(); ++y) {
         std::memcpy(pixels.scanLine(y), raw.constData() + y * row, std::size_t(row));

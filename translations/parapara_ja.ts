@@ -213,13 +213,6 @@
     </message>
 </context>
 <context>
-    <name>pp::CellLoader</name>
-    <message>
-        <source>Not enough memory.</source>
-        <translation>メモリが足りません。</translation>
-    </message>
-</context>
-<context>
     <name>pp::CellPicker</name>
     <message>
         <source>Load cells</source>
@@ -485,13 +478,9 @@ WebM（.webm）の動画になります。</translation>
         <source>This frame has no picture.</source>
         <translation>このコマには絵がありません。</translation>
     </message>
-    <message>
-        <source>Not enough memory.</source>
-        <translation>メモリが足りません。</translation>
-    </message>
 </context>
 <context>
-    <name>pp::DrawingStep</name>
+    <name>pp::Error</name>
     <message>
         <source>Not enough memory.</source>
         <translation>メモリが足りません。</translation>
@@ -522,10 +511,6 @@ WebM（.webm）の動画になります。</translation>
 </context>
 <context>
     <name>pp::ExportFrames</name>
-    <message>
-        <source>Not enough memory.</source>
-        <translation>メモリが足りません。</translation>
-    </message>
     <message>
         <source>There are no more frames.</source>
         <translation>コマがもうありません。</translation>
@@ -628,10 +613,6 @@ so take care when adding.</source>
         <source>Error</source>
         <extracomment>The title of every error message.</extracomment>
         <translation>エラー</translation>
-    </message>
-    <message>
-        <source>Not enough memory.</source>
-        <translation>メモリが足りません。</translation>
     </message>
 </context>
 <context>
@@ -1375,10 +1356,6 @@ Please choose another folder name.</source>
         <translation>画像が壊れているため読み込めませんでした。</translation>
     </message>
     <message>
-        <source>Not enough memory.</source>
-        <translation>メモリが足りません。</translation>
-    </message>
-    <message>
         <source>The picture file cannot be found.</source>
         <translation>画像ファイルが見つかりません。</translation>
     </message>
@@ -1484,10 +1461,6 @@ Please choose another folder name.</source>
     <message>
         <source>Could not make the video.</source>
         <translation>動画を作れませんでした。</translation>
-    </message>
-    <message>
-        <source>Not enough memory.</source>
-        <translation>メモリが足りません。</translation>
     </message>
 </context>
 <context>

@@ -23,10 +23,6 @@ QString HandlerGuard::messageTitle() {
     return Texts::tr("Error");
 }
 
-Error HandlerGuard::outOfMemory() {
-    return Error{ErrorCode::OutOfMemory, Texts::tr("Not enough memory."), {}};
-}
-
 QString HandlerGuard::messageText(const Error& error) {
     return error.detail.isEmpty() ? error.message : error.message + u'\n' + error.detail;
 }

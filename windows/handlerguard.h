@@ -52,7 +52,7 @@ public:
             fail(before, failure.error());
         } catch (const std::bad_alloc&) {
             --depth_;
-            fail(before, outOfMemory());
+            fail(before, outOfMemoryError());
         }
     }
 
@@ -63,7 +63,6 @@ public:
     static QString messageTitle();
 
 private:
-    static Error outOfMemory();
     void fail(const AnimationData& before, const Error& error);
     void record(const AnimationData& before);
 
