@@ -5,10 +5,20 @@
 
 #include "transactions/drawingsession.h"
 
+#include <zstd.h>
+
 #include <cstring>
 #include <utility>
 
 namespace pp {
+
+namespace {
+
+// zstd's faster side: a stroke's rectangle is mostly paper, which it packs about as small as
+// zlib's fastest level does, several times quicker, and the packing is part of a stroke's end.
+constexpr int kPackLevel = 1;
+
+}  // namespace
 
 DrawingStep::DrawingStep(AnimationState& state, DrawingSession& session, const StepName& name,
                          const AnimationData& before, AnimationData after, QString path, QRect rect,
@@ -29,25 +39,52 @@ DrawingStep::Packed DrawingStep::pack(const QImage& pixels) {
     }
     // Row by row without the padding, so that unpacking gives back exactly these pixels.
     const qsizetype row = qsizetype(pixels.width()) * 4;
-    QByteArray raw(row * pixels.height(), Qt::Uninitialized);
-    for (int y = 0; y < pixels.height(); ++y) {
-        std::memcpy(raw.data() + y * row, pixels.constScanLine(y), std::size_t(row));
+    const qsizetype size = row * pixels.height();
+    QByteArray raw;
+    const char* from = reinterpret_cast<const char*>(pixels.constBits());
+    if (pixels.bytesPerLine() != row) {
+        raw.resize(size);
+        for (int y = 0; y < pixels.height(); ++y) {
+            std::memcpy(raw.data() + y * row, pixels.constScanLine(y), std::size_t(row));
+        }
+        from = raw.constData();
     }
-    return {qCompress(raw, 1), pixels.format()};
+    QByteArray bytes(qsizetype(ZSTD_compressBound(std::size_t(size))), Qt::Uninitialized);
+    const std::size_t packed =
+        ZSTD_compress(bytes.data(), std::size_t(bytes.size()), from, std::size_t(size), kPackLevel);
+    if (ZSTD_isError(packed) != 0U) {
+        throw Failure(outOfMemoryError());
+    }
+    bytes.resize(qsizetype(packed));
+    bytes.squeeze();
+    return {bytes, pixels.format()};
 }
 
 QImage DrawingStep::unpack(const Packed& packed) const {
     if (packed.bytes.isEmpty()) {
         return {};
     }
-    const QByteArray raw = qUncompress(packed.bytes);
     QImage pixels(rect_.size(), packed.format);
     const qsizetype row = qsizetype(rect_.width()) * 4;
-    if (pixels.isNull() || raw.size() != row * rect_.height()) {
+    const qsizetype size = row * rect_.height();
+    if (pixels.isNull()) {
         throw Failure(outOfMemoryError());
     }
-    for (int y = 0; y < rect_.height(); ++y) {
-        std::memcpy(pixels.scanLine(y), raw.constData() + y * row, std::size_t(row));
+    QByteArray raw;
+    char* to = reinterpret_cast<char*>(pixels.bits());
+    if (pixels.bytesPerLine() != row) {
+        raw.resize(size);
+        to = raw.data();
+    }
+    const std::size_t unpacked = ZSTD_decompress(to, std::size_t(size), packed.bytes.constData(),
+                                                 std::size_t(packed.bytes.size()));
+    if (ZSTD_isError(unpacked) != 0U || unpacked != std::size_t(size)) {
+        throw Failure(outOfMemoryError());
+    }
+    if (!raw.isEmpty()) {
+        for (int y = 0; y < rect_.height(); ++y) {
+            std::memcpy(pixels.scanLine(y), raw.constData() + y * row, std::size_t(row));
+        }
     }
     return pixels;
 }

@@ -19,9 +19,9 @@ class DrawingSession;
 // new small picture, and pointed to a new copy when the stroke made one). Undo and redo put the
 // rectangle's pixels back into the drawing, which is then saved.
 //
-// The rectangles are kept packed: a drawing is mostly paper and a few colours, which zlib's
-// fastest level packs to a tenth and less, so a hundred long strokes on a full-HD drawing keep
-// a few megabytes instead of tens.
+// The rectangles are kept packed: a drawing is mostly paper and a few colours, which zstd packs
+// to a tenth and less, so a hundred long strokes on a full-HD drawing keep a few megabytes
+// instead of tens.
 class DrawingStep : public HistoryStep {
 public:
     DrawingStep(AnimationState& state, DrawingSession& session, const StepName& name,
