@@ -50,6 +50,17 @@ QStringList column(const FrameList& frames, QString Frame::*entry) {
 
 }  // namespace
 
+bool replaceFramePicture(FrameList& frames, qint64 key, const QImage& picture) {
+    bool replaced = false;
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        if (frames.at(i).picture.cacheKey() == key) {
+            frames[i].picture = picture;
+            replaced = true;
+        }
+    }
+    return replaced;
+}
+
 QStringList AnimationData::cellPaths() const {
     return column(frames, &Frame::cellPath);
 }

@@ -59,6 +59,11 @@ struct Frame {
 // empty. Frames at and beyond the count keep what they hold, and come back when it rises.
 using FrameList = QList<Frame>;
 
+// Gives the frames showing the picture with cache key `key` the picture `picture` instead,
+// writing the list (and so parting it from the lists it shares) only when one does; whether one
+// did.
+bool replaceFramePicture(FrameList& frames, qint64 key, const QImage& picture);
+
 // The animation as every window sees it. A plain value, so a handler can take a snapshot before
 // it starts and put it back when it fails: the frame list is shared, not copied, until written.
 struct AnimationData {

@@ -54,7 +54,7 @@ QString checkDrawing(QByteArrayView bytes) {
     WorkerPool saves(1, WorkerPool::Priority::Low);
     QString problem;
     {
-        DrawingSession session(platform, state, history, saves, nullptr);
+        DrawingSession session(platform, state, history, saves, saves, nullptr);
         QImage paper(kSize, QImage::Format_RGB32);
         paper.fill(kPaperColour);
         const QString file = dir.filePath(QStringLiteral("d.png"));

@@ -105,6 +105,12 @@ void padColourTable(QImage& image) {
     }
 }
 
+PictureFit fitToTarget(QSize size, const PictureTarget& target) {
+    return target.devicePixels.isValid() && !target.devicePixels.isEmpty()
+               ? fitPicture(size, target.devicePixels, target.keepAspect)
+               : PictureFit{size, false};
+}
+
 }  // namespace
 
 Result<QImage> decodePicture(QIODevice& device, const QString& name, const PictureTarget& target,
@@ -161,9 +167,7 @@ Result<QImage> decodePicture(QIODevice& device, const QString& name, const Pictu
     // The size is that of the stored picture, the scaled size is applied before turning it.
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize shownSize = turned ? storedSize.transposed() : storedSize;
-    const PictureFit fit = target.devicePixels.isValid() && !target.devicePixels.isEmpty()
-                               ? fitPicture(shownSize, target.devicePixels, target.keepAspect)
-                               : PictureFit{shownSize, false};
+    const PictureFit fit = fitToTarget(shownSize, target);
     const QSize wanted = fit.size;
     if (reducedDecode && wanted != shownSize && !fit.sharp) {
         reader.setScaledSize(turned ? wanted.transposed() : wanted);
@@ -194,10 +198,12 @@ Result<QImage> decodePicture(QIODevice& device, const QString& name, const Pictu
     return image;
 }
 
+QSize targetSize(QSize size, const PictureTarget& target) {
+    return fitToTarget(size, target).size;
+}
+
 QImage scaleToTarget(const QImage& picture, const PictureTarget& target) {
-    const PictureFit fit = target.devicePixels.isValid() && !target.devicePixels.isEmpty()
-                               ? fitPicture(picture.size(), target.devicePixels, target.keepAspect)
-                               : PictureFit{picture.size(), false};
+    const PictureFit fit = fitToTarget(picture.size(), target);
     QImage image = picture;
     image.setDevicePixelRatio(1.0);
     if (image.size() != fit.size) {

@@ -21,6 +21,8 @@ Result<QImage> decodePicture(QIODevice& device, const QString& nameForMessages,
 // A picture already decoded, brought to the target as a decode would bring it: the same size,
 // scaling and format, so that a drawing shown from memory looks as it will when read again.
 QImage scaleToTarget(const QImage& picture, const PictureTarget& target);
+// The size scaleToTarget brings a picture of `size` to.
+QSize targetSize(QSize size, const PictureTarget& target);
 Result<QImage> decodePictureFile(const QString& absolutePath, const PictureTarget& target,
                                  QImage buffer = QImage());
 

@@ -15,10 +15,10 @@ namespace pp {
 // - background(): decoding and the other work done frame by frame, on every core, each thread
 //   yielding to the interface thread so that playback's ticks and paints keep their times.
 //   The picture cache's decodes for the larger views (on one core fewer: it runs while the
-//   animation plays) and its scaling of a drawing just drawn on to the view's size, the cell
-//   strip's thumbnails, the cell loader's pictures (the waiting interface thread decodes beside
-//   them), and an export's frames read ahead, its GIF frames mapped to the palette and its video
-//   pictures converted.
+//   animation plays) and its scaling of a drawing just drawn on to the view's size, the
+//   drawings' small pictures once the strokes rest, the cell strip's thumbnails, the cell loader's
+//   pictures (the waiting interface thread decodes beside them), and an export's frames read ahead,
+//   its GIF frames mapped to the palette and its video pictures converted.
 // - exports(): one thread that drives an export from the menu: it encodes and writes, and
 //   waits for its frames on background(). A thread that waits for work of a pool must not be
 //   one of that pool's, or the work may sit in the queue behind it (with a one-thread pool, for
@@ -36,8 +36,8 @@ namespace pp {
 // on a busy machine too) and the kept animation (the keeper's, yielding).
 //
 // Qt itself splits the smooth scaling of a picture of 131,072 pixels or more over its global
-// thread pool and waits for it, whichever thread asks: the interface thread's scaling of a
-// drawing's small picture at a stroke's end waits there behind what else was split, and a
+// thread pool and waits for it, whichever thread asks: an interface thread that scales a large
+// picture waits there behind what else was split (so a stroke's end scales nothing), and a
 // background thread's scaling runs there at the pool's normal priority.
 //
 // The video encoders' own threads (libx264, libvpx) are theirs, made and ended by the encoder.

@@ -54,8 +54,10 @@ struct Desk : AppFixture {
     QString drawn(int n) {
         return cwd.file(kFolder + QStringLiteral("/%1.png").arg(n, 3, 10, QLatin1Char('0')));
     }
+    // Every file written, and every small picture a step asked for made.
     bool waitSaved() {
-        return QTest::qWaitFor([this] { return session().allSaved(); }, 5000);
+        return QTest::qWaitFor(
+            [this] { return session().allSaved() && session().smallPicturesMade(); }, 5000);
     }
     void open(const QStringList& files) { QVERIFY(mainWindow().openFiles(files).ok()); }
     void drawOn() {
@@ -175,6 +177,7 @@ private Q_SLOTS:
     void newDrawingSizeAndStartingPicture();
     void newDrawingRefusedPast500();
     void undoAndRedoRestoreTheFileExactly();
+    void smallPicturesFollowUndoAndRedo();
     void playingDrawsNothing();
     void readOnlyCurrentDirectoryKeepsTheStroke();
     void packagesAndListsFollowTheLastStroke_data();
@@ -594,6 +597,57 @@ void TestDraw::undoAndRedoRestoreTheFileExactly() {
     QCOMPARE(readPicture(file), stroked);
 }
 
+// The small picture is made after the stroke's end: undone and redone before and after it
+// comes, every frame of the hold ends up with it, and undo gives back the one before.
+void TestDraw::smallPicturesFollowUndoAndRedo() {
+    Desk d;
+    const QSize size(300, 200);
+    const QString file = savedPng(white(size), d.cwd.file(QStringLiteral("w.png")));
+    d.open({file, file});
+    const QImage whiteSmall = d.state().frame(0).picture;
+    d.drawOn();
+    const auto strokeShown = [&](int frame, qreal row = 100) {
+        const QImage& small = d.state().frame(frame).picture;
+        return dark(small.pixel(small.width() / 2, int(small.height() * row / size.height())));
+    };
+    d.strokeAcross(size, 100);
+    // Undone and redone before its small picture came.
+    QVERIFY(!d.session().smallPicturesMade());
+    chooseMenu(d, QStringLiteral("actionUndo"));
+    QCOMPARE(d.state().frame(0).picture.cacheKey(), whiteSmall.cacheKey());
+    chooseMenu(d, QStringLiteral("actionRedo"));
+    QVERIFY(d.waitSaved());
+    QVERIFY(strokeShown(0));
+    QCOMPARE(d.state().frame(1).picture.cacheKey(), d.state().frame(0).picture.cacheKey());
+    const qint64 stroked = d.state().frame(0).picture.cacheKey();
+    // And after: the steps keep the picture that came.
+    chooseMenu(d, QStringLiteral("actionUndo"));
+    QCOMPARE(d.state().frame(0).picture.cacheKey(), whiteSmall.cacheKey());
+    QCOMPARE(d.state().frame(1).picture.cacheKey(), whiteSmall.cacheKey());
+    chooseMenu(d, QStringLiteral("actionRedo"));
+    QCOMPARE(d.state().frame(0).picture.cacheKey(), stroked);
+    QCOMPARE(d.state().frame(1).picture.cacheKey(), stroked);
+    QVERIFY(strokeShown(1));
+    // Two strokes in quick succession make one small picture; undoing the second shows the
+    // first's, made then.
+    d.strokeAcross(size, 40);
+    d.strokeAcross(size, 160);
+    QVERIFY(d.waitSaved());
+    QVERIFY(strokeShown(0, 40) && strokeShown(0, 160));
+    chooseMenu(d, QStringLiteral("actionUndo"));
+    QVERIFY(d.waitSaved());
+    QVERIFY(strokeShown(0, 40) && !strokeShown(0, 160) && strokeShown(1, 40));
+    // A stroke held still past the pause is not in the small picture until it ends.
+    d.strokeAcross(size, 70);
+    QTest::mousePress(&d.view(), Qt::LeftButton, {}, d.at(QPointF(20, 160), size));
+    QTest::mouseMove(&d.view(), d.at(QPointF(280, 160), size));
+    QVERIFY(d.waitSaved());
+    QVERIFY(strokeShown(0, 70) && !strokeShown(0, 160));
+    QTest::mouseRelease(&d.view(), Qt::LeftButton, {}, d.at(QPointF(280, 160), size));
+    QVERIFY(d.waitSaved());
+    QVERIFY(strokeShown(0, 160));
+}
+
 void TestDraw::playingDrawsNothing() {
     Desk d;
     chooseMenu(d, QStringLiteral("actionNewDrawing"));
@@ -624,6 +678,7 @@ void TestDraw::readOnlyCurrentDirectoryKeepsTheStroke() {
     d.strokeAcross(size, 200);
     d.strokeAcross(size, 400);
     QTest::qWait(300);
+    QVERIFY(QTest::qWaitFor([&] { return d.session().smallPicturesMade(); }, 5000));
     // Said once; the strokes stay on screen and in the history.
     QCOMPARE(d.platform.messages.size(), 1);
     QVERIFY(!QFileInfo::exists(d.drawn(1)));

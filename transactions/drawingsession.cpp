@@ -16,6 +16,7 @@
 #include <QImageWriter>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -88,8 +89,17 @@ void copyRect(QImage& to, const QImage& from, const QRect& rect) {
 }  // namespace
 
 DrawingSession::DrawingSession(Platform& platform, AnimationState& state, History& history,
-                               TaskRunner& background, QObject* parent)
-    : QObject(parent), platform_(platform), state_(state), history_(history), saves_(background) {}
+                               TaskRunner& saves, TaskRunner& scaling, QObject* parent)
+    : QObject(parent),
+      platform_(platform),
+      state_(state),
+      history_(history),
+      scalings_(scaling),
+      saves_(saves) {
+    smallSettle_.setSingleShot(true);
+    connect(&smallSettle_, &QTimer::timeout, this, [this] { makeSmallPictures(); });
+    connect(&state_, &AnimationState::framesChanged, this, &DrawingSession::followStandIns);
+}
 
 DrawingSession::~DrawingSession() {
     saves_.wait();
@@ -281,7 +291,7 @@ QRect DrawingSession::endStroke(const PointerSample& sample) {
 void DrawingSession::record(const StepName& name, const QString& path, const QString& original,
                             int frame, const QRect& rect, const QImage& before) {
     const QImage& picture = open_[path].picture;
-    const QImage small = scaleToTarget(picture, state_.pictureTarget());
+    const QImage small = smallPicture(picture, state_.frame(frame).picture);
     AnimationData after = state_.snapshot();
     const QString cellName = QFileInfo(path).fileName();
     for (int i = 0; i < kCellTableSize; ++i) {
@@ -299,6 +309,89 @@ void DrawingSession::record(const StepName& name, const QString& path, const QSt
     history_.perform(std::make_unique<DrawingStep>(state_, *this, name, state_.data(),
                                                    std::move(after), path, rect, before,
                                                    picture.copy(rect)));
+}
+
+QImage DrawingSession::smallPicture(const QImage& drawing, const QImage& shown) {
+    const PictureTarget& target = state_.pictureTarget();
+    const QImage::Format format =
+        drawing.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    const qreal ratio = target.devicePixelRatio > 0 ? target.devicePixelRatio : 1.0;
+    if (shown.isNull() || shown.size() != targetSize(drawing.size(), target) ||
+        shown.format() != format || shown.devicePixelRatio() != ratio) {
+        return scaleToTarget(drawing, target);
+    }
+    // A picture of its own, whose key the small picture replaces wherever it went meanwhile.
+    const QImage standIn = shown.copy();
+    if (standIn.isNull()) {
+        throw Failure(outOfMemoryError());
+    }
+    standIns_.insert(standIn.cacheKey());
+    smallSettle_.start(kSmallPictureSettleMs);
+    return standIn;
+}
+
+void DrawingSession::followStandIns(int first, int last) {
+    // A stand-in shown again (an undo, a redo) is made at once, once the step has put the
+    // drawing's pixels back too; after a stroke, once the strokes rest.
+    if (standIns_.isEmpty() || smallSettle_.isActive()) {
+        return;
+    }
+    for (int i = std::max(first, 0); i <= std::min(last, kSlotCount - 1); ++i) {
+        if (standIns_.contains(state_.frame(i).picture.cacheKey())) {
+            smallSettle_.start(0);
+            return;
+        }
+    }
+}
+
+void DrawingSession::makeSmallPictures(const QString& path, bool now) {
+    const PictureTarget target = state_.pictureTarget();
+    for (int i = 0; i < kSlotCount; ++i) {
+        const Frame& frame = state_.frame(i);
+        const qint64 key = frame.picture.cacheKey();
+        if (!standIns_.contains(key) || scaling_.contains(key) ||
+            (!path.isEmpty() && frame.source != path)) {
+            continue;
+        }
+        const auto found = open_.constFind(frame.source);
+        if (found == open_.constEnd()) {
+            continue;
+        }
+        if (now) {
+            putSmallPicture(frame.source, key, scaleToTarget(found->settled, target));
+            continue;
+        }
+        scaling_.insert(key);
+        scalings_.start([this, source = frame.source, key, drawing = found->settled, target] {
+            const QImage small = scaleToTarget(drawing, target);
+            QMetaObject::invokeMethod(
+                this, [this, source, key, small] { putSmallPicture(source, key, small); },
+                Qt::QueuedConnection);
+        });
+    }
+}
+
+void DrawingSession::putSmallPicture(const QString& path, qint64 standIn, const QImage& small) {
+    scaling_.remove(standIn);
+    standIns_.remove(standIn);
+    if (small.isNull()) {
+        // Out of memory: the stand-in stays, and the file's picture is read next time.
+        return;
+    }
+    history_.replacePicture(standIn, small);
+    Q_EMIT drawingShown(path);
+}
+
+bool DrawingSession::smallPicturesMade() const {
+    if (!scaling_.isEmpty()) {
+        return false;
+    }
+    for (int i = 0; i < kSlotCount; ++i) {
+        if (standIns_.contains(state_.frame(i).picture.cacheKey())) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void DrawingSession::clear(int frame, const StepName& name) {
@@ -400,7 +493,9 @@ void DrawingSession::release(const QString& path) {
     const auto found = open_.find(path);
     if (found != open_.end() && !found->saving && found->version == found->savedVersion &&
         !(stroke_ && stroke_->path == path)) {
-        open_.erase(found);
+        // Made from it while it is here: the other program's saves bring the next ones.
+        makeSmallPictures(path, true);
+        open_.erase(open_.find(path));
     }
 }
 

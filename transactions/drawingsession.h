@@ -16,6 +16,7 @@
 #include <QRegion>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -44,9 +45,12 @@ public:
     static constexpr int kMaxSide = 8192;
     // The size of a new drawing when the frame shown has no picture: the samples' proportions.
     static constexpr QSize kDefaultSize{1000, 640};
+    // How long after the last stroke's end the frames' small pictures are made.
+    static constexpr int kSmallPictureSettleMs = 150;
 
-    DrawingSession(Platform& platform, AnimationState& state, History& history,
-                   TaskRunner& background, QObject* parent = nullptr);
+    // Saves on `saves`; scales the frames' small pictures on `scaling`.
+    DrawingSession(Platform& platform, AnimationState& state, History& history, TaskRunner& saves,
+                   TaskRunner& scaling, QObject* parent = nullptr);
     // Waits for the saves under way and writes what is still unsaved.
     ~DrawingSession() override;
 
@@ -90,6 +94,8 @@ public:
     void putPixels(const QString& path, const QRect& rect, const QImage& pixels);
     // The frames showing the drawing at `path` have new small pictures.
     void announceShown(const QString& path) { Q_EMIT drawingShown(path); }
+    // Whether the frames show the small picture of every drawing, not one standing in for it.
+    bool smallPicturesMade() const;
 
     // Whether every drawing is written and no save is under way.
     bool allSaved() const;
@@ -151,6 +157,17 @@ private:
     // pointed to the copy at `path` when they differ.
     void record(const StepName& name, const QString& path, const QString& original, int frame,
                 const QRect& rect, const QImage& before);
+    // The small picture for the frames that show `drawing` after a step. When `shown`, the
+    // frame's small picture before the step, has the size and format it will have, a copy of
+    // it stands in until a worker has scaled the drawing (makeSmallPictures): the stroke's end
+    // does not wait for the scaling, and the frame being drawn on is shown from the drawing.
+    QImage smallPicture(const QImage& drawing, const QImage& shown);
+    // Starts making the small pictures of the stand-ins the frames show, from the drawings as
+    // the last step left them (which is what the frames show); those of `path` alone, made on
+    // this thread, when `now`.
+    void makeSmallPictures(const QString& path = QString(), bool now = false);
+    void followStandIns(int first, int last);
+    void putSmallPicture(const QString& path, qint64 standIn, const QImage& small);
     void save(const QString& path);
     void saved(const QString& path, quint64 version, const Status& result);
     void saveRemaining();
@@ -169,6 +186,13 @@ private:
     // While the answers of finished saves are taken at once: no new save starts, and a failure
     // is for the caller to say.
     bool finishing_ = false;
+    // The cache keys of the stand-ins whose small picture is not made, and of those being made.
+    QSet<qint64> standIns_;
+    QSet<qint64> scaling_;
+    // Started at a step's stand-in: strokes in quick succession scale the drawing once, after
+    // the last, and no scaling takes the cores while the next stroke ends.
+    QTimer smallSettle_;
+    TaskGroup scalings_;
     // Last, so that it ends first: the saves use the drawings above.
     TaskGroup saves_;
 };

@@ -32,6 +32,9 @@ protected:
     void perform(AnimationState& state) override;
     void undone() override;
     void forget() override;
+    void visitFrames(const std::function<void(FrameList&)>& visit) override {
+        visit(after_.frames);
+    }
 
 private:
     struct Packed {

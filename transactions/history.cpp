@@ -79,6 +79,9 @@ public:
 protected:
     void perform(AnimationState&) override { show(after_); }
     void forget() override { after_ = AnimationData(); }
+    void visitFrames(const std::function<void(FrameList&)>& visit) override {
+        visit(after_.frames);
+    }
 
 private:
     AnimationData after_;
@@ -147,6 +150,19 @@ void HistoryStep::retire() {
     keptBytes_ = 0;
 }
 
+void HistoryStep::replacePicture(qint64 key, const QImage& picture, const FrameList& was,
+                                 const FrameList& now) {
+    const auto replace = [&](FrameList& frames) {
+        if (frames.isSharedWith(was)) {
+            frames = now;
+        } else {
+            replaceFramePicture(frames, key, picture);
+        }
+    };
+    replace(before_.frames);
+    visitFrames(replace);
+}
+
 SequenceStep::SequenceStep(AnimationState& state, const StepName& name,
                            const QList<Frame>& sequence)
     : HistoryStep(state, name, state.data()), frames_(sequence), count_(int(sequence.size())) {}
@@ -182,6 +198,18 @@ void History::record(const StepName& name, const AnimationData& before, bool mer
 void History::perform(std::unique_ptr<HistoryStep> step) {
     stack_.push(step.release());  // the stack owns its steps
     keepWithinBudget();
+}
+
+void History::replacePicture(qint64 key, const QImage& picture) {
+    const FrameList was = state_.data().frames;
+    AnimationData now = state_.snapshot();
+    const bool shown = replaceFramePicture(now.frames, key, picture);
+    for (int i = 0; i < stack_.count(); ++i) {
+        step(i)->replacePicture(key, picture, was, now.frames);
+    }
+    if (shown) {
+        state_.restore(now);
+    }
 }
 
 void History::keepWithinBudget() {

@@ -10,6 +10,7 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 
+#include <functional>
 #include <memory>
 
 namespace pp {
@@ -71,10 +72,16 @@ public:
     // Too old to be kept: lets go of its pictures and leaves the stack the next time an undo
     // reaches it.
     void retire();
+    // `picture` wherever the step keeps the picture with cache key `key`; a frame list it
+    // shares with the animation's `was` becomes the animation's `now`, and goes on sharing it.
+    void replacePicture(qint64 key, const QImage& picture, const FrameList& was,
+                        const FrameList& now);
 
 protected:
     virtual void perform(AnimationState& state) = 0;
     virtual void forget() = 0;
+    // Calls `visit` on every frame list the step keeps besides the animation before it.
+    virtual void visitFrames(const std::function<void(FrameList&)>& visit) = 0;
     // Called once the animation is back as it was before the step: what the step changed
     // beyond the animation (a file's pixels) is put back here.
     virtual void undone() {}
@@ -104,6 +111,7 @@ public:
 protected:
     void perform(AnimationState& state) override;
     void forget() override { frames_ = FrameList(); }
+    void visitFrames(const std::function<void(FrameList&)>& visit) override { visit(frames_); }
 
 private:
     // The sequence's frames first; once performed, the state's whole list, which the state and
@@ -135,6 +143,9 @@ public:
     void record(const StepName& name, const AnimationData& before, bool mergeable = false);
     // Performs `step` and keeps it, unless it changed nothing.
     void perform(std::unique_ptr<HistoryStep> step);
+    // A picture made after its step for the frames that show the one with cache key `key`,
+    // which stood in for it until now: the animation and every step show it instead.
+    void replacePicture(qint64 key, const QImage& picture);
 
     // The undo and redo items of a menu: their captions name the step (「元に戻す：削除」) and
     // they are enabled while there is one. Triggering them is the caller's, through undo() and

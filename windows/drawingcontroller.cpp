@@ -93,8 +93,8 @@ DrawingController::DrawingController(AppContext& context, ViewModes& views, Fram
       editor_(editor),
       relayout_(std::move(relayout)) {
     saves_ = std::make_unique<WorkerPool>(1, WorkerPool::Priority::Normal);
-    session_ =
-        new DrawingSession(context_.platform, context_.state, *context_.history, *saves_, this);
+    session_ = new DrawingSession(context_.platform, context_.state, *context_.history, *saves_,
+                                  context_.workers.background(), this);
     toolItems_ = new ChoiceGroup([this] { return tool_; }, this);
     widthItems_ = new ChoiceGroup([this] { return width_; }, this);
     connect(session_, &DrawingSession::drawingChanged, this, &DrawingController::showChange);
