@@ -6,18 +6,19 @@
 #include "formats/listfiles.h"
 #include "platform/picturedecoder.h"
 #include "platform/platform.h"
+#include "platform/pngencoder.h"
 #include "transactions/drawingstep.h"
 #include "transactions/history.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 namespace pp {
@@ -38,18 +39,10 @@ namespace {
 // of the program made, and the lists and packages naming them, are where another looks.
 const QString kFolderName = QStringLiteral("描いた絵");
 
-QByteArray encodePng(const QImage& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    // zlib's fastest level: a drawing of flat paper and lines packs nearly as small, in a
-    // fraction of the time, and the save follows each stroke.
-    writer.setQuality(80);
-    if (!writer.write(picture)) {
-        return {};
-    }
-    return bytes;
+std::int64_t steadyNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 Error saveError(const Error& cause, const QString& path) {
@@ -266,6 +259,8 @@ QRect DrawingSession::endStroke(const PointerSample& sample) {
     if (!stroke_) {
         return {};
     }
+    // The stroke's step and its paint have the cores; the save under way waits.
+    quietUntil_.store(steadyNs() + kQuietNs, std::memory_order_relaxed);
     Stroke stroke = std::move(*stroke_);
     stroke_.reset();
     const QRect last = stroke.tool->release(open_[stroke.path].picture, sample);
@@ -595,7 +590,17 @@ void DrawingSession::save(const QString& path) {
             result = platform->makeFolder(dir);
         }
         if (result.ok()) {
-            const QByteArray bytes = encodePng(picture);
+            // Steps aside while a stroke ends (quietUntil_), for so long a save at most.
+            std::int64_t paused = 0;
+            const QByteArray bytes = encodePng(picture, [this, &paused] {
+                const std::int64_t wait =
+                    std::min(quietUntil_.load(std::memory_order_relaxed) - steadyNs(),
+                             kMostPausedNs - paused);
+                if (wait > 0) {
+                    std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
+                    paused += wait;
+                }
+            });
             result =
                 bytes.isEmpty() ? Status(outOfMemoryError()) : platform->writeFile(path, bytes);
         }

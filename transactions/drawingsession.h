@@ -18,6 +18,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -186,6 +188,13 @@ private:
     // While the answers of finished saves are taken at once: no new save starts, and a failure
     // is for the caller to say.
     bool finishing_ = false;
+    // Until when (the steady clock, in nanoseconds) a save pauses between rows: for kQuietNs
+    // from a stroke's end, about what its step and the paint that shows it take, so that on a
+    // machine of two cores they do not share one with the save's encoding. At most
+    // kMostPausedNs a save, so that the stroke is still on disk at once.
+    static constexpr std::int64_t kQuietNs = 12'000'000;
+    static constexpr std::int64_t kMostPausedNs = 250'000'000;
+    std::atomic<std::int64_t> quietUntil_{0};
     // The cache keys of the stand-ins whose small picture is not made, and of those being made.
     QSet<qint64> standIns_;
     QSet<qint64> scaling_;
