@@ -6,7 +6,7 @@
 // the same image (the floor):
 // - from a pointer move to its pixels painted, the 99th percentile, both;
 // - the longest stall of the event loop during 50 strokes, with saving and with saves held
-//   (the median of five bursts of each, in turns);
+//   (the median of nine bursts of each, in turns);
 // - the time from a stroke's end until its file is written;
 // - the memory 100 strokes keep in the history;
 // - a fill of the whole drawing.
