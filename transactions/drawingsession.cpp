@@ -3,6 +3,7 @@
 
 #include "transactions/drawingsession.h"
 
+#include "animation/picturecache.h"
 #include "formats/listfiles.h"
 #include "platform/picturedecoder.h"
 #include "platform/platform.h"
@@ -80,6 +81,8 @@ void copyRect(QImage& to, const QImage& from, const QRect& rect) {
 }
 
 }  // namespace
+
+static_assert(DrawingSession::kSmallPictureSettleMs < PictureCache::kGivenSettleMs);
 
 DrawingSession::DrawingSession(Platform& platform, AnimationState& state, History& history,
                                TaskRunner& saves, TaskRunner& scaling, QObject* parent)

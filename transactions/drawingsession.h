@@ -47,8 +47,10 @@ public:
     static constexpr int kMaxSide = 8192;
     // The size of a new drawing when the frame shown has no picture: the samples' proportions.
     static constexpr QSize kDefaultSize{1000, 640};
-    // How long after the last stroke's end the frames' small pictures are made.
-    static constexpr int kSmallPictureSettleMs = 150;
+    // How long after the last stroke's end the frames' small pictures are made: before the
+    // picture cache scales the drawing it was given at that end (PictureCache::kGivenSettleMs),
+    // so that it scales it once, for the small picture's key, not first for the stand-in's.
+    static constexpr int kSmallPictureSettleMs = 100;
 
     // Saves on `saves`; scales the frames' small pictures on `scaling`.
     DrawingSession(Platform& platform, AnimationState& state, History& history, TaskRunner& saves,

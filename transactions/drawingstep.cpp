@@ -7,7 +7,6 @@
 
 #include <zstd.h>
 
-#include <cstring>
 #include <utility>
 
 namespace pp {
@@ -37,21 +36,12 @@ DrawingStep::Packed DrawingStep::pack(const QImage& pixels) {
     if (pixels.isNull()) {
         return {};
     }
-    // Row by row without the padding, so that unpacking gives back exactly these pixels.
-    const qsizetype row = qsizetype(pixels.width()) * 4;
-    const qsizetype size = row * pixels.height();
-    QByteArray raw;
-    const char* from = reinterpret_cast<const char*>(pixels.constBits());
-    if (pixels.bytesPerLine() != row) {
-        raw.resize(size);
-        for (int y = 0; y < pixels.height(); ++y) {
-            std::memcpy(raw.data() + y * row, pixels.constScanLine(y), std::size_t(row));
-        }
-        from = raw.constData();
-    }
-    QByteArray bytes(qsizetype(ZSTD_compressBound(std::size_t(size))), Qt::Uninitialized);
-    const std::size_t packed =
-        ZSTD_compress(bytes.data(), std::size_t(bytes.size()), from, std::size_t(size), kPackLevel);
+    // The rows of a drawing's 32-bit pixels have no padding: the bytes are exactly the pixels.
+    const auto size = std::size_t(pixels.sizeInBytes());
+    Q_ASSERT(pixels.bytesPerLine() == qsizetype(pixels.width()) * 4);
+    QByteArray bytes(qsizetype(ZSTD_compressBound(size)), Qt::Uninitialized);
+    const std::size_t packed = ZSTD_compress(bytes.data(), std::size_t(bytes.size()),
+                                             pixels.constBits(), size, kPackLevel);
     if (ZSTD_isError(packed) != 0U) {
         throw Failure(outOfMemoryError());
     }
@@ -65,26 +55,14 @@ QImage DrawingStep::unpack(const Packed& packed) const {
         return {};
     }
     QImage pixels(rect_.size(), packed.format);
-    const qsizetype row = qsizetype(rect_.width()) * 4;
-    const qsizetype size = row * rect_.height();
     if (pixels.isNull()) {
         throw Failure(outOfMemoryError());
     }
-    QByteArray raw;
-    char* to = reinterpret_cast<char*>(pixels.bits());
-    if (pixels.bytesPerLine() != row) {
-        raw.resize(size);
-        to = raw.data();
-    }
-    const std::size_t unpacked = ZSTD_decompress(to, std::size_t(size), packed.bytes.constData(),
+    const auto size = std::size_t(pixels.sizeInBytes());
+    const std::size_t unpacked = ZSTD_decompress(pixels.bits(), size, packed.bytes.constData(),
                                                  std::size_t(packed.bytes.size()));
-    if (ZSTD_isError(unpacked) != 0U || unpacked != std::size_t(size)) {
+    if (ZSTD_isError(unpacked) != 0U || unpacked != size) {
         throw Failure(outOfMemoryError());
-    }
-    if (!raw.isEmpty()) {
-        for (int y = 0; y < rect_.height(); ++y) {
-            std::memcpy(pixels.scanLine(y), raw.constData() + y * row, std::size_t(row));
-        }
     }
     return pixels;
 }
