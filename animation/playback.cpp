@@ -65,8 +65,8 @@ void Playback::showCounter(int counter) {
 
 void Playback::start() {
     if (stepped_ && !timer_.isActive()) {
-        // Back to the first frame, as after a stop, so the pass starts there.
-        stop();
+        // Back to the first frame, as after 「ストップ！」, so the pass starts there.
+        stopAndRewind();
     }
     frameNo_ = 1;
     const bool wasPlaying = timer_.isActive();
@@ -76,7 +76,7 @@ void Playback::start() {
     }
 }
 
-void Playback::stop() {
+void Playback::stopAndRewind() {
     const bool wasPlaying = timer_.isActive();
     timer_.stop();
     SlotSet visible = state_.data().visible;
@@ -108,6 +108,15 @@ void Playback::showFrame(int index) {
     state_.setVisibleSlots(visible);
     showCounter(index + 1);
     stepped_ = true;
+}
+
+void Playback::stop() {
+    if (!timer_.isActive()) {
+        return;
+    }
+    timer_.stop();
+    showFrame(frameOnScreen());
+    Q_EMIT playingChanged(false);
 }
 
 void Playback::halt() {

@@ -23,11 +23,16 @@ class Playback : public QObject {
 public:
     explicit Playback(AnimationState& state, QObject* parent = nullptr);
 
-    void start();       // 「開始」
-    void stop();        // 「ストップ！」
+    void start();  // 「開始」
+    // 「ストップ！」: stops and goes back to the first frame, whether playing or not.
+    void stopAndRewind();
+    // Stops where it is, for whatever works on the frame on screen (an edit, a drawing, an
+    // export): the frame on screen stays, alone, as after showFrame(). Stopped, nothing changes.
+    void stop();
     void tick();        // one interval has passed
     void toggleLoop();  // 「ループさせる」
-    // Stops the timer and nothing else, for the end of the program: the frame on screen stays.
+    // Stops the timer and nothing else, for the end of the program: the frame on screen stays
+    // as it is, the slots untouched.
     void halt();
     // While stopped: shows frame `index` (kept within the count) alone, with its number in the
     // counter. 「開始」 still plays from the first frame, and 「ストップ！」 shows it again.

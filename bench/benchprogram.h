@@ -16,7 +16,7 @@ public:
     BenchProgram();
 
     ParaparaApp& app() { return app_; }
-    AnimationState& state() { return app_.state(); }
+    AnimationState& state() { return app_.document().state(); }
     Platform& platform() { return platform_; }
 
     // Shows the main window and waits until it is on the screen.

@@ -182,8 +182,8 @@ int main(int argc, char* argv[]) {
     window.findChild<QAction*>(QStringLiteral("actionDrawMode"))->trigger();
     settle();
     QWidget* view = &window.frameView();
-    pp::DrawingSession& session = window.drawing().session();
-    pp::History& history = program.app().history();
+    pp::DrawingSession& session = program.app().document().drawings();
+    pp::History& history = program.app().document().history();
     const auto waitSaved = [&] {
         QElapsedTimer limit;
         limit.start();

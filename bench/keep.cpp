@@ -39,7 +39,7 @@ int write(const QStringList& files) {
     pp::bench::BenchProgram program;
     program.show();
     program.loadCells(files);
-    pp::AnimationKeeper& keeper = program.app().keeper();
+    pp::AnimationKeeper& keeper = program.app().document().keeper();
     keeper.waitForWrites();
     std::vector<double> ui;
     double writerNs = 0;
@@ -91,12 +91,12 @@ int tick(const QStringList& files, bool keeping) {
     program.loadCells(files);
     pp::ParaparaApp& app = program.app();
     if (!keeping) {
-        app.keeper().finish();
+        app.document().keeper().finish();
     }
     app.mainWindow().findChild<QAction*>(QStringLiteral("m221(24)"))->trigger();
     app.mainWindow().findChild<QAction*>(QStringLiteral("m23"))->trigger();
     std::vector<std::int64_t> times;
-    QObject::connect(&app.mainWindow().playback(), &pp::Playback::counterChanged, &app.mainWindow(),
+    QObject::connect(&app.document().playback(), &pp::Playback::counterChanged, &app.mainWindow(),
                      [&times] { times.push_back(pp::bench::nowNs()); });
     int edits = 0;
     QTimer editor;
@@ -104,10 +104,10 @@ int tick(const QStringList& files, bool keeping) {
         program.state().setCell(0, files[0], QStringLiteral("%1.jpg").arg(++edits));
     });
     editor.start(250);
-    app.mainWindow().playback().start();
+    app.document().playback().start();
     QTimer::singleShot(20000, qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
-    app.mainWindow().playback().stop();
+    app.document().playback().stop();
     pp::bench::printResult(
         keeping ? "keep_tick_on_p99_deviation_ms" : "keep_tick_off_p99_deviation_ms",
         pp::bench::p99TickDeviationMs(times, 42.0));

@@ -114,11 +114,11 @@ int main(int argc, char* argv[]) {
     TickLog log;
     log.times.reserve(std::size_t(seconds * 24 * 2 + 100));
     auto* cache = window.findChild<pp::PictureCache*>();
-    const int count = program.app().state().cellCount();
+    const int count = program.app().document().state().cellCount();
     // The fallbacks when the first pass ends: counted as its last frame was painted.
     int firstPassFallbacks = -1;
-    const QMetaObject::Connection ticks =
-        QObject::connect(&window.playback(), &pp::Playback::counterChanged, &app, [&] {
+    const QMetaObject::Connection ticks = QObject::connect(
+        &program.app().document().playback(), &pp::Playback::counterChanged, &app, [&] {
             log.record();
             if (log.times.size() == std::size_t(count) + 1) {
                 firstPassFallbacks = cache->fallbacks();

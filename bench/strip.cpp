@@ -98,7 +98,7 @@ int main(int argc, char* argv[]) {
     pp::bench::printResult("strip_step_median_ms", percentile(stepTimes, 0.5));
 
     // 100 chosen frames (here 100 items of one frame each) moved to the front, then undone.
-    pp::History& history = program.app().history();
+    pp::History& history = program.app().document().history();
     auto* undo = window.findChild<QAction*>(QStringLiteral("actionUndo"));
     QList<int> rows;
     for (int row = 200; row < 300; ++row) {

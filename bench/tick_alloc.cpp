@@ -126,7 +126,7 @@ int main(int argc, char* argv[]) {
         // The frames decoded at the larger size before anyone presses 「開始」, as the program
         // has them a moment after the view changed.
         auto* cache = window.findChild<pp::PictureCache*>();
-        const int count = program.app().state().cellCount();
+        const int count = program.app().document().state().cellCount();
         QEventLoop settle;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, &settle, [&] {
@@ -145,13 +145,17 @@ int main(int argc, char* argv[]) {
 
     TickCounter counter(ticks, traceTick, traceFrame);
     counter.instructionKey = prefix + counter.instructionKey;
-    QObject::connect(&window.playback(), &pp::Playback::counterChanged, &counter,
+    QObject::connect(&program.app().document().playback(), &pp::Playback::counterChanged, &counter,
                      &TickCounter::afterTick);
-    window.findChild<QTimer*>(QStringLiteral("Timer1"))->installEventFilter(&counter);
+    program.app()
+        .document()
+        .playback()
+        .findChild<QTimer*>(QStringLiteral("Timer1"))
+        ->installEventFilter(&counter);
     window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     app.exec();
-    QObject::disconnect(&window.playback(), &pp::Playback::counterChanged, &counter,
-                        &TickCounter::afterTick);
+    QObject::disconnect(&program.app().document().playback(), &pp::Playback::counterChanged,
+                        &counter, &TickCounter::afterTick);
 
     if (counter.frames == 0) {
         std::fprintf(stderr, "bench_tick_alloc: no ticks\n");

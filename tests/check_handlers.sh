@@ -17,6 +17,7 @@ displays=(
     AnimationEditor::updateItems      # which edit items are enabled
     CellPicker::showCounter           # the picker's cell number
     CellStripModel::follow            # the strip's items follow the frames
+    CellStripModel::makeThumbnails    # the thumbnails made while the strip is shown
     CellStripModel::thumbnailReady    # a thumbnail came in
     ChoiceGroup::show                 # a group's mark follows the state
     ChoiceGroup::showCurrent          # a group's mark follows a choice made elsewhere
@@ -24,16 +25,17 @@ displays=(
     DrawingController::reportSaveFailure  # a drawing's file could not be written: said once
     DrawingController::showChange     # the part of a drawing that changed repainted
     DrawingController::showDrawing    # the larger views given a drawing's new picture
-    FrameView::setLightTable          # the light table on or off
+    DrawingController::showToolBar    # the tool bar follows drawing on and full screen
     FrameView::showDecoded            # a frame decoded at the view's size
     FrameView::showFrames             # frames that changed repainted
     FrameView::showNewFrame           # the frame on screen repainted
+    FrameView::viewChanged            # the view repainted for a view's choice
     MainWindow::enableStart           # 「開始」 enabled while stopped
     MainWindow::followFrameOnScreen   # the strip keeps the frame on screen in view
     # The window laid out for a view's choice, within the guarded handler that made it.
+    MainWindow::applyViewMode         # the window laid out for drawing on or off
     MainWindow::fillScreen            # the window fills the screen or comes back
     MainWindow::showCellStrip         # the strip shown and the window sized for it
-    MainWindow::showKeepAspect        # the proportions kept, the cache sized for it
     MainWindow::showZoom              # the window sized for the zoom
     MainWindow::updateCacheTarget     # frames decoded at the area's size once a resize settles
     NumberLabel::showNumber           # the frame counter, the count

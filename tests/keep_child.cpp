@@ -68,14 +68,15 @@ void settle(int ms) {
 }
 
 void print(pp::ParaparaApp& app) {
-    const pp::AnimationData& d = app.state().data();
+    const pp::AnimationData& d = app.document().state().data();
     QStringList sources;
     for (int i = 0; i < d.cellCount; ++i) {
         sources << d.frames.at(i).source;
     }
     pp::MainWindow& w = app.mainWindow();
     std::printf("state %s|%d|%d|%d|%d|%d\n", qPrintable(sources.join(u',')), d.cellCount,
-                d.frameRate, w.playback().loopOn() ? 1 : 0, w.playback().counter(),
+                d.frameRate, app.document().playback().loopOn() ? 1 : 0,
+                app.document().playback().counter(),
                 w.findChild<QAction*>(QStringLiteral("actionRestoreLast"))->isEnabled() ? 1 : 0);
     std::fflush(stdout);
 }
@@ -98,7 +99,7 @@ void run(pp::ParaparaApp& app, const QStringList& steps) {
             QTest::keyClick(&w, Qt::Key_Left);
         } else if (step == u"wait") {
             bool written = false;
-            QObject::connect(&app.keeper(), &pp::AnimationKeeper::written, &w,
+            QObject::connect(&app.document().keeper(), &pp::AnimationKeeper::written, &w,
                              [&written] { written = true; });
             QElapsedTimer clock;
             clock.start();

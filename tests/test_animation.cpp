@@ -99,6 +99,7 @@ private Q_SLOTS:
     void ticks_data();
     void ticks();
     void stopMidPassThenStart();
+    void stopWhereItIs();
     void loopSwitchedOffMidRun();
     void countLoweredWhileLaterCellShows();
     void largestCountsPlay_data();
@@ -351,7 +352,7 @@ void TestAnimation::stopMidPassThenStart() {
     Playback playback(state);
     playback.start();
     QCOMPARE(run(state, playback, 3), (QStringList{"1/2", "2/3", "3/4"}));
-    playback.stop();
+    playback.stopAndRewind();
     QVERIFY(!playback.isPlaying());
     QCOMPARE(visibleSlots(state), QStringLiteral("0"));
     QCOMPARE(playback.counter(), 1);
@@ -360,8 +361,35 @@ void TestAnimation::stopMidPassThenStart() {
     QCOMPARE(visibleSlots(state), QStringLiteral("0,4"));
     QCOMPARE(playback.counter(), 5);
     // ... while 「開始」 starts again at cell 0.
-    playback.stop();
+    playback.stopAndRewind();
     playback.start();
+    QCOMPARE(run(state, playback, 2), (QStringList{"1/2", "2/3"}));
+}
+
+void TestAnimation::stopWhereItIs() {
+    AnimationState state;
+    Playback playback(state);
+    QSignalSpy playing(&playback, &Playback::playingChanged);
+    // Stopped, it changes nothing: not the frame stepped to, not a signal.
+    playback.showFrame(2);
+    playback.stop();
+    QCOMPARE(visibleSlots(state), QStringLiteral("2"));
+    QCOMPARE(playback.counter(), 3);
+    QCOMPARE(playing.count(), 0);
+
+    // Playing, it stops on the frame on screen, alone, with its number.
+    playback.start();
+    QCOMPARE(run(state, playback, 3), (QStringList{"1/2", "2/3", "3/4"}));
+    playback.stop();
+    QVERIFY(!playback.isPlaying());
+    QCOMPARE(visibleSlots(state), QStringLiteral("3"));
+    QCOMPARE(playback.counter(), 4);
+    QCOMPARE(playback.frameOnScreen(), 3);
+    QCOMPARE(playing.count(), 2);
+    QCOMPARE(playing.last().at(0).toBool(), false);
+    // 「開始」 plays the next pass from the first cell, as after 「ストップ！」.
+    playback.start();
+    QCOMPARE(visibleSlots(state), QStringLiteral("0"));
     QCOMPARE(run(state, playback, 2), (QStringList{"1/2", "2/3"}));
 }
 
@@ -394,7 +422,7 @@ void TestAnimation::countLoweredWhileLaterCellShows() {
     playback.start();
     run(state, playback, 7);
     state.choosePresetCount(5);
-    playback.stop();
+    playback.stopAndRewind();
     QCOMPARE(visibleSlots(state), QStringLiteral("0,7"));
     QCOMPARE(topVisibleSlot(state), 7);
 }
@@ -501,7 +529,7 @@ void TestAnimation::punctualTicksPlayTheSameFrames() {
             [&] { seen << visibleSlots(state) + u'/' + QString::number(playback.counter()); });
     playback.start();
     QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 7, 5000);
-    playback.stop();
+    playback.stopAndRewind();
     QCOMPARE(seen.mid(0, 7), (QStringList{"1/2", "2/3", "3/4", "4/5", "0/1", "1/2", "2/3"}));
 }
 

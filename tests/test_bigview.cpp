@@ -215,7 +215,7 @@ void TestBigView::layout() {
         QCOMPARE(v.cache().target().devicePixels, deviceArea);
     }
     // Ticks are waited for awake beside the decoding, and only there.
-    QCOMPARE(v.mainWindow().playback().punctualLead() > std::chrono::nanoseconds::zero(),
+    QCOMPARE(v.document().playback().punctualLead() > std::chrono::nanoseconds::zero(),
              v.cache().isActive());
 }
 
@@ -376,17 +376,17 @@ void TestBigView::fullScreenKeys() {
     v.key(Qt::Key_F11);
     QVERIFY(v.item(QStringLiteral("actionFullScreen"))->isChecked());
     QTRY_VERIFY(v.mainWindow().isFullScreen());
-    QVERIFY(v.mainWindow().playback().isPlaying());
+    QVERIFY(v.document().playback().isPlaying());
     QVERIFY(!v.mainWindow().menuBar()->isVisible());
     QVERIFY(!start->isVisible());
     const QRect screen = v.mainWindow().screen()->geometry();
     QTRY_COMPARE(v.view().size(), screen.size());
     // The space bar stops and plays, as the hidden buttons would.
     v.key(Qt::Key_Space);
-    QVERIFY(!v.mainWindow().playback().isPlaying());
+    QVERIFY(!v.document().playback().isPlaying());
     // Stopped, the arrow keys still step.
     v.key(Qt::Key_End);
-    QCOMPARE(v.mainWindow().playback().frameOnScreen(), 2);
+    QCOMPARE(v.document().playback().frameOnScreen(), 2);
     // The picture alone: the frame fills the screen to its edges, no border.
     QTRY_VERIFY(v.cache().isActive());
     QVERIFY(v.waitForDecodes());
@@ -397,11 +397,11 @@ void TestBigView::fullScreenKeys() {
         QVERIFY2(near(shown.pixel(p), qRgb(0, 0, 255), 8), qPrintable(rgb(shown.pixel(p))));
     }
     v.key(Qt::Key_Left);
-    QCOMPARE(v.mainWindow().playback().frameOnScreen(), 1);
+    QCOMPARE(v.document().playback().frameOnScreen(), 1);
     v.key(Qt::Key_Home);
-    QCOMPARE(v.mainWindow().playback().frameOnScreen(), 0);
+    QCOMPARE(v.document().playback().frameOnScreen(), 0);
     v.key(Qt::Key_Space);
-    QVERIFY(v.mainWindow().playback().isPlaying());
+    QVERIFY(v.document().playback().isPlaying());
     // Esc leaves, back to the designed window.
     v.key(Qt::Key_Escape);
     QVERIFY(!v.item(QStringLiteral("actionFullScreen"))->isChecked());
@@ -419,11 +419,11 @@ void TestBigView::fullScreenKeys() {
     QVERIFY(!v.item(QStringLiteral("actionFullScreen"))->isChecked());
     QCOMPARE(v.mainWindow().size(), designed);
     // Outside full screen the space bar is the focused button's, as before.
-    QVERIFY(v.mainWindow().playback().isPlaying());
+    QVERIFY(v.document().playback().isPlaying());
     auto* stop = v.mainWindow().findChild<QPushButton*>(names::mainWindow::stopButton);
     stop->setFocus();
     QTest::keyClick(stop, Qt::Key_Space);
-    QVERIFY(!v.mainWindow().playback().isPlaying());
+    QVERIFY(!v.document().playback().isPlaying());
 }
 
 void TestBigView::fullScreenComesBackWhereItWas_data() {
@@ -500,7 +500,7 @@ void TestBigView::lightTable() {
     }
     // Playing, the frames are plain.
     clickButton(&v.mainWindow(), names::mainWindow::startButton);
-    v.mainWindow().playback().tick();
+    v.document().playback().tick();
     const QImage playing = v.area();
     QCOMPARE(playing.pixel(44, y), white);
     QVERIFY(near(playing.pixel(104, y), qRgb(0, 0, 0)));
@@ -554,14 +554,14 @@ void TestBigView::cacheBoundAndFallback() {
     slow.storeRelaxed(0);
     clickButton(&v.mainWindow(), names::mainWindow::startButton);
     for (int i = 1; i < 6; ++i) {
-        v.mainWindow().playback().tick();
+        v.document().playback().tick();
         QTRY_VERIFY(v.cache().isReady(i + 2));
         QVERIFY(v.cache().bytes() <= 3 * frameBytes);
     }
     QVERIFY(!v.cache().isReady(1));
     // Back at 「等倍」 the memory is given back; playback goes on through the change of size.
     chooseMenu(v, QStringLiteral("actionZoom1"));
-    QVERIFY(v.mainWindow().playback().isPlaying());
+    QVERIFY(v.document().playback().isPlaying());
     QCOMPARE(v.cache().bytes(), qint64(0));
     QVERIFY(!v.cache().isActive());
 }

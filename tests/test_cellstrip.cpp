@@ -225,7 +225,7 @@ void TestCellStrip::refusedCounts() {
     }
     s.open(letters);
     const AnimationData before = s.state().snapshot();
-    const int steps = s.app->history().steps();
+    const int steps = s.app->document().history().steps();
     s.platform.messages.clear();
     QTest::keySequence(s.strip, QKeySequence::SelectAll);
     QTest::keySequence(&s.mainWindow(), keys);
@@ -233,7 +233,7 @@ void TestCellStrip::refusedCounts() {
     QCOMPARE(s.platform.messages[0].text, text);
     QCOMPARE(s.platform.messages[0].title, title);
     verifyAnimationUnchanged(before, s.state().data());
-    QCOMPARE(s.app->history().steps(), steps);
+    QCOMPARE(s.app->document().history().steps(), steps);
 }
 
 // Every action that changes the animation is a step: a count from the menu, a rate, a read.
@@ -291,7 +291,7 @@ void TestCellStrip::keysAndWheelStep() {
     // 「開始」 plays from the first frame; 「ストップ！」 shows it again.
     clickButton(&s.mainWindow(), names::mainWindow::startButton);
     QCOMPARE(shown(), QStringLiteral("0/1"));
-    s.mainWindow().playback().tick();
+    s.document().playback().tick();
     QCOMPARE(shown(), QStringLiteral("1/2"));
     s.key(Qt::Key_Right);  // no stepping while playing
     QCOMPARE(shown(), QStringLiteral("1/2"));
@@ -309,7 +309,7 @@ void TestCellStrip::playbackKeepsTheFrameInView() {
     s.click(1);
     clickButton(&s.mainWindow(), names::mainWindow::startButton);
     for (int tick = 1; tick <= 25; ++tick) {
-        s.mainWindow().playback().tick();
+        s.document().playback().tick();
         QCoreApplication::processEvents();  // the strip follows once the tick has ended
         const int row = s.model->runOfFrame(tick);
         QCOMPARE(s.strip->onScreenRect(), s.strip->visualRect(s.model->index(row)));
@@ -378,7 +378,7 @@ void TestCellStrip::failedInsertChangesNothing() {
                            s.cwd.file(QStringLiteral("broken.bmp"))};
     };
     const AnimationData before = s.state().snapshot();
-    const int steps = s.app->history().steps();
+    const int steps = s.app->document().history().steps();
     s.click(0);
     s.platform.messages.clear();
     chooseMenu(s, QStringLiteral("actionInsertPictures"));
@@ -386,7 +386,7 @@ void TestCellStrip::failedInsertChangesNothing() {
     QVERIFY2(s.platform.messages[0].text.contains(QStringLiteral("broken.bmp")),
              qPrintable(s.platform.messages[0].text));
     verifyAnimationUnchanged(before, s.state().data());
-    QCOMPARE(s.app->history().steps(), steps);
+    QCOMPARE(s.app->document().history().steps(), steps);
 
     // Without the broken file the pictures go in after the item chosen.
     s.platform.answerOpenDialog = [&](const OpenFilesRequest&) {

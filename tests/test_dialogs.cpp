@@ -496,8 +496,8 @@ void TestDialogs::missingDataFolder() {
     QCOMPARE(platform.messages.size(), 1);
     QVERIFY2(platform.messages[0].text.contains(QStringLiteral("kao1.bmp")),
              qPrintable(platform.messages[0].text));
-    QCOMPARE(app.state().cellCount(), 5);
-    QVERIFY(app.state().data().frames.at(0).picture.isNull());
+    QCOMPARE(app.document().state().cellCount(), 5);
+    QVERIFY(app.document().state().data().frames.at(0).picture.isNull());
     QVERIFY(form->isVisible());
 }
 

@@ -49,7 +49,7 @@ struct Desk : AppFixture {
         (void)QTest::qWaitForWindowExposed(&mainWindow());
     }
     FrameView& view() { return mainWindow().frameView(); }
-    DrawingSession& session() { return mainWindow().drawing().session(); }
+    DrawingSession& session() { return document().drawings(); }
     QAction* item(const QString& name) { return mainWindow().findChild<QAction*>(name); }
     QString drawn(int n) {
         return cwd.file(kFolder + QStringLiteral("/%1.png").arg(n, 3, 10, QLatin1Char('0')));
@@ -65,7 +65,7 @@ struct Desk : AppFixture {
             chooseMenu(*this, QStringLiteral("actionDrawMode"));
         }
     }
-    int frameShown() { return mainWindow().playback().frameOnScreen(); }
+    int frameShown() { return document().playback().frameOnScreen(); }
     // The view position that shows a point of a drawing of this size: the area inside the
     // single-pixel border, the drawing stretched over it.
     QPoint at(QPointF drawingPoint, QSize drawingSize) {
@@ -264,10 +264,10 @@ void TestDraw::drawingOffIgnoresTheMouse() {
     const QString a = savedPng(white(QSize(200, 100)), d.cwd.file(QStringLiteral("a.png")));
     d.open({a, a});
     const QByteArray before = readBytes(d.cwd.file(QStringLiteral("a.png")));
-    const int steps = d.app->history().steps();
+    const int steps = d.app->document().history().steps();
     d.drag({QPoint(20, 50), QPoint(120, 60), QPoint(200, 70)});
     QTest::qWait(50);
-    QCOMPARE(d.app->history().steps(), steps);
+    QCOMPARE(d.app->document().history().steps(), steps);
     QCOMPARE(readBytes(d.cwd.file(QStringLiteral("a.png"))), before);
     QVERIFY(!QFileInfo::exists(d.cwd.file(kFolder)));
 }
@@ -321,7 +321,7 @@ void TestDraw::strokesThroughTheWindow() {
         QVERIFY(run.count == 0 || std::abs(run.first - row) < viewPixel + width + 2);
     }
     // One step, named for the tool.
-    QCOMPARE(d.app->history().undoName(), QStringLiteral("えんぴつ"));
+    QCOMPARE(d.app->document().history().undoName(), QStringLiteral("えんぴつ"));
 }
 
 void TestDraw::tabletPressureWidensAndTheEraserEndErases() {
@@ -355,7 +355,7 @@ void TestDraw::tabletPressureWidensAndTheEraserEndErases() {
     saved = readPicture(d.drawn(1));
     QCOMPARE(darkRun(saved, 500).count, 0);
     QVERIFY(darkRun(saved, 700).count > 0);
-    QCOMPARE(d.app->history().undoName(), QStringLiteral("消しゴム"));
+    QCOMPARE(d.app->document().history().undoName(), QStringLiteral("消しゴム"));
 }
 
 void TestDraw::fillThroughTheWindowLeavesNoPaleFringe() {
@@ -391,7 +391,7 @@ void TestDraw::fillThroughTheWindowLeavesNoPaleFringe() {
             }
         }
     }
-    QCOMPARE(d.app->history().undoName(), QStringLiteral("塗りつぶし"));
+    QCOMPARE(d.app->document().history().undoName(), QStringLiteral("塗りつぶし"));
 }
 
 void TestDraw::copyRule_data() {
@@ -420,7 +420,7 @@ void TestDraw::copyRule() {
             showing << i;
         }
     }
-    d.mainWindow().playback().showFrame(0);
+    d.document().playback().showFrame(0);
     d.drawOn();
     const QImage first = readPicture(original);
     d.strokeAcross(first.size(), first.height() / 2.0);
@@ -441,7 +441,7 @@ void TestDraw::copyRule() {
         }
     }
     // The copy and the stroke are one step.
-    QCOMPARE(d.app->history().undoName(), QStringLiteral("えんぴつ"));
+    QCOMPARE(d.app->document().history().undoName(), QStringLiteral("えんぴつ"));
     chooseMenu(d, QStringLiteral("actionUndo"));
     compareAnimation(d.state().snapshot(), before);
 }
@@ -497,7 +497,7 @@ void TestDraw::newDrawings() {
     QCOMPARE(d.frameShown(), 1);
     QCOMPARE(d.state().cellCount(), 5);
     // From a full frame whose next one is full too: inserted after it.
-    d.mainWindow().playback().showFrame(0);
+    d.document().playback().showFrame(0);
     chooseMenu(d, QStringLiteral("actionNewDrawing"));
     QCOMPARE(d.state().cellCount(), 6);
     QCOMPARE(d.state().frame(1).source, d.drawn(3));
@@ -517,7 +517,7 @@ void TestDraw::newDrawings() {
     QVERIFY(d.waitSaved());
     QCOMPARE(readBytes(d.drawn(4)), taken);
     // One step each.
-    QCOMPARE(d.app->history().undoName(), QStringLiteral("新しい絵"));
+    QCOMPARE(d.app->document().history().undoName(), QStringLiteral("新しい絵"));
     chooseMenu(d, QStringLiteral("actionUndo"));
     QCOMPARE(d.state().cellCount(), 7 - 1);
 }
@@ -533,10 +533,10 @@ void TestDraw::newDrawingSizeAndStartingPicture() {
     const QString a = savedPng(noise, d.cwd.file(QStringLiteral("a.png")));
     const QString b = writePicture(d.cwd.file(QStringLiteral("b.jpg")), Qt::blue, QSize(640, 480));
     d.open({a, b});
-    d.mainWindow().playback().showFrame(1);
+    d.document().playback().showFrame(1);
     chooseMenu(d, QStringLiteral("actionNewDrawing"));
     QCOMPARE(d.frameShown(), 2);
-    d.mainWindow().playback().showFrame(0);
+    d.document().playback().showFrame(0);
     chooseMenu(d, QStringLiteral("actionNewDrawingFromThis"));
     QCOMPARE(d.frameShown(), 1);
     QCOMPARE(d.state().frame(1).source, d.drawn(2));
@@ -545,7 +545,7 @@ void TestDraw::newDrawingSizeAndStartingPicture() {
     QCOMPARE(fromB.size(), QSize(640, 480));
     QCOMPARE(fromB.pixel(320, 240), qRgb(255, 255, 255));
     QCOMPARE(readPicture(d.drawn(2)), noise);
-    QCOMPARE(d.app->history().undoName(), QStringLiteral("この絵をもとに新しい絵"));
+    QCOMPARE(d.app->document().history().undoName(), QStringLiteral("この絵をもとに新しい絵"));
 }
 
 void TestDraw::newDrawingRefusedPast500() {
@@ -584,7 +584,7 @@ void TestDraw::undoAndRedoRestoreTheFileExactly() {
     chooseMenu(d, QStringLiteral("actionClearDrawing"));
     QVERIFY(d.waitSaved());
     QCOMPARE(readPicture(file), white(size));
-    QCOMPARE(d.app->history().undoName(), QStringLiteral("絵をぜんぶ消す"));
+    QCOMPARE(d.app->document().history().undoName(), QStringLiteral("絵をぜんぶ消す"));
     chooseMenu(d, QStringLiteral("actionUndo"));
     chooseMenu(d, QStringLiteral("actionUndo"));
     QVERIFY(d.waitSaved());
@@ -653,15 +653,15 @@ void TestDraw::playingDrawsNothing() {
     chooseMenu(d, QStringLiteral("actionNewDrawing"));
     chooseMenu(d, QStringLiteral("actionNewDrawing"));
     QVERIFY(d.waitSaved());
-    const int steps = d.app->history().steps();
+    const int steps = d.app->document().history().steps();
     QTest::mouseClick(d.mainWindow().findChild<QPushButton*>(QStringLiteral("Command1")),
                       Qt::LeftButton);
-    QVERIFY(d.mainWindow().playback().isPlaying());
+    QVERIFY(d.document().playback().isPlaying());
     d.strokeAcross(DrawingSession::kDefaultSize, 320);
     QVERIFY(!sendTablet(&d.view(), QEvent::TabletPress, QPointF(50, 50), 1.0));
     QTest::mouseClick(d.mainWindow().findChild<QPushButton*>(QStringLiteral("Command2")),
                       Qt::LeftButton);
-    QCOMPARE(d.app->history().steps(), steps);
+    QCOMPARE(d.app->document().history().steps(), steps);
     QCOMPARE(darkRun(readPicture(d.drawn(1)), 500).count, 0);
     QCOMPARE(darkRun(readPicture(d.drawn(2)), 500).count, 0);
 }
@@ -685,7 +685,7 @@ void TestDraw::readOnlyCurrentDirectoryKeepsTheStroke() {
     const QImage* shown = d.session().drawingOf(0);
     QVERIFY(shown);
     QVERIFY(darkRun(*shown, 500).count >= 6);
-    QCOMPARE(d.app->history().undoName(), QStringLiteral("えんぴつ"));
+    QCOMPARE(d.app->document().history().undoName(), QStringLiteral("えんぴつ"));
     QVERIFY(dark(d.state().frame(0).picture.pixel(
         d.state().frame(0).picture.width() / 2, d.state().frame(0).picture.height() * 400 / 640)));
     // The next save that succeeds writes everything.
@@ -717,14 +717,14 @@ void TestDraw::badPicturesAreRefused() {
         QVERIFY(QFile::remove(file));
     }
     const AnimationData before = d.state().snapshot();
-    const int steps = d.app->history().steps();
+    const int steps = d.app->document().history().steps();
     d.drawOn();
     d.strokeAcross(size, size.height() / 2.0);
     QCOMPARE(d.platform.messages.size(), 1);
     QVERIFY2(d.platform.messages.first().text.contains(says),
              qPrintable(d.platform.messages.first().text));
     verifyAnimationUnchanged(before, d.state().snapshot());
-    QCOMPARE(d.app->history().steps(), steps);
+    QCOMPARE(d.app->document().history().steps(), steps);
     QCOMPARE(QFileInfo::exists(file), !vanish);
     QVERIFY(!QFileInfo::exists(d.cwd.file(kFolder)));
 }
@@ -837,7 +837,7 @@ void TestDraw::lightTableTintsWhileDrawing() {
     const QString paper = savedPng(white(QSize(200, 100)), d.cwd.file(QStringLiteral("w.png")));
     d.open({dark, paper, dark});
     chooseMenu(d, QStringLiteral("actionLightTable"));
-    d.mainWindow().playback().showFrame(1);
+    d.document().playback().showFrame(1);
     d.drawOn();
     d.strokeAcross(QSize(200, 100), 80);
     QTest::qWait(50);

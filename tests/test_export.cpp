@@ -611,11 +611,11 @@ void TestExport::saveThroughMenu() {
     p.answerWith(p.cwd.file(answer), filter);
     // Playing when the save starts: it stops.
     clickButton(&p.mainWindow(), QStringLiteral("Command1"));
-    QVERIFY(p.mainWindow().playback().isPlaying());
+    QVERIFY(p.document().playback().isPlaying());
 
     QVERIFY(p.saveThroughMenu());
 
-    QVERIFY(!p.mainWindow().playback().isPlaying());
+    QVERIFY(!p.document().playback().isPlaying());
     QCOMPARE(p.platform.saveRequests.size(), 1);
     const SaveFileRequest request = p.platform.saveRequests.front();
     QCOMPARE(request.title, QStringLiteral("GIFアニメ・動画で保存"));
@@ -704,22 +704,22 @@ void TestExport::startWaitsForTheSave() {
     p.setCells(5);
     p.answerWith(p.cwd.file(QStringLiteral("anime.gif")), gifFilter);
     clickButton(&p.mainWindow(), QStringLiteral("Command1"));
-    QVERIFY(p.mainWindow().playback().isPlaying());
+    QVERIFY(p.document().playback().isPlaying());
     QSignalSpy ended(&p.saver(), &AnimationSaver::finished);
     chooseMenu(p, QStringLiteral("m34"));
     QVERIFY(p.saver().isSaving());
-    QVERIFY(!p.mainWindow().playback().isPlaying());
+    QVERIFY(!p.document().playback().isPlaying());
 
     // 「開始」 does nothing until the save has ended, then plays again.
     auto* start = p.mainWindow().findChild<QPushButton*>(QStringLiteral("Command1"));
     QVERIFY(start);
     QVERIFY(!start->isEnabled());
     QTest::mouseClick(start, Qt::LeftButton);
-    QVERIFY(!p.mainWindow().playback().isPlaying());
+    QVERIFY(!p.document().playback().isPlaying());
     QVERIFY(ended.wait(60000));
     QVERIFY(start->isEnabled());
     clickButton(&p.mainWindow(), QStringLiteral("Command1"));
-    QVERIFY(p.mainWindow().playback().isPlaying());
+    QVERIFY(p.document().playback().isPlaying());
 }
 
 void TestExport::commandLineParse_data() {

@@ -241,7 +241,8 @@ void TestHostileLists::listRefused() {
     QVERIFY(menuChecked(p, QStringLiteral("m221(1)")));
     QCOMPARE(p.mainWindow().findChild<QLabel*>(names::mainWindow::countLabel)->text(),
              QStringLiteral("10"));
-    QCOMPARE(p.mainWindow().findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 1000);
+    QCOMPARE(p.document().playback().findChild<QTimer*>(QStringLiteral("Timer1"))->interval(),
+             1000);
     QVERIFY(!p.platform.messages[0].text.contains(QStringLiteral("gone2")));
     QVERIFY(window->isVisible());
     QVERIFY(window->isEnabled());

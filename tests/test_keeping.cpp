@@ -98,9 +98,9 @@ QByteArray realKeptFile() {
     if (!fx.mainWindow().openFiles(files).ok()) {
         qFatal("cannot open the pictures");
     }
-    fx.app->keeper().writeNow();
-    fx.app->keeper().waitForWrites();
-    bytes = readBytes(fx.app->keeper().keptFile());
+    fx.app->document().keeper().writeNow();
+    fx.app->document().keeper().waitForWrites();
+    bytes = readBytes(fx.app->document().keeper().keptFile());
     return bytes;
 }
 
@@ -129,8 +129,8 @@ Seen seen(AppFixture& fx) {
             d.cellCount,
             d.frameRate,
             d.rateMark,
-            fx.mainWindow().playback().loopOn(),
-            fx.mainWindow().playback().counter()};
+            fx.document().playback().loopOn(),
+            fx.document().playback().counter()};
 }
 
 QAction* restoreItem(AppFixture& fx) {
@@ -226,7 +226,7 @@ void KeepingTest::keptSoonAfterAChange() {
     AppFixture fx;
     const QString a = writePicture(pictures.filePath(QStringLiteral("a.bmp")), Qt::red);
     const QString b = writePicture(pictures.filePath(QStringLiteral("b.bmp")), Qt::green);
-    QSignalSpy written(&fx.app->keeper(), &AnimationKeeper::written);
+    QSignalSpy written(&fx.app->document().keeper(), &AnimationKeeper::written);
     QElapsedTimer clock;
     clock.start();
     QVERIFY(fx.mainWindow().openFiles({a, b, b}).ok());
@@ -234,7 +234,7 @@ void KeepingTest::keptSoonAfterAChange() {
     QVERIFY(clock.elapsed() <= 2000);
     QCOMPARE(written.at(0).at(0).toBool(), true);
     const Result<KeptAnimation> kept =
-        formats::readKeptAnimation(readBytes(fx.app->keeper().keptFile()));
+        formats::readKeptAnimation(readBytes(fx.app->document().keeper().keptFile()));
     QVERIFY(kept.ok());
     QCOMPARE(kept.value().cellCount, 3);
     QCOMPARE(kept.value().runs.size(), 2);
@@ -248,7 +248,7 @@ void KeepingTest::keptSoonAfterAChange() {
     QTest::qWait(AnimationKeeper::kDelayMs * 2);
     QCOMPARE(written.size(), 2);
     const Result<KeptAnimation> again =
-        formats::readKeptAnimation(readBytes(fx.app->keeper().keptFile()));
+        formats::readKeptAnimation(readBytes(fx.app->document().keeper().keptFile()));
     QVERIFY(again.ok());
     QCOMPARE(again.value().frameRate, 24);
     QCOMPARE(again.value().loop, true);
@@ -293,10 +293,10 @@ void KeepingTest::restoredInTheNextRun() {
         QVERIFY(!second.state().frame(i).picture.isNull());
     }
     // One step of the history.
-    QCOMPARE(second.app->history().undoName(), QStringLiteral("前回のアニメを開く"));
-    second.app->history().undo();
+    QCOMPARE(second.app->document().history().undoName(), QStringLiteral("前回のアニメを開く"));
+    second.app->document().history().undo();
     QCOMPARE(second.state().cellCount(), 5);
-    QVERIFY(!second.app->history().canUndo());
+    QVERIFY(!second.app->document().history().canUndo());
 }
 
 void KeepingTest::picturesWithoutFileKeptBeside() {
@@ -367,7 +367,7 @@ void KeepingTest::unwritableFolderToldOnce() {
     QCOMPARE(fx.platform.messages.at(0).title, QStringLiteral("お知らせ"));
     const QString a = writePicture(pictures.filePath(QStringLiteral("a.bmp")), Qt::red);
     QVERIFY(fx.mainWindow().openFiles({a, a}).ok());
-    QSignalSpy written(&fx.app->keeper(), &AnimationKeeper::written);
+    QSignalSpy written(&fx.app->document().keeper(), &AnimationKeeper::written);
     QVERIFY(written.wait(2000));
     QCOMPARE(written.at(0).at(0).toBool(), false);
     // The program keeps working, and says it once.
@@ -380,7 +380,7 @@ void KeepingTest::failingWritesToldOnce() {
     AppFixture fx;
     fx.platform.failOperation(TestPlatform::Op::WriteFile, QStringLiteral(".kept"));
     const QString a = writePicture(pictures.filePath(QStringLiteral("a.bmp")), Qt::red);
-    QSignalSpy written(&fx.app->keeper(), &AnimationKeeper::written);
+    QSignalSpy written(&fx.app->document().keeper(), &AnimationKeeper::written);
     QVERIFY(fx.mainWindow().openFiles({a, a}).ok());
     QVERIFY(written.wait(2000));
     QCOMPARE(fx.platform.messages.size(), 1);
@@ -463,7 +463,7 @@ void KeepingTest::recentListAcrossRuns() {
     items.at(1)->trigger();
     QCOMPARE(second.state().cellCount(), 2);
     QCOMPARE(second.state().frame(1).source, birds.at(2));
-    QCOMPARE(second.app->history().undoName(), QStringLiteral("最近のアニメ"));
+    QCOMPARE(second.app->document().history().undoName(), QStringLiteral("最近のアニメ"));
 
     // A gone one is refused with a message naming it, and leaves the list.
     QVERIFY(QFile::remove(birds.at(2)));
@@ -510,7 +510,7 @@ void KeepingTest::recentFavouritesAndPackages() {
     recentItems(fx).at(1)->trigger();
     QCOMPARE(fx.state().frame(0).source,
              QDir(fx.cwd.file(QStringLiteral("mypack"))).filePath(QStringLiteral("a.bmp")));
-    QCOMPARE(fx.app->history().undoName(), QStringLiteral("最近のアニメ"));
+    QCOMPARE(fx.app->document().history().undoName(), QStringLiteral("最近のアニメ"));
 }
 
 QTEST_MAIN(KeepingTest)

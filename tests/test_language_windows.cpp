@@ -66,7 +66,7 @@ QStringList shownTexts(const QWidget* window) {
 }
 
 void chooseLanguage(test::AppFixture& fx, LanguageChoice choice) {
-    fx.app->context().languages->setChoice(choice);
+    fx.app->context().languages.setChoice(choice);
     // The toolkit posts the change to every window.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }

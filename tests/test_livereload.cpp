@@ -37,7 +37,7 @@ bool ticksUntil(AppFixture& f, const QList<int>& cells, QColor colour, int ms) {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < ms) {
-        f.mainWindow().playback().tick();
+        f.document().playback().tick();
         QTest::qWait(20);
         bool all = true;
         for (int slot : cells) {
@@ -74,7 +74,7 @@ void TestLiveReload::followsTheFile() {
     }
     f.state().setPicture(1, f.platform.loadPicture(other, target).take(), other);
     f.state().chooseCustomCount(4);
-    f.mainWindow().playback().toggleLoop();
+    f.document().playback().toggleLoop();
     test::clickButton(&f.mainWindow(), QStringLiteral("Command1"));
 
     // Saved again in place: every slot holding the file follows, the others do not.

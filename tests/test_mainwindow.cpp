@@ -83,7 +83,7 @@ class TestMainWindow : public QObject {
 
 private:
     template <class T>
-    static T* find(MainWindow& form, const QString& name) {
+    static T* find(QObject& form, const QString& name) {
         T* w = form.findChild<T*>(name);
         if (!w) {
             qFatal("no %s", qPrintable(name));
@@ -145,7 +145,7 @@ void TestMainWindow::defaultsAfterStart() {
     }
     QVERIFY(!action(w, QStringLiteral("m1con"))->isEnabled());
     QVERIFY(find<QPushButton>(w, names::mainWindow::startButton)->isEnabled());
-    QTimer* timer = find<QTimer>(w, "Timer1");
+    QTimer* timer = find<QTimer>(f.document().playback(), "Timer1");
     QVERIFY(!timer->isActive());
     QCOMPARE(timer->interval(), 1000);
     QCOMPARE(f.state().data().visible, SlotSet{1});  // slot 0 alone
@@ -358,7 +358,7 @@ void TestMainWindow::presetCountsAndRates() {
         QCOMPARE(action(w, QString::fromLatin1(name))->isChecked(),
                  checkedRate == QString::fromLatin1(name));
     }
-    QCOMPARE(find<QTimer>(w, "Timer1")->interval(), interval);
+    QCOMPARE(find<QTimer>(f.document().playback(), "Timer1")->interval(), interval);
     QCOMPARE(f.state().data().frameRate, frameRate);
 }
 
@@ -422,7 +422,7 @@ void TestMainWindow::playbackThroughTheWindow() {
     fillSlots(f.state(), 5);
     auto* start = find<QPushButton>(w, names::mainWindow::startButton);
     auto* label1 = find<QLabel>(w, names::mainWindow::counterLabel);
-    QTimer* timer = find<QTimer>(w, "Timer1");
+    QTimer* timer = find<QTimer>(f.document().playback(), "Timer1");
     QCOMPARE(shownColour(w), slotColour(0));
 
     QTest::mouseClick(start, Qt::LeftButton);
@@ -430,7 +430,7 @@ void TestMainWindow::playbackThroughTheWindow() {
     QVERIFY(!start->isEnabled());
     // The ticks of one pass without looping: cells 1..4, then cell 0 and the timer off.
     for (int cell : {1, 2, 3, 4, 0}) {
-        w.playback().tick();
+        f.document().playback().tick();
         QCOMPARE(shownColour(w), slotColour(cell));
         QCOMPARE(label1->text(), QString::number(cell + 1));
     }
@@ -444,9 +444,9 @@ void TestMainWindow::playbackThroughTheWindow() {
     QCOMPARE(timer->interval(), 42);
     // Real timer events drive the ticks (each counter value shows for only 42 ms, so count the
     // ticks rather than poll for one value).
-    QSignalSpy ticks(&w.playback(), &Playback::counterChanged);
+    QSignalSpy ticks(&f.document().playback(), &Playback::counterChanged);
     QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 2, 5000);
-    QCOMPARE(label1->text(), QString::number(w.playback().counter()));
+    QCOMPARE(label1->text(), QString::number(f.document().playback().counter()));
 }
 
 // Each tick repaints only part of the window (the inside of the picture area, the counter). What
@@ -462,7 +462,7 @@ void TestMainWindow::ticksShowWhatAFullRepaintShows() {
     QTest::mouseClick(find<QPushButton>(w, names::mainWindow::startButton), Qt::LeftButton);
     QCoreApplication::processEvents();
     for (int tick = 1; tick <= 3; ++tick) {
-        w.playback().tick();
+        f.document().playback().tick();
         QCoreApplication::processEvents();
     }
     QCOMPARE(find<QLabel>(w, names::mainWindow::counterLabel)->text(), QStringLiteral("4"));
@@ -480,18 +480,18 @@ void TestMainWindow::stopMidPassShowsFirstCell() {
     w.show();
     fillSlots(f.state(), 5);
     QTest::mouseClick(find<QPushButton>(w, names::mainWindow::startButton), Qt::LeftButton);
-    w.playback().tick();
-    w.playback().tick();
+    f.document().playback().tick();
+    f.document().playback().tick();
     QCOMPARE(shownColour(w), slotColour(2));
     QTest::mouseClick(find<QPushButton>(w, names::mainWindow::stopButton), Qt::LeftButton);
     QCOMPARE(shownColour(w), slotColour(0));
     QCOMPARE(find<QLabel>(w, names::mainWindow::counterLabel)->text(), QStringLiteral("1"));
-    QVERIFY(!find<QTimer>(w, "Timer1")->isActive());
+    QVERIFY(!find<QTimer>(f.document().playback(), "Timer1")->isActive());
     QVERIFY(find<QPushButton>(w, names::mainWindow::startButton)->isEnabled());
     // A new pass starts at cell 0 for one interval, then cell 1.
     QTest::mouseClick(find<QPushButton>(w, names::mainWindow::startButton), Qt::LeftButton);
     QCOMPARE(shownColour(w), slotColour(0));
-    w.playback().tick();
+    f.document().playback().tick();
     QCOMPARE(shownColour(w), slotColour(1));
 }
 
@@ -504,16 +504,16 @@ void TestMainWindow::loopFromTheMenu() {
     QAction* m23 = action(w, QStringLiteral("m23"));
     m23->trigger();
     QVERIFY(m23->isChecked());
-    QVERIFY(w.playback().loopOn());
+    QVERIFY(f.document().playback().loopOn());
     QTest::mouseClick(find<QPushButton>(w, names::mainWindow::startButton), Qt::LeftButton);
     for (int i = 0; i < 5; ++i) {
-        w.playback().tick();
+        f.document().playback().tick();
         QCOMPARE(shownColour(w), slotColour((i + 1) % 2));
     }
     m23->trigger();
     QVERIFY(!m23->isChecked());
-    w.playback().tick();  // slot 0 again: the pass ends here
-    QVERIFY(!find<QTimer>(w, "Timer1")->isActive());
+    f.document().playback().tick();  // slot 0 again: the pass ends here
+    QVERIFY(!find<QTimer>(f.document().playback(), "Timer1")->isActive());
 }
 
 void TestMainWindow::endingTheProgram_data() {
@@ -536,7 +536,7 @@ void TestMainWindow::endingTheProgram() {
         w.close();
     }
     QCOMPARE(f.platform.quitCalls, 1);
-    QVERIFY(!find<QTimer>(w, "Timer1")->isActive());
+    QVERIFY(!find<QTimer>(f.document().playback(), "Timer1")->isActive());
     QVERIFY(f.platform.messages.isEmpty());
 }
 

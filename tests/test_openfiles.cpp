@@ -103,13 +103,13 @@ void TestOpenFiles::picturesAndFolder() {
     test::chooseMenu(f, QStringLiteral("m211(30)"));
     test::chooseMenu(f, QStringLiteral("m221(10)"));
     test::clickButton(&f.mainWindow(), QStringLiteral("Command1"));
-    QVERIFY(f.mainWindow().playback().isPlaying());
+    QVERIFY(f.document().playback().isPlaying());
 
     // Relative names on the command line are taken from the current directory.
     const QString folderArg = way == u"drop" ? series : QStringLiteral("series");
     open(f, way, {first, folderArg, last});
     QVERIFY2(f.platform.messages.isEmpty(), qPrintable(f.platform.messages.value(0).text));
-    QVERIFY(!f.mainWindow().playback().isPlaying());
+    QVERIFY(!f.document().playback().isPlaying());
 
     const AnimationData& d = f.state().data();
     const QString here = f.platform.currentDirectory();
@@ -231,7 +231,7 @@ void TestOpenFiles::refused() {
     QVERIFY(test::menuChecked(f, QStringLiteral("m211(10)")));
     QVERIFY(!QGuiApplication::overrideCursor());
     // The program runs on: playback stopped, and starts again.
-    QVERIFY(!f.mainWindow().playback().isPlaying());
+    QVERIFY(!f.document().playback().isPlaying());
 }
 
 void TestOpenFiles::dragWithoutFiles() {

@@ -50,7 +50,7 @@ QString countLabel(AppFixture& fx) {
 }
 
 const QTimer& playbackTimer(AppFixture& fx) {
-    return *fx.mainWindow().findChild<QTimer*>(QStringLiteral("Timer1"));
+    return *fx.document().playback().findChild<QTimer*>(QStringLiteral("Timer1"));
 }
 
 // Cells as the picker leaves them, so that a test can see the cell table left alone.

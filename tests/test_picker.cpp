@@ -807,7 +807,7 @@ void TestPicker::openingMissing() {
     for (int i = 0; i < 5; ++i) {
         QTest::mouseClick(take, Qt::LeftButton);
     }
-    QCOMPARE(app.state().data().loadedCount, 5);
+    QCOMPARE(app.document().state().data().loadedCount, 5);
     QVERIFY(image1->picture().isNull());
     QVERIFY(platform.messages.isEmpty());
 }
@@ -858,7 +858,7 @@ void TestPicker::hourglassWhileDecoding() {
     QVERIFY(!QGuiApplication::overrideCursor());
     cursors.sort();
     QCOMPARE(cursors, (QStringList{"a.bmp:wait", "c.bmp:wait"}));
-    QCOMPARE(app.state().data().frames.at(1).cellName, QStringLiteral("c.bmp"));
+    QCOMPARE(app.document().state().data().frames.at(1).cellName, QStringLiteral("c.bmp"));
     QCOMPARE(platform.messages.size(), 1);
 }
 

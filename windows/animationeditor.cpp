@@ -14,28 +14,30 @@
 #include "windows/cellstripmodel.h"
 #include "windows/editedframes.h"
 #include "windows/handlerguard.h"
+#include "windows/viewmodes.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QMenu>
-#include <QWidget>
 
 #include <algorithm>
 #include <memory>
 
 namespace pp {
 
-namespace {}  // namespace
-
-AnimationEditor::AnimationEditor(AppContext& context, Playback& playback, CellStrip& strip,
-                                 CellStripModel& model, QObject* parent)
-    : QObject(parent), context_(context), playback_(playback), strip_(strip), model_(model) {
+AnimationEditor::AnimationEditor(AppContext& context, CellStrip& strip, CellStripModel& model,
+                                 const ViewModes& views, QObject* parent)
+    : QObject(parent),
+      context_(context),
+      playback_(context.document.playback()),
+      strip_(strip),
+      model_(model),
+      views_(views) {
     connectHandler(context_.guard, &model_, &CellStripModel::moveRequested, this,
                    &AnimationEditor::moveRuns);
     connectHandler(context_.guard, &model_, &CellStripModel::filesDropped, this,
                    &AnimationEditor::dropFiles);
-    connectHandler(context_.guard, &strip_, &QAbstractItemView::clicked, this,
-                   &AnimationEditor::showClickedRun);
+    connect(&views_, &ViewModes::stripShownChanged, this, &AnimationEditor::updateItems);
 }
 
 QAction* AnimationEditor::addItem(QMenu* menu, const QString& name, const char* caption,
@@ -57,7 +59,7 @@ QAction* AnimationEditor::addItem(QMenu* menu, QAction* item, const QString& nam
 }
 
 QAction* AnimationEditor::makeUndoItem(QMenu* menu) {
-    QAction* item = context_.history->createUndoItem(menu);
+    QAction* item = context_.document.history().createUndoItem(menu);
     item->setObjectName(QStringLiteral("actionUndo"));
     item->setShortcut(QKeySequence::Undo);
     connectHandler(context_.guard, item, &QAction::triggered, this, &AnimationEditor::undo);
@@ -65,7 +67,7 @@ QAction* AnimationEditor::makeUndoItem(QMenu* menu) {
 }
 
 QAction* AnimationEditor::makeRedoItem(QMenu* menu) {
-    QAction* item = context_.history->createRedoItem(menu);
+    QAction* item = context_.document.history().createRedoItem(menu);
     item->setObjectName(QStringLiteral("actionRedo"));
     item->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -115,21 +117,17 @@ void AnimationEditor::retranslate() {
     }
 }
 
-void AnimationEditor::setStripShown(bool shown) {
-    stripShown_ = shown;
-    updateItems();
-}
-
 void AnimationEditor::updateItems() {
     if (!pasteItem_) {
         return;
     }
-    const bool chosen = stripShown_ && strip_.selectionModel()->hasSelection();
+    const bool stripShown = views_.stripShown();
+    const bool chosen = stripShown && strip_.selectionModel()->hasSelection();
     for (QAction* item : std::as_const(selectionItems_)) {
         item->setEnabled(chosen);
     }
-    pasteItem_->setEnabled(stripShown_ && !clipboard_.isEmpty());
-    insertItem_->setEnabled(stripShown_);
+    pasteItem_->setEnabled(stripShown && !clipboard_.isEmpty());
+    insertItem_->setEnabled(stripShown);
 }
 
 void AnimationEditor::keepFrameShown(int frame) {
@@ -140,14 +138,13 @@ void AnimationEditor::keepFrameShown(int frame) {
 
 bool AnimationEditor::apply(const StepName& name, const FrameSequence& edited,
                             const QList<int>& chosenFrames) {
-    if (playback_.isPlaying()) {
-        playback_.stop();
-    }
+    playback_.stop();
     if (refuseCellCount(context_.platform, int(edited.size()))) {
         return false;
     }
     const int frame = playback_.frameOnScreen();
-    context_.history->perform(std::make_unique<SequenceStep>(context_.state, name, edited));
+    context_.document.history().perform(
+        std::make_unique<SequenceStep>(context_.document.state(), name, edited));
     keepFrameShown(frame);
     chooseFrames(chosenFrames);
     return true;
@@ -182,11 +179,9 @@ void AnimationEditor::chooseFrames(const QList<int>& frames) {
 }
 
 void AnimationEditor::step(void (History::*direction)()) {
-    if (playback_.isPlaying()) {
-        playback_.stop();
-    }
+    playback_.stop();
     const int frame = playback_.frameOnScreen();
-    (context_.history->*direction)();
+    (context_.document.history().*direction)();
     keepFrameShown(frame);
 }
 
@@ -266,12 +261,10 @@ void AnimationEditor::insertPictures() {
 }
 
 void AnimationEditor::insertFiles(const QStringList& files, int at) {
-    if (playback_.isPlaying()) {
-        playback_.stop();
-    }
+    playback_.stop();
     Result<QList<Frame>> read = [&] {
         const BusyCursor hourglass;
-        return readPictureFrames(context_.platform, context_.state, files);
+        return readPictureFrames(context_.platform, context_.document.state(), files);
     }();
     const QList<Frame> pictures = std::move(read).take();
     const FrameSequence& frames = model_.sequence();
@@ -291,48 +284,6 @@ void AnimationEditor::dropFiles(const QStringList& files, int beforeRow) {
     const int at =
         beforeRow < runs.size() ? runs.at(beforeRow).first : int(model_.sequence().size());
     insertFiles(files, at);
-}
-
-void AnimationEditor::showClickedRun(const QModelIndex& index) {
-    if (index.isValid()) {
-        playback_.showFrame(index.data(CellStripModel::FirstFrameRole).toInt());
-    }
-}
-
-void AnimationEditor::addStepKeys(QWidget* window) {
-    const std::pair<QKeySequence, void (AnimationEditor::*)()> keys[] = {
-        {QKeySequence(Qt::Key_Left), &AnimationEditor::stepBack},
-        {QKeySequence(Qt::Key_Right), &AnimationEditor::stepOn},
-        {QKeySequence(Qt::Key_Home), &AnimationEditor::showFirstFrame},
-        {QKeySequence(Qt::Key_End), &AnimationEditor::showLastFrame},
-    };
-    for (const auto& [key, handler] : keys) {
-        auto* action = new QAction(window);
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        window->addAction(action);
-        connectHandler(context_.guard, action, &QAction::triggered, this, handler);
-    }
-}
-
-void AnimationEditor::stepBy(int delta) {
-    playback_.showFrame(playback_.frameOnScreen() + delta);
-}
-
-void AnimationEditor::stepBack() {
-    stepBy(-1);
-}
-
-void AnimationEditor::stepOn() {
-    stepBy(1);
-}
-
-void AnimationEditor::showFirstFrame() {
-    playback_.showFrame(0);
-}
-
-void AnimationEditor::showLastFrame() {
-    playback_.showFrame(context_.state.cellCount() - 1);
 }
 
 }  // namespace pp

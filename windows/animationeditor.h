@@ -12,7 +12,6 @@
 
 class QAction;
 class QMenu;
-class QWidget;
 
 namespace pp {
 
@@ -21,6 +20,7 @@ class History;
 class StepName;
 class CellStripModel;
 class Playback;
+class ViewModes;
 
 // The 「編集」 menu and the cell strip's edits: each edit works on the items chosen in the
 // strip, stops playback first, refuses a count outside 2..500 with the count dialog's message,
@@ -30,24 +30,14 @@ class AnimationEditor : public QObject {
     Q_OBJECT
 
 public:
-    AnimationEditor(AppContext& context, Playback& playback, CellStrip& strip,
-                    CellStripModel& model, QObject* parent);
+    // The edits of the strip are offered while `views` shows it.
+    AnimationEditor(AppContext& context, CellStrip& strip, CellStripModel& model,
+                    const ViewModes& views, QObject* parent);
 
     // Fills the 「編集」 menu; the edits of the strip are offered only while it is shown.
     void addItems(QMenu* menu);
     // Sets the captions of the items again, in the language of the moment.
     void retranslate();
-    void setStripShown(bool shown);
-
-    // Gives `window` the keys that step through the frames wherever its focus is: ←, →,
-    // Home, End.
-    void addStepKeys(QWidget* window);
-    // While stopped: the frame `delta` frames on from the one on screen, the first, the last.
-    void stepBy(int delta);
-    void stepBack();
-    void stepOn();
-    void showFirstFrame();
-    void showLastFrame();
 
 private:
     // An item captioned with the untranslated `caption` (marked with QT_TR_NOOP).
@@ -75,7 +65,6 @@ private:
     // The strip's drags and drops.
     void moveRuns(const QList<int>& rows, int beforeRow);
     void dropFiles(const QStringList& files, int beforeRow);
-    void showClickedRun(const QModelIndex& index);
 
     // Makes `edited` the animation as the step `name`, unless its count is refused, and leaves
     // the items of `chosenFrames` (frames of `edited`) chosen; without them the strip keeps what
@@ -94,7 +83,7 @@ private:
     Playback& playback_;
     CellStrip& strip_;
     CellStripModel& model_;
-    bool stripShown_ = false;
+    const ViewModes& views_;
     FrameSequence clipboard_;
     QList<QAction*> selectionItems_;  // need chosen items
     QAction* pasteItem_ = nullptr;

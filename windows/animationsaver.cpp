@@ -6,6 +6,7 @@
 #include "animation/animationstate.h"
 #include "animation/playback.h"
 #include "platform/platform.h"
+#include "platform/workpools.h"
 #include "transactions/exportjob.h"
 #include "windows/handlerguard.h"
 
@@ -75,18 +76,16 @@ void AnimationSaver::chooseFileAndSave() {
     lastFolder_ = QFileInfo(path).absolutePath();
 
     // The export reads the frames' files again: they hold the last stroke first.
-    context_.writeDrawings();
-    const bool loop = context_.playback != nullptr && context_.playback->loopOn();
-    const AnimationData& animation = context_.state.data();
+    context_.document.writeDrawings();
+    const bool loop = context_.document.playback().loopOn();
+    const AnimationData& animation = context_.document.state().data();
     ExportJob job = exportJobFor(framesToExport(animation), path, animation.frameRate, loop).take();
     job.background = pictureArea_.palette().color(QPalette::Window);
     // Refusals come before anything is written or the playback is touched.
     if (Result<QSize> ready = prepareExport(job); !ready.ok()) {
         throw Failure(ready.error());
     }
-    if (context_.playback != nullptr && context_.playback->isPlaying()) {
-        context_.playback->stop();
-    }
+    context_.document.playback().stop();
     start(std::move(job));
 }
 

@@ -3,23 +3,16 @@
 
 #pragma once
 
-#include "platform/workpools.h"
-
 #include <QString>
-
-#include <functional>
 
 namespace pp {
 
-class AnimationKeeper;
-class AnimationState;
-class SecondaryWindows;
+class AnimationDocument;
 class HandlerGuard;
-class History;
 class Languages;
-class RecentList;
 class Platform;
-class Playback;
+class SecondaryWindows;
+class WorkPools;
 
 // Variables of the secondary windows that outlive the windows' controls: they keep their values
 // for the whole run, also when a window is closed with its close box.
@@ -28,23 +21,17 @@ struct WindowVariables {
     QString lastPackageFolder;  // the last package folder converted to
 };
 
-// What every window is given: the shared state, the platform, the worker threads and the other
-// windows.
+// What every window is given: the platform, the document (the animation and its services), the
+// handler guard, the worker threads, the languages and the other windows. Each lives for the
+// whole run, longer than any window.
 struct AppContext {
     Platform& platform;
-    AnimationState& state;
+    AnimationDocument& document;
     HandlerGuard& guard;
     WorkPools& workers;
+    Languages& languages;
+    SecondaryWindows& windows;
     WindowVariables vars;
-    SecondaryWindows* windows = nullptr;  // set once the windows are made
-    Playback* playback = nullptr;         // set once the main window exists
-    History* history = nullptr;           // the undo history
-    AnimationKeeper* keeper = nullptr;    // keeps the animation as it is made
-    RecentList* recent = nullptr;         // the animations opened or made last
-    Languages* languages = nullptr;       // the language the interface speaks
-    // Writes the drawings whose files are behind what is on screen (fails with a Failure when
-    // one cannot be written): whatever reads the frames' files calls it first.
-    std::function<void()> writeDrawings = [] {};
 };
 
 }  // namespace pp

@@ -3,26 +3,23 @@
 
 #pragma once
 
-#include "animation/animationstate.h"
 #include "platform/workpools.h"
-#include "transactions/history.h"
+#include "transactions/animationdocument.h"
+#include "transactions/languages.h"
 #include "windows/appcontext.h"
 #include "windows/handlerguard.h"
-
-#include <memory>
+#include "windows/mainwindow.h"
+#include "windows/secondarywindows.h"
 
 namespace pp {
 
-class AnimationKeeper;
-class Languages;
-class MainWindow;
-class RecentList;
-class SecondaryWindows;
 class Platform;
-class SourceWatcher;
 
-// The running program: the shared state, the worker threads, the main window and the secondary
-// windows, on the platform it is given (the real one, or the test double).
+// The running program on the platform it is given (the real one, or the test double). Its
+// members are made in the order they are listed and end in the reverse order, which is the
+// order the end of a run needs: the windows first, then the document (the keeper's last write,
+// the drawings' last saves and their thread), then the pools, once nothing is left to run on
+// them.
 class ParaparaApp {
 public:
     // `backgroundThreads`: the background pool's threads, one a core when 0 (see WorkPools).
@@ -32,29 +29,30 @@ public:
     // Loads the main window and shows it; what an earlier run left is told once it is shown.
     void start();
 
-    MainWindow& mainWindow() { return *mainWindow_; }
-    SecondaryWindows& windows() { return *windows_; }
-    AnimationState& state() { return state_; }
-    History& history() { return history_; }
+    AnimationDocument& document() { return document_; }
+    MainWindow& mainWindow() { return mainWindow_; }
+    SecondaryWindows& windows() { return windows_; }
     AppContext& context() { return context_; }
     WorkPools& workers() { return workers_; }
-    AnimationKeeper& keeper() { return *keeper_; }
-    Languages& languages() { return *languages_; }
+    Languages& languages() { return languages_; }
 
 private:
-    // First, so that it ends last: every window's work is done before its threads end.
+    // The platform's decoding runs on the background pool while the program runs.
+    struct DecodeWorkersLent {
+        DecodeWorkersLent(Platform& platform, WorkerPool& pool);
+        ~DecodeWorkersLent();
+        Platform& platform;
+    };
+
     WorkPools workers_;
-    AnimationState state_;
-    History history_;
-    HandlerGuard guard_;
+    DecodeWorkersLent lent_;
     // Before any window: the windows are made in the language chosen.
-    std::unique_ptr<Languages> languages_;
+    Languages languages_;
+    HandlerGuard guard_;
+    AnimationDocument document_;
     AppContext context_;
-    std::unique_ptr<SecondaryWindows> windows_;
-    std::unique_ptr<MainWindow> mainWindow_;
-    std::unique_ptr<SourceWatcher> sourceWatcher_;
-    std::unique_ptr<AnimationKeeper> keeper_;
-    std::unique_ptr<RecentList> recent_;
+    SecondaryWindows windows_;
+    MainWindow mainWindow_;
 };
 
 }  // namespace pp

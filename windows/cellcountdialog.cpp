@@ -131,7 +131,7 @@ void CellCountDialog::applyCount() {
     if (refuseCellCount(context_.platform, n)) {
         return;
     }
-    context_.state.chooseCustomCount(n);
+    context_.document.state().chooseCustomCount(n);
     hide();
 }
 

@@ -60,7 +60,8 @@ CellPicker::CellPicker(AppContext& context)
     showCounter();
     buildControls();
     retranslate();
-    connect(&context_.state, &AnimationState::pickPosChanged, this, &CellPicker::showCounter);
+    connect(&context_.document.state(), &AnimationState::pickPosChanged, this,
+            &CellPicker::showCounter);
 }
 
 void CellPicker::buildControls() {
@@ -122,7 +123,7 @@ void CellPicker::retranslate() {
 }
 
 void CellPicker::showCounter() {
-    counterLabel_->setText(QString::number(pickCounter(context_.state.data())));
+    counterLabel_->setText(QString::number(pickCounter(context_.document.state().data())));
 }
 
 void CellPicker::initialise() {
@@ -152,7 +153,7 @@ void CellPicker::showOpeningPicture() {
     // The start picture only decorates the preview; without it the picker still works.
     Platform& platform = context_.platform;
     const QString file = platform.resolvePath(platform.dataFile(QStringLiteral("opening.bmp")));
-    Result<QImage> picture = platform.loadPicture(file, context_.state.pictureTarget());
+    Result<QImage> picture = platform.loadPicture(file, context_.document.state().pictureTarget());
     preview_->setPicture(picture ? picture.value() : QImage());
     previewSource_ = picture ? file : QString();
 }
@@ -217,7 +218,7 @@ void CellPicker::previewChosenFile() {
     const QString path = pathOfRow(row);
     Result<QImage> picture = [&] {
         const BusyCursor hourglass;
-        return context_.platform.loadPicture(path, context_.state.pictureTarget());
+        return context_.platform.loadPicture(path, context_.document.state().pictureTarget());
     }();
     if (!picture) {
         // The preview keeps its picture, so the file leaves the choice and the file the preview
@@ -245,7 +246,7 @@ void CellPicker::takeCell() {
     // The cell gets the picture the preview shows, whatever the list has chosen now.
     const PreviewedCell cell{chosenPath(), fileList_->fileName(), preview_->picture(),
                              previewSource_};
-    afterTake(takePreviewedCell(context_.platform, context_.state, cell).take());
+    afterTake(takePreviewedCell(context_.platform, context_.document.state(), cell).take());
 }
 
 void CellPicker::takeCells(const QList<int>& rows) {
@@ -257,7 +258,7 @@ void CellPicker::takeCells(const QList<int>& rows) {
     }
     Result<PickStep> step = [&] {
         const BusyCursor hourglass;
-        return takeFiles(context_.platform, context_.state, paths, names);
+        return takeFiles(context_.platform, context_.document.state(), paths, names);
     }();
     afterTake(std::move(step).take());
 }
@@ -270,11 +271,11 @@ void CellPicker::afterTake(PickStep step) {
 }
 
 void CellPicker::stepBack() {
-    stepBackPick(context_.state);
+    stepBackPick(context_.document.state());
 }
 
 void CellPicker::resetOnClose() {
-    restartPickLoad(context_.state);
+    restartPickLoad(context_.document.state());
     showOpeningPicture();
 }
 

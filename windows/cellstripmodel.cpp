@@ -6,6 +6,7 @@
 #include "animation/animationstate.h"
 #include "formats/listfiles.h"
 #include "windows/thumbnails.h"
+#include "windows/viewmodes.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -24,8 +25,10 @@ const QString kRowsMime = QStringLiteral("application/x-parapara-strip-rows");
 
 }  // namespace
 
-CellStripModel::CellStripModel(const AnimationState& state, Thumbnails& thumbnails, QObject* parent)
-    : QAbstractListModel(parent), state_(state), thumbnails_(thumbnails) {
+CellStripModel::CellStripModel(const AnimationState& state, Thumbnails& thumbnails,
+                               const ViewModes& views, QObject* parent)
+    : QAbstractListModel(parent), state_(state), thumbnails_(thumbnails), views_(views) {
+    connect(&views_, &ViewModes::stripShownChanged, this, &CellStripModel::makeThumbnails);
     connect(&state_, &AnimationState::framesChanged, this, &CellStripModel::follow);
     connect(&state_, &AnimationState::cellCountChanged, this, &CellStripModel::follow);
     connect(&thumbnails_, &Thumbnails::ready, this, &CellStripModel::thumbnailReady);
@@ -50,7 +53,7 @@ void CellStripModel::follow() {
         kept.insert(frame.picture.cacheKey());
     }
     thumbnails_.keepOnly(kept);
-    setShown(shown_);
+    makeThumbnails();
     setOnScreen(frameOnScreen_ < 0 ? -1 : runOfFrame(frameOnScreen_));
 }
 
@@ -150,9 +153,8 @@ void CellStripModel::setOnScreen(int row) {
     }
 }
 
-void CellStripModel::setShown(bool shown) {
-    shown_ = shown;
-    if (shown_) {
+void CellStripModel::makeThumbnails() {
+    if (views_.stripShown()) {
         for (const FrameRun& run : std::as_const(runs_)) {
             (void)thumbnails_.thumbnail(sequence_.at(run.first).picture);
         }

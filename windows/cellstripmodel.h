@@ -12,6 +12,7 @@ namespace pp {
 
 class AnimationState;
 class Thumbnails;
+class ViewModes;
 
 // The items of the cell strip: one per run of frames that show the same picture, in order, each
 // with its thumbnail, its first frame's number and, for a hold, its length. It follows the
@@ -28,7 +29,10 @@ public:
         OnScreenRole,                 // whether playback shows one of its frames now
     };
 
-    CellStripModel(const AnimationState& state, Thumbnails& thumbnails, QObject* parent = nullptr);
+    // While `views` shows the strip, every item's thumbnail is made at once, on the worker
+    // threads, so that scrolling or playing never waits for one; while hidden, none is made.
+    CellStripModel(const AnimationState& state, Thumbnails& thumbnails, const ViewModes& views,
+                   QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -49,9 +53,6 @@ public:
     // marked before.
     int markOnScreen(int frame);
     int onScreenRow() const { return onScreen_; }
-    // While shown, every item's thumbnail is made at once, on the worker threads, so that
-    // scrolling or playing never waits for one; while hidden, none is made.
-    void setShown(bool shown);
 
 Q_SIGNALS:
     // Items dragged to stand before item `beforeRow`, once the view has finished the drag.
@@ -61,6 +62,7 @@ Q_SIGNALS:
 
 private:
     void follow();
+    void makeThumbnails();
     // Tells the view which items the new runs inserted, removed and changed.
     void replace(FrameSequence sequence, QList<FrameRun> runs);
     void setOnScreen(int row);
@@ -73,7 +75,7 @@ private:
     QList<FrameRun> runs_;
     int onScreen_ = -1;
     int frameOnScreen_ = -1;
-    bool shown_ = false;
+    const ViewModes& views_;
 };
 
 }  // namespace pp

@@ -13,8 +13,8 @@
 #include "transactions/drawingsession.h"
 #include "transactions/history.h"
 #include "transactions/newdrawing.h"
-#include "windows/animationeditor.h"
 #include "windows/cellcountdialog.h"
+#include "windows/framestepper.h"
 #include "windows/frameview.h"
 #include "windows/handlerguard.h"
 #include "windows/howtowindow.h"
@@ -83,36 +83,30 @@ const std::vector<QColor>& DrawingController::swatchColours() {
 }
 
 DrawingController::DrawingController(AppContext& context, ViewModes& views, FrameView& view,
-                                     PictureCache& cache, AnimationEditor& editor,
-                                     std::function<void()> relayout, QObject* parent)
+                                     PictureCache& cache, FrameStepper& stepper, QObject* parent)
     : QObject(parent),
       context_(context),
       views_(views),
       view_(view),
       cache_(cache),
-      editor_(editor),
-      relayout_(std::move(relayout)) {
-    saves_ = std::make_unique<WorkerPool>(1, WorkerPool::Priority::Normal);
-    session_ = new DrawingSession(context_.platform, context_.state, *context_.history, *saves_,
-                                  context_.workers.background(), this);
+      stepper_(stepper),
+      playback_(context.document.playback()),
+      session_(context.document.drawings()) {
     toolItems_ = new ChoiceGroup([this] { return tool_; }, this);
     widthItems_ = new ChoiceGroup([this] { return width_; }, this);
-    connect(session_, &DrawingSession::drawingChanged, this, &DrawingController::showChange);
-    connect(session_, &DrawingSession::drawingShown, this, &DrawingController::showDrawing);
-    connect(session_, &DrawingSession::saveFailed, this, &DrawingController::reportSaveFailure);
-    context_.writeDrawings = [this] { session_->writeUnsaved(); };
+    connect(&session_, &DrawingSession::drawingChanged, this, &DrawingController::showChange);
+    connect(&session_, &DrawingSession::drawingShown, this, &DrawingController::showDrawing);
+    connect(&session_, &DrawingSession::saveFailed, this, &DrawingController::reportSaveFailure);
+    // Made before the main window lays itself out for the same change, so that the tool bar
+    // is shown or hidden by then.
+    connect(&views_, &ViewModes::drawingOnChanged, this, &DrawingController::showToolBar);
+    connect(&views_, &ViewModes::fullScreenChanged, this, &DrawingController::showToolBar);
     connectHandler(context_.guard, &view_, &FrameView::pointerPressed, this,
                    &DrawingController::press);
     connectHandler(context_.guard, &view_, &FrameView::pointerMoved, this,
                    &DrawingController::move);
     connectHandler(context_.guard, &view_, &FrameView::pointerReleased, this,
                    &DrawingController::release);
-}
-
-DrawingController::~DrawingController() {
-    context_.writeDrawings = [] {};
-    // The session's last saves run on the thread it is given: it ends first.
-    delete session_;
 }
 
 std::vector<MenuRow> DrawingController::menuRows() {
@@ -122,7 +116,8 @@ std::vector<MenuRow> DrawingController::menuRows() {
     std::vector<MenuRow> rows = {
         MenuRow::menu(0, names::drawMenu, QT_TR_NOOP("Draw")),
         MenuRow::check(1, names::drawMode, QT_TR_NOOP("Drawing mode"),
-                       call(&DrawingController::toggleDrawing), [this] { return on_; }),
+                       call(&DrawingController::toggleDrawing),
+                       [this] { return views_.drawingOn(); }),
         MenuRow::separator(1),
         MenuRow::item(1, names::newDrawing, QT_TR_NOOP("New drawing"),
                       call(&DrawingController::newDrawing), QKeySequence(Qt::CTRL | Qt::Key_N)),
@@ -156,7 +151,7 @@ std::vector<MenuRow> DrawingController::menuRows() {
 }
 
 void DrawingController::addToolBar(QMainWindow& window, const QHash<QString, QAction*>& made) {
-    connect(this, &DrawingController::drawingOnChanged, made.value(names::drawMode),
+    connect(&views_, &ViewModes::drawingOnChanged, made.value(names::drawMode),
             &QAction::setChecked);
     made.value(names::pen)->setShortcut(QKeySequence(Qt::Key_P));
     made.value(names::eraser)->setShortcut(QKeySequence(Qt::Key_E));
@@ -198,10 +193,9 @@ void DrawingController::addToolBar(QMainWindow& window, const QHash<QString, QAc
     toolBar_->addSeparator();
     backItem_ = toolBar_->addAction(QString());
     onItem_ = toolBar_->addAction(QString());
-    connectHandler(context_.guard, backItem_, &QAction::triggered, &editor_,
-                   &AnimationEditor::stepBack);
-    connectHandler(context_.guard, onItem_, &QAction::triggered, &editor_,
-                   &AnimationEditor::stepOn);
+    connectHandler(context_.guard, backItem_, &QAction::triggered, &stepper_,
+                   &FrameStepper::stepBack);
+    connectHandler(context_.guard, onItem_, &QAction::triggered, &stepper_, &FrameStepper::stepOn);
     retranslate();
 }
 
@@ -229,28 +223,14 @@ void DrawingController::showColour() {
     }
 }
 
-void DrawingController::setDrawingOn(bool on) {
-    if (on_ == on) {
-        return;
-    }
-    on_ = on;
-    if (on && views_.zoom() == 1 && !views_.fullScreen()) {
-        // The designed area is too small to draw in.
-        views_.setZoom(2);
-    }
-    view_.setDrawing(on, session_);
-    relayout_();
-    Q_EMIT drawingOnChanged(on);
-}
-
 void DrawingController::showToolBar() {
     if (toolBar_ != nullptr) {
-        toolBar_->setVisible(on_ && !views_.fullScreen());
+        toolBar_->setVisible(views_.toolBarShown());
     }
 }
 
 void DrawingController::toggleDrawing() {
-    setDrawingOn(!on_);
+    views_.setDrawingOn(!views_.drawingOn());
 }
 
 void DrawingController::newDrawing() {
@@ -262,12 +242,9 @@ void DrawingController::newDrawingFromThis() {
 }
 
 void DrawingController::makeNewDrawing(bool fromThis) {
-    Playback& playback = *context_.playback;
-    if (playback.isPlaying()) {
-        playback.stop();
-    }
-    AnimationState& state = context_.state;
-    const int shown = playback.frameOnScreen();
+    playback_.stop();
+    AnimationState& state = context_.document.state();
+    const int shown = playback_.frameOnScreen();
     const NewDrawingPlace place = placeForNewDrawing(state.data(), shown);
     if (place.inserted && refuseCellCount(context_.platform, state.cellCount() + 1)) {
         return;
@@ -275,11 +252,11 @@ void DrawingController::makeNewDrawing(bool fromThis) {
     context_.guard.recordStep(
         fromThis ? stepNamed<DrawingController>(QT_TR_NOOP("New drawing from this one"))
                  : stepNamed<DrawingController>(QT_TR_NOOP("New drawing")));
-    const QImage start = session_->startingPicture(shown, fromThis);
-    const QString path = session_->createDrawing(start);
+    const QImage start = session_.startingPicture(shown, fromThis);
+    const QString path = session_.createDrawing(start);
     putNewDrawing(state, place, path, scaleToTarget(start, state.pictureTarget()));
-    playback.showFrame(place.frame);
-    setDrawingOn(true);
+    playback_.showFrame(place.frame);
+    views_.setDrawingOn(true);
 }
 
 void DrawingController::chooseColour() {
@@ -323,51 +300,44 @@ PointerSample DrawingController::inDrawing(const PointerSample& sample) const {
 }
 
 void DrawingController::press(const PointerSample& sample) {
-    Playback& playback = *context_.playback;
-    if (playback.isPlaying()) {
+    if (playback_.isPlaying()) {
         return;
     }
-    const int frame = playback.frameOnScreen();
-    if (context_.state.frame(frame).picture.isNull()) {
+    const int frame = playback_.frameOnScreen();
+    if (context_.document.state().frame(frame).picture.isNull()) {
         // An empty frame gets a white drawing to draw on.
         makeNewDrawing(false);
     }
-    strokeSize_ = session_->drawingSize(frame);
+    strokeSize_ = session_.drawingSize(frame);
     const PointerSample at = inDrawing(sample);
-    session_->beginStroke(frame, makeTool(strokeSize_, sample.eraserEnd),
-                          toolName(sample.eraserEnd), at);
+    session_.beginStroke(frame, makeTool(strokeSize_, sample.eraserEnd), toolName(sample.eraserEnd),
+                         at);
 }
 
 void DrawingController::move(const PointerSample& sample) {
-    if (session_->inStroke()) {
-        session_->continueStroke(inDrawing(sample));
+    if (session_.inStroke()) {
+        session_.continueStroke(inDrawing(sample));
     }
 }
 
 void DrawingController::release(const PointerSample& sample) {
-    if (session_->inStroke()) {
-        session_->endStroke(inDrawing(sample));
+    if (session_.inStroke()) {
+        session_.endStroke(inDrawing(sample));
     }
 }
 
 void DrawingController::clearDrawing() {
-    Playback& playback = *context_.playback;
-    if (playback.isPlaying()) {
-        playback.stop();
-    }
-    const int frame = playback.frameOnScreen();
-    if (!context_.state.frame(frame).picture.isNull()) {
-        session_->clear(frame, stepNamed<DrawingController>(QT_TR_NOOP("Clear drawing")));
+    playback_.stop();
+    const int frame = playback_.frameOnScreen();
+    if (!context_.document.state().frame(frame).picture.isNull()) {
+        session_.clear(frame, stepNamed<DrawingController>(QT_TR_NOOP("Clear drawing")));
     }
 }
 
 void DrawingController::drawElsewhere() {
-    Playback& playback = *context_.playback;
-    if (playback.isPlaying()) {
-        playback.stop();
-    }
-    const int frame = playback.frameOnScreen();
-    if (context_.state.frame(frame).picture.isNull()) {
+    playback_.stop();
+    const int frame = playback_.frameOnScreen();
+    if (context_.document.state().frame(frame).picture.isNull()) {
         makeNewDrawing(false);
     }
     const QStringList installed = HowToWindow::installedPaintPrograms(context_.platform);
@@ -380,22 +350,22 @@ void DrawingController::drawElsewhere() {
                       .arg(HowToWindow::paintPrograms().join(QStringLiteral(", ")))});
         return;
     }
-    const QString path = session_->fileToDrawOn(
+    const QString path = session_.fileToDrawOn(
         frame, stepNamed<DrawingController>(QT_TR_NOOP("Draw in another program")));
     // From now on the other program draws on the file; its saves come back as any file's do.
-    session_->release(path);
+    session_.release(path);
     context_.platform.launchProgram(installed.first(), {path}).check();
 }
 
 void DrawingController::showChange(const QString& path, const QRect& rect) {
-    const int frame = context_.playback->frameOnScreen();
-    const QImage* drawing = session_->drawingOf(frame);
+    const int frame = playback_.frameOnScreen();
+    const QImage* drawing = session_.drawingOf(frame);
     if (drawing == nullptr) {
         return;
     }
-    const QString& source = context_.state.frame(frame).source;
+    const QString& source = context_.document.state().frame(frame).source;
     // The frame on screen shows it, or is the one being drawn on (before its copy is shown).
-    if (source == path || session_->inStroke()) {
+    if (source == path || session_.inStroke()) {
         view_.showDrawingRect(rect, drawing->size());
     }
 }
@@ -405,7 +375,7 @@ void DrawingController::showDrawing(const QString& path) {
     if (!cache_.isActive()) {
         return;
     }
-    const AnimationData& d = context_.state.data();
+    const AnimationData& d = context_.document.state().data();
     const QImage* drawing = nullptr;
     QSet<qint64> given;
     for (int i = 0; i < kSlotCount; ++i) {
@@ -415,7 +385,7 @@ void DrawingController::showDrawing(const QString& path) {
             continue;
         }
         if (drawing == nullptr) {
-            drawing = session_->drawingOf(i);
+            drawing = session_.drawingOf(i);
             if (drawing == nullptr) {
                 return;
             }

@@ -6,14 +6,12 @@
 #include "drawing/pointersample.h"
 #include "drawing/strokewidth.h"
 #include "formats/error.h"
-#include "platform/workerpool.h"
 #include "windows/appcontext.h"
 #include "windows/menutable.h"
 
 #include <QColor>
 #include <QObject>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,11 +22,12 @@ class QToolBar;
 
 namespace pp {
 
-class AnimationEditor;
 class DrawingSession;
 class DrawingTool;
+class FrameStepper;
 class FrameView;
 class PictureCache;
+class Playback;
 class StepName;
 class ViewModes;
 
@@ -41,9 +40,10 @@ class DrawingController : public QObject {
 public:
     enum Tool { Pen = 0, Eraser = 1, Fill = 2 };
 
+    // Draws on `view`, whose frames decoded at its size come from `cache`; drawing on and off is
+    // the choice `views` keeps; the tool bar's arrows step through the frames with `stepper`.
     DrawingController(AppContext& context, ViewModes& views, FrameView& view, PictureCache& cache,
-                      AnimationEditor& editor, std::function<void()> relayout, QObject* parent);
-    ~DrawingController() override;
+                      FrameStepper& stepper, QObject* parent);
 
     // The rows of the 「描く」 menu, for the window's menu table.
     std::vector<MenuRow> menuRows();
@@ -53,22 +53,16 @@ public:
     // window's.
     void retranslate();
 
-    bool drawingOn() const { return on_; }
-    void setDrawingOn(bool on);
-    // The tool bar shows while drawing is on, but not on a full screen.
-    void showToolBar();
-    DrawingSession& session() { return *session_; }
     QColor colour() const { return colour_; }
 
     // The colours of the swatches, black first.
     static const std::vector<QColor>& swatchColours();
 
-Q_SIGNALS:
-    void drawingOnChanged(bool on);
-
 private:
     // The handlers.
     void toggleDrawing();
+    // The tool bar shows while the view's choices say so.
+    void showToolBar();
     void newDrawing();
     void newDrawingFromThis();
     void makeNewDrawing(bool fromThis);
@@ -95,15 +89,9 @@ private:
     ViewModes& views_;
     FrameView& view_;
     PictureCache& cache_;
-    AnimationEditor& editor_;
-    std::function<void()> relayout_;
-    // The thread the drawings are saved on, at the interface's own priority: a save waits for
-    // no decoding and is not starved on a busy machine (at the background pool's lower
-    // priority a full-HD drawing took 0.7 to 0.9 s to save with the load at 5 to 8 on two
-    // cores, against 60 ms at normal priority), and a stroke is on disk within a second.
-    std::unique_ptr<WorkerPool> saves_;
-    DrawingSession* session_ = nullptr;
-    bool on_ = false;
+    FrameStepper& stepper_;
+    Playback& playback_;
+    DrawingSession& session_;
     int tool_ = Pen;
     int width_ = int(StrokeWidth::Normal);
     QColor colour_ = Qt::black;

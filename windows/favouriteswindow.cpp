@@ -82,8 +82,8 @@ void FavouritesWindow::initialise() {
 
 void FavouritesWindow::registerCells() {
     // The list names the files: they hold the last stroke (a new copy exists) before it does.
-    context_.writeDrawings();
-    registerFavourites(context_.platform, context_.state.data()).check();
+    context_.document.writeDrawings();
+    registerFavourites(context_.platform, context_.document.state().data()).check();
     context_.platform.showMessage(tr("Saved."), tr("Confirmation"));
     dismiss();
 }
@@ -99,9 +99,9 @@ void FavouritesWindow::readFavourites() {
         // The window takes no input and shows the hourglass while the pictures are read; both
         // end before the message box, so the box is not answered under an hourglass.
         const BusyCursor busy(this);
-        pp::readFavourites(context_.platform, context_.state).check();
+        pp::readFavourites(context_.platform, context_.document.state()).check();
     }
-    context_.recent->add(
+    context_.document.recent().add(
         {RecentEntry::Kind::Favourites, {context_.platform.resolvePath(kFavouritesFile)}});
     context_.platform.showMessage(tr("Loaded."), tr("Confirmation"));
     dismiss();

@@ -8,6 +8,7 @@
 #include "animation/playback.h"
 #include "platform/picturefit.h"
 #include "transactions/drawingsession.h"
+#include "windows/viewmodes.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -42,15 +43,20 @@ void forEachSlot(const SlotSet& set, F&& f) {
 
 }  // namespace
 
-FrameView::FrameView(const AnimationState& state, const Playback& playback, QWidget* parent)
-    : QWidget(parent), state_(state), playback_(playback) {
+FrameView::FrameView(const AnimationState& state, const Playback& playback, const ViewModes& views,
+                     const DrawingSession& drawings, QWidget* parent)
+    : QWidget(parent), state_(state), playback_(playback), views_(views), drawings_(drawings) {
     setObjectName(QStringLiteral("img"));
+    connect(&views_, &ViewModes::keepAspectChanged, this, &FrameView::viewChanged);
+    connect(&views_, &ViewModes::fullScreenChanged, this, &FrameView::viewChanged);
+    connect(&views_, &ViewModes::lightTableChanged, this, &FrameView::viewChanged);
+    connect(&views_, &ViewModes::drawingOnChanged, this, &FrameView::viewChanged);
     // Playback repaints the view on every tick; the widgets behind it need not be drawn too.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QSize FrameView::pictureArea() const {
-    return fullScreen_ ? size() : size() - QSize(2, 2);
+    return views_.fullScreen() ? size() : size() - QSize(2, 2);
 }
 
 bool FrameView::wholePixels() const {
@@ -59,7 +65,8 @@ bool FrameView::wholePixels() const {
 }
 
 bool FrameView::isPlain() const {
-    return cache_ == nullptr && !keepAspect_ && !fullScreen_ && !lightTable_ && !drawingOn_;
+    return cache_ == nullptr && !views_.keepAspect() && !views_.fullScreen() &&
+           !views_.lightTable() && !views_.drawingOn();
 }
 
 template <class T>
@@ -74,28 +81,15 @@ void FrameView::setCache(PictureCache* cache) {
     change(cache_, cache);
 }
 
-void FrameView::setKeepAspect(bool keep) {
-    change(keepAspect_, keep);
-}
-
-void FrameView::setFullScreen(bool fullScreen) {
-    change(fullScreen_, fullScreen);
-}
-
-void FrameView::setLightTable(bool on) {
-    change(lightTable_, on);
-}
-
-void FrameView::setDrawing(bool on, const DrawingSession* drawings) {
-    drawings_ = drawings;
-    if (!on) {
+void FrameView::viewChanged() {
+    if (!views_.drawingOn()) {
         pointerDown_ = false;
     }
-    change(drawingOn_, on);
+    update();
 }
 
 bool FrameView::takesPointer() const {
-    return drawingOn_ && !playback_.isPlaying();
+    return views_.drawingOn() && !playback_.isPlaying();
 }
 
 QRectF FrameView::drawingPlace(QSize drawingSize) const {
@@ -185,22 +179,22 @@ void FrameView::showNewFrame() {
     // frame; the border stays in the window's backing store. (At a fractional one the inside's
     // edge pixels are shared with the border, so everything is repainted.) update() of a
     // rectangle builds a new region every time; regions kept from the last resize are shared.
-    update(wholePixels() && !fullScreen_ ? inner_ : whole_);
+    update(wholePixels() && !views_.fullScreen() ? inner_ : whole_);
 }
 
 bool FrameView::showsDrawing(int frame) const {
-    return drawingOn_ && drawings_ != nullptr && !playback_.isPlaying() &&
-           frame == playback_.frameOnScreen() && drawings_->drawingOf(frame) != nullptr;
+    return views_.drawingOn() && !playback_.isPlaying() && frame == playback_.frameOnScreen() &&
+           drawings_.drawingOf(frame) != nullptr;
 }
 
 void FrameView::showFrames(int first, int last) {
     const SlotSet& visible = state_.data().visible;
     // The light table shows the neighbours of the frame on screen too.
-    const int margin = lightTable_ ? 1 : 0;
+    const int margin = views_.lightTable() ? 1 : 0;
     for (int i = std::max(first - margin, 0); i <= std::min(last + margin, kSlotCount - 1); ++i) {
         // A frame shown from its drawing is repainted where the drawing changes
         // (showDrawingRect), not when its small picture follows the drawing.
-        const bool neighbourChanged = lightTable_ && (first <= i - 1 || last >= i + 1);
+        const bool neighbourChanged = views_.lightTable() && (first <= i - 1 || last >= i + 1);
         if (visible[std::size_t(i)] && showsDrawing(i) && !neighbourChanged) {
             continue;
         }
@@ -218,7 +212,7 @@ void FrameView::showDecoded(qint64 key) {
     const AnimationData& d = state_.data();
     const int onScreen = playback_.frameOnScreen();
     for (int i = 0; i < kSlotCount; ++i) {
-        const bool neighbour = lightTable_ && std::abs(i - onScreen) == 1;
+        const bool neighbour = views_.lightTable() && std::abs(i - onScreen) == 1;
         if ((d.visible[std::size_t(i)] || neighbour) && d.frames.at(i).picture.cacheKey() == key &&
             !showsDrawing(i)) {
             update();
@@ -292,7 +286,7 @@ void FrameView::paintPlain(QPainter& painter, const QRect& dirty) {
 void FrameView::paintBorder(QPainter& painter, const QRect& dirty) {
     // A new frame repaints only the inside (showNewFrame); the border, which the raster engine
     // strokes more slowly than it draws the picture, is drawn only when the paint reaches it.
-    if (!fullScreen_ && !inner_.boundingRect().contains(dirty)) {
+    if (!views_.fullScreen() && !inner_.boundingRect().contains(dirty)) {
         painter.setPen(palette().color(QPalette::WindowText));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
@@ -300,7 +294,7 @@ void FrameView::paintBorder(QPainter& painter, const QRect& dirty) {
 }
 
 QRectF FrameView::areaRect() const {
-    return fullScreen_ ? QRectF(rect()) : QRectF(rect()).adjusted(1, 1, -1, -1);
+    return views_.fullScreen() ? QRectF(rect()) : QRectF(rect()).adjusted(1, 1, -1, -1);
 }
 
 PictureCache::Picture FrameView::pictureOf(int frame) {
@@ -315,7 +309,7 @@ QRectF FrameView::placeOf(const QImage& picture, bool decoded, const QRectF& are
 }
 
 QRectF FrameView::placeOfSize(QSize pictureSize, bool decoded, const QRectF& area) const {
-    if (!keepAspect_ && !decoded) {
+    if (!views_.keepAspect() && !decoded) {
         return area;
     }
     // Worked out in device pixels, so that a picture drawn at its own size lands on whole
@@ -370,8 +364,8 @@ void FrameView::paintLarge(QPainter& painter, const QRect& dirty) {
     const int first = topOpaqueSlot();
     std::vector<std::pair<QImage, QRectF>>& layers = layers_;
     // The frame being drawn on is shown from its drawing, at the drawing's own resolution.
-    const QImage* drawing = drawingOn_ && drawings_ != nullptr && !playback_.isPlaying()
-                                ? drawings_->drawingOf(playback_.frameOnScreen())
+    const QImage* drawing = views_.drawingOn() && !playback_.isPlaying()
+                                ? drawings_.drawingOf(playback_.frameOnScreen())
                                 : nullptr;
     forEachSlot(d.visible, [&](int i) {
         if (drawing != nullptr && i == playback_.frameOnScreen()) {
@@ -388,17 +382,17 @@ void FrameView::paintLarge(QPainter& painter, const QRect& dirty) {
                          wholePixels() && !layers.front().first.hasAlphaChannel();
     if (!covered) {
         const QBrush background =
-            fullScreen_ ? QBrush(Qt::black) : palette().brush(QPalette::Window);
+            views_.fullScreen() ? QBrush(Qt::black) : palette().brush(QPalette::Window);
         // At a fractional scale factor the border's pixels are shared with the area's edge and
         // the whole view is repainted (showNewFrame), as in the plain view.
-        painter.fillRect(wholePixels() && !fullScreen_ ? area : QRectF(rect()), background);
+        painter.fillRect(wholePixels() && !views_.fullScreen() ? area : QRectF(rect()), background);
     }
     for (const auto& [picture, place] : layers) {
         painter.drawImage(place, picture);
     }
     // A decoded frame held here would keep the cache from writing the next decode into it.
     layers.clear();
-    if (lightTable_ && !playback_.isPlaying()) {
+    if (views_.lightTable() && !playback_.isPlaying()) {
         const int onScreen = playback_.frameOnScreen();
         if (onScreen > 0) {
             paintNeighbour(painter, area, onScreen - 1, kBeforeTint);

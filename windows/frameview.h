@@ -18,6 +18,7 @@ namespace pp {
 class AnimationState;
 class DrawingSession;
 class Playback;
+class ViewModes;
 
 // The picture area: all the frame slots in one view. It draws the visible slots in slot order,
 // a later slot over an earlier one, each stretched to the area inside the single-line border.
@@ -28,7 +29,10 @@ class FrameView : public QWidget {
     Q_OBJECT
 
 public:
-    FrameView(const AnimationState& state, const Playback& playback, QWidget* parent);
+    // Shows what `views` chooses (the proportions, full screen, the light table, drawing), and
+    // the frame on screen from its drawing in `drawings` while drawing.
+    FrameView(const AnimationState& state, const Playback& playback, const ViewModes& views,
+              const DrawingSession& drawings, QWidget* parent);
 
     // The size a picture is kept at, in logical pixels: the area inside the border (the whole
     // view on a full screen).
@@ -46,14 +50,9 @@ public:
     // Where the frames decoded at this view's size come from; null draws the small pictures.
     void setCache(PictureCache* cache);
     PictureCache* cache() const { return cache_; }
-    void setKeepAspect(bool keep);
-    void setFullScreen(bool fullScreen);
-    void setLightTable(bool on);
     // While drawing is on and playback stopped, the mouse and the pen draw: their presses, moves
     // and releases are signalled. The frame on screen is shown from its drawing in memory when
-    // `drawings` holds one, at its full resolution.
-    void setDrawing(bool on, const DrawingSession* drawings);
-    bool drawingOn() const { return drawingOn_; }
+    // the drawing session holds one, at its full resolution.
     // Where a drawing of this size is shown in the view (logical pixels).
     QRectF drawingPlace(QSize drawingSize) const;
     // Repaints the part of the view that shows this rectangle of the drawing on screen.
@@ -86,6 +85,8 @@ private:
     // A setting that changes what is drawn: the view is repainted only when it really changes.
     template <class T>
     void change(T& setting, T value);
+    // One of the view's choices changed.
+    void viewChanged();
     // Whether the scale factor maps the view's logical pixels onto whole device pixels.
     bool wholePixels() const;
     // As the view was first made: small pictures stretched inside a border, frames plain.
@@ -108,18 +109,15 @@ private:
 
     const AnimationState& state_;
     const Playback& playback_;
+    const ViewModes& views_;
+    const DrawingSession& drawings_;
     PictureCache* cache_ = nullptr;
-    bool keepAspect_ = false;
-    bool fullScreen_ = false;
-    bool lightTable_ = false;
     QRegion whole_;
     QRegion inner_;
     // The pictures one paint of a larger view lays over each other, kept between paints (empty)
     // so that a tick asks for no memory.
     std::vector<std::pair<QImage, QRectF>> layers_;
     int wheelDelta_ = 0;
-    bool drawingOn_ = false;
-    const DrawingSession* drawings_ = nullptr;
     // A press that began a stroke, so that its moves and release follow it.
     bool pointerDown_ = false;
 };

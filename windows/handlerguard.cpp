@@ -33,13 +33,13 @@ void HandlerGuard::showError(const Error& error) {
 
 void HandlerGuard::fail(const AnimationData& before, const Error& error) {
     stepName_.reset();
-    state_.restore(before);
+    document_.state().restore(before);
     showError(error);
 }
 
 void HandlerGuard::record(const AnimationData& before) {
-    if (history_ && stepName_) {
-        history_->record(*stepName_, before, mergeable_);
+    if (stepName_) {
+        document_.history().record(*stepName_, before, mergeable_);
     }
     stepName_.reset();
 }

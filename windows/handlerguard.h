@@ -6,6 +6,7 @@
 #include "animation/animationstate.h"
 #include "formats/error.h"
 #include "platform/platform.h"
+#include "transactions/animationdocument.h"
 #include "transactions/history.h"
 
 #include <QObject>
@@ -22,10 +23,10 @@ namespace pp {
 // The program keeps running.
 class HandlerGuard {
 public:
-    HandlerGuard(Platform& platform, AnimationState& state) : platform_(platform), state_(state) {}
+    // `document` may be made after the guard, as long as no handler runs before it exists.
+    HandlerGuard(Platform& platform, AnimationDocument& document)
+        : platform_(platform), document_(document) {}
 
-    // Where the handlers' steps are recorded for undo; none until set.
-    void setHistory(History* history) { history_ = history; }
     // Called by a handler: when it ends without failing, what it changed of the animation is one
     // undo step of this name. A handler that names none records nothing.
     void recordStep(const StepName& name, bool mergeable = false) {
@@ -40,7 +41,7 @@ public:
             std::invoke(std::forward<F>(handler));
             return;
         }
-        const AnimationData before = state_.snapshot();
+        const AnimationData before = document_.state().snapshot();
         stepName_.reset();
         ++depth_;
         try {
@@ -67,8 +68,7 @@ private:
     void record(const AnimationData& before);
 
     Platform& platform_;
-    AnimationState& state_;
-    History* history_ = nullptr;
+    AnimationDocument& document_;
     std::optional<StepName> stepName_;
     bool mergeable_ = false;
     int depth_ = 0;

@@ -6,6 +6,7 @@
 #include "animation/animationstate.h"
 #include "animation/picturecache.h"
 #include "platform/platform.h"
+#include "platform/workpools.h"
 #include "transactions/keeper.h"
 #include "transactions/keptfile.h"
 #include "transactions/languages.h"
@@ -20,6 +21,7 @@
 #include "windows/cellstripmodel.h"
 #include "windows/dialogcontrols.h"
 #include "windows/drawingcontroller.h"
+#include "windows/framestepper.h"
 #include "windows/frameview.h"
 #include "windows/handlerguard.h"
 #include "windows/menutable.h"
@@ -137,10 +139,10 @@ NumberLabel* makeNumberLabel(const QString& name, QRect geometry, QWidget* paren
 
 }  // namespace
 
-MainWindow::MainWindow(AppContext& context) : context_(context), playback_(context.state, this) {
+MainWindow::MainWindow(AppContext& context)
+    : context_(context), playback_(context.document.playback()) {
     setObjectName(names::window);
     setWindowIcon(appIcon());
-    context_.playback = &playback_;
     // Pictures, folders and packages dropped from a file manager are opened.
     setAcceptDrops(true);
     views_ = new ViewModes(context_.platform, CellStrip::kHeight, this);
@@ -152,9 +154,9 @@ MainWindow::MainWindow(AppContext& context) : context_(context), playback_(conte
     setOwnTexts();
 
     // The choice may also be made elsewhere.
-    connect(context_.languages, &Languages::choiceChanged, languageItems_,
+    connect(&context_.languages, &Languages::choiceChanged, languageItems_,
             &ChoiceGroup::showCurrent);
-    const AnimationState& state = context_.state;
+    const AnimationState& state = context_.document.state();
     connect(&state, &AnimationState::cellCountChanged, countLabel_, &NumberLabel::showNumber);
     connect(&state, &AnimationState::countMarkChanged, countItems_, &ChoiceGroup::show);
     connect(&state, &AnimationState::rateMarkChanged, rateItems_, &ChoiceGroup::show);
@@ -166,8 +168,10 @@ MainWindow::MainWindow(AppContext& context) : context_(context), playback_(conte
     connect(saver_, &AnimationSaver::finished, this, &MainWindow::enableStart);
     connect(cache_, &PictureCache::pictureReady, frameView_, &FrameView::showDecoded);
     // The wheel over the picture area steps as the arrow keys do.
-    connectHandler(context_.guard, frameView_, &FrameView::wheelSteps, editor_,
-                   &AnimationEditor::stepBy);
+    connectHandler(context_.guard, frameView_, &FrameView::wheelSteps, stepper_,
+                   &FrameStepper::stepBy);
+    connectHandler(context_.guard, strip_, &QAbstractItemView::clicked, stepper_,
+                   &FrameStepper::showItem);
 
     connect(views_, &ViewModes::stripShownChanged, stripItem_, &QAction::setChecked);
     connect(views_, &ViewModes::stripShownChanged, this, &MainWindow::showCellStrip);
@@ -176,13 +180,10 @@ MainWindow::MainWindow(AppContext& context) : context_(context), playback_(conte
     connect(views_, &ViewModes::fullScreenChanged, fullScreenItem_, &QAction::setChecked);
     connect(views_, &ViewModes::fullScreenChanged, this, &MainWindow::fillScreen);
     connect(views_, &ViewModes::keepAspectChanged, keepAspectItem_, &QAction::setChecked);
-    connect(views_, &ViewModes::keepAspectChanged, this, &MainWindow::showKeepAspect);
+    connect(views_, &ViewModes::keepAspectChanged, this, &MainWindow::updateCacheTarget);
     connect(views_, &ViewModes::lightTableChanged, lightTableItem_, &QAction::setChecked);
-    connect(views_, &ViewModes::lightTableChanged, frameView_, &FrameView::setLightTable);
-}
-
-MainWindow::~MainWindow() {
-    context_.playback = nullptr;
+    // The drawing tool bar has followed by now: the controller connected first.
+    connect(views_, &ViewModes::drawingOnChanged, this, &MainWindow::applyViewMode);
 }
 
 void MainWindow::buildControls() {
@@ -195,9 +196,10 @@ void MainWindow::buildControls() {
     // change (fit to the window, full screen).
     client_->installEventFilter(this);
 
-    frameView_ = new FrameView(context_.state, playback_, client);
+    frameView_ = new FrameView(context_.document.state(), playback_, *views_,
+                               context_.document.drawings(), client);
     frameView_->setGeometry(kFrameViewRect);
-    cache_ = new PictureCache(context_.platform, context_.state, playback_,
+    cache_ = new PictureCache(context_.platform, context_.document.state(), playback_,
                               context_.workers.background(), this);
     resizeSettle_.setSingleShot(true);
     resizeSettle_.setInterval(kResizeSettleMs);
@@ -225,32 +227,33 @@ void MainWindow::buildControls() {
 
     connectHandler(context_.guard, startButton_, &QPushButton::clicked, &playback_,
                    &Playback::start);
-    connectHandler(context_.guard, stopButton_, &QPushButton::clicked, &playback_, &Playback::stop);
+    connectHandler(context_.guard, stopButton_, &QPushButton::clicked, &playback_,
+                   &Playback::stopAndRewind);
 
     // The cell strip lies under the controls, hidden until 「セル一覧」 shows it.
     thumbnails_ = new Thumbnails(CellStrip::thumbnailSize(), context_.workers.background(), this);
-    stripModel_ = new CellStripModel(context_.state, *thumbnails_, this);
+    stripModel_ = new CellStripModel(context_.document.state(), *thumbnails_, *views_, this);
     strip_ = new CellStrip(*stripModel_, client);
     strip_->setGeometry(views_->place(ViewModes::kDesignedClient).strip);
     strip_->hide();
-    editor_ = new AnimationEditor(context_, playback_, *strip_, *stripModel_, this);
-    drawing_ = new DrawingController(
-        context_, *views_, *frameView_, *cache_, *editor_, [this] { applyViewMode(); }, this);
+    editor_ = new AnimationEditor(context_, *strip_, *stripModel_, *views_, this);
+    stepper_ = new FrameStepper(playback_, context_.document.state(), context_.guard, this);
+    drawing_ = new DrawingController(context_, *views_, *frameView_, *cache_, *stepper_, this);
 }
 
 template <auto window>
 void MainWindow::showWindow() {
-    (context_.windows->*window).show();
+    (context_.windows.*window).show();
 }
 
 void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
-    const AnimationState& state = context_.state;
+    const AnimationState& state = context_.document.state();
     countItems_ = new ChoiceGroup([&state] { return state.data().countMark; }, this);
     rateItems_ = new ChoiceGroup([&state] { return state.data().rateMark; }, this);
     zoomItems_ = new ChoiceGroup([this] { return views_->zoom(); }, this);
-    Languages& languages = *context_.languages;
+    Languages& languages = context_.languages;
     languageItems_ = new ChoiceGroup([&languages] { return int(languages.choice()); }, this);
     // The handlers of the choices: each item's value given to the one of its group.
     const auto count = [this](int value) { return [this, value] { chooseCountPreset(value); }; };
@@ -415,7 +418,7 @@ void MainWindow::setOwnTexts() {
 
 void MainWindow::addWindowKeys() {
     // Keys of the whole window, which work wherever the focus is and with the menu bar hidden.
-    editor_->addStepKeys(this);
+    stepper_->addKeys(this);
     addAction(fullScreenItem_);
     leaveFullScreen_ = new QAction(this);
     leaveFullScreen_->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -437,13 +440,13 @@ void MainWindow::initialise() {
     // Whatever size the view was left at, they are kept at the size of the designed area, the
     // larger views drawing from the cache.
     const qreal dpr = devicePixelRatioF();
-    context_.state.setPictureTarget(
+    context_.document.state().setPictureTarget(
         PictureTarget{(QSizeF(ViewModes::designedPictureArea()) * dpr).toSize(), dpr});
     thumbnails_->setSize((QSizeF(CellStrip::thumbnailSize()) * dpr).toSize());
     views_->load();
     applyViewMode();
     continueItem_->setEnabled(false);
-    const AnimationData& d = context_.state.data();
+    const AnimationData& d = context_.document.state().data();
     countLabel_->showNumber(d.cellCount);
     countItems_->show(d.countMark);
     rateItems_->show(d.rateMark);
@@ -456,7 +459,6 @@ void MainWindow::initialise() {
 }
 
 void MainWindow::showCellStrip(bool shown) {
-    stripModel_->setShown(shown);
     strip_->setVisible(shown);
     // The strip follows playback once the tick has ended, so that playback's own timing never
     // carries the strip's scrolling; a hidden strip costs the tick nothing, not even the post.
@@ -466,7 +468,6 @@ void MainWindow::showCellStrip(bool shown) {
     } else {
         disconnect(&playback_, &Playback::counterChanged, this, &MainWindow::followFrameOnScreen);
     }
-    editor_->setStripShown(shown);
     if (shown) {
         followFrameOnScreen(playback_.counter());
     }
@@ -505,26 +506,19 @@ void MainWindow::fillScreen(bool on) {
 
 void MainWindow::playOrStop() {
     if (playback_.isPlaying()) {
-        playback_.stop();
+        playback_.stopAndRewind();
     } else if (startButton_->isEnabled()) {
         playback_.start();
     }
 }
 
-void MainWindow::showKeepAspect(bool keep) {
-    frameView_->setKeepAspect(keep);
-    updateCacheTarget();
-}
-
 void MainWindow::applyViewMode() {
     const bool fullScreen = views_->fullScreen();
     menuBar()->setVisible(!fullScreen);
-    drawing_->showToolBar();
     for (const Placed& c : controls_) {
         c.widget->setVisible(!fullScreen);
     }
     strip_->setVisible(views_->stripVisible());
-    frameView_->setFullScreen(fullScreen);
     if (fullScreen) {
         client_->setMinimumSize(0, 0);
         client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -610,43 +604,44 @@ void MainWindow::enableStart() {
 }
 
 void MainWindow::updateContinueItem() {
-    continueItem_->setEnabled(context_.state.canContinueLoad());
+    continueItem_->setEnabled(context_.document.state().canContinueLoad());
 }
 
 void MainWindow::loadCellsFromStart() {
-    startPickLoad(context_.state);
+    startPickLoad(context_.document.state());
     continueItem_->setEnabled(true);
-    context_.windows->cellPicker.show();
+    context_.windows.cellPicker.show();
 }
 
 void MainWindow::continueLoadingCells() {
-    continuePickLoad(context_.state);
-    context_.windows->cellPicker.show();
+    continuePickLoad(context_.document.state());
+    context_.windows.cellPicker.show();
 }
 
 void MainWindow::chooseCountPreset(int count) {
     context_.guard.recordStep(stepNamed<MainWindow>(QT_TR_NOOP("Cell count")));
-    context_.state.choosePresetCount(count);
+    context_.document.state().choosePresetCount(count);
 }
 
 void MainWindow::chooseRate(int rate) {
     context_.guard.recordStep(stepNamed<MainWindow>(QT_TR_NOOP("Frame rate")));
-    context_.state.chooseRate(rate);
+    context_.document.state().chooseRate(rate);
 }
 
 void MainWindow::updateRestoreItem() {
-    restoreItem_->setEnabled(context_.keeper != nullptr && context_.keeper->hasEarlier());
+    restoreItem_->setEnabled(context_.document.keeper().hasEarlier());
 }
 
 void MainWindow::restoreLastAnimation() {
     context_.guard.recordStep(stepNamed<MainWindow>(QT_TR_NOOP("Open the last animation")));
-    playback_.stop();
+    playback_.stopAndRewind();
     QString pictures;
-    const formats::KeptAnimation kept = context_.keeper->readEarlier(pictures).take();
+    const formats::KeptAnimation kept = context_.document.keeper().readEarlier(pictures).take();
     Restored restored;
     {
         const BusyCursor busy;
-        restored = restoreAnimation(context_.platform, context_.state, kept, pictures).take();
+        restored =
+            restoreAnimation(context_.platform, context_.document.state(), kept, pictures).take();
     }
     if (playback_.loopOn() != restored.place.loop) {
         playback_.toggleLoop();
@@ -661,7 +656,7 @@ void MainWindow::restoreLastAnimation() {
 
 void MainWindow::fillRecentMenu() {
     recentMenu_->clear();
-    for (const RecentEntry& entry : context_.recent->entries()) {
+    for (const RecentEntry& entry : context_.document.recent().entries()) {
         QAction* item = recentMenu_->addAction(entry.name());
         item->setToolTip(QDir::toNativeSeparators(entry.paths.value(0)));
         connectHandler(context_.guard, item, &QAction::triggered, this,
@@ -669,16 +664,16 @@ void MainWindow::fillRecentMenu() {
     }
     recentMenu_->addSeparator();
     QAction* clear = recentMenu_->addAction(tr("Clear the list"));
-    clear->setEnabled(!context_.recent->entries().isEmpty());
+    clear->setEnabled(!context_.document.recent().entries().isEmpty());
     connectHandler(context_.guard, clear, &QAction::triggered, this,
-                   [this] { context_.recent->clear(); });
+                   [this] { context_.document.recent().clear(); });
 }
 
 void MainWindow::openRecent(const RecentEntry& entry) {
     context_.guard.recordStep(stepNamed<MainWindow>(QT_TR_NOOP("Recent animations")));
-    playback_.stop();
+    playback_.stopAndRewind();
     const BusyCursor busy;
-    context_.recent->reopen(context_.state, entry).check();
+    context_.document.recent().reopen(context_.document.state(), entry).check();
 }
 
 void MainWindow::saveAnimation() {
@@ -692,9 +687,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     playback_.halt();
     // The run ends here: the animation as it stands is kept for the next one.
-    if (context_.keeper != nullptr) {
-        context_.keeper->finish();
-    }
+    context_.document.keeper().finish();
     context_.platform.quit();
 }
 
@@ -720,13 +713,13 @@ Status MainWindow::openFiles(const QStringList& inputs,
     Status result;
     context_.guard.run([&] {
         context_.guard.recordStep(stepNamed<MainWindow>(QT_TR_NOOP("Open files")));
-        playback_.stop();
+        playback_.stopAndRewind();
         {
             const BusyCursor busy;
-            result = pp::openFiles(context_.platform, context_.state, inputs);
+            result = pp::openFiles(context_.platform, context_.document.state(), inputs);
         }
         if (result.ok()) {
-            context_.recent->add(RecentList::forOpened(context_.platform, inputs));
+            context_.document.recent().add(RecentList::forOpened(context_.platform, inputs));
         }
         if (!result.ok()) {
             // Nothing has changed; the message is the guard's own.

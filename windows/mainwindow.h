@@ -27,6 +27,7 @@ class AnimationSaver;
 class CellStrip;
 class CellStripModel;
 class DrawingController;
+class FrameStepper;
 class FrameView;
 class NumberLabel;
 struct RecentEntry;
@@ -43,7 +44,6 @@ class MainWindow : public QMainWindow {
 
 public:
     explicit MainWindow(AppContext& context);
-    ~MainWindow() override;
 
     void initialise();
     // Makes files and folders the animation (pictures, or one package), whole or not at all;
@@ -52,7 +52,6 @@ public:
     Status openFiles(const QStringList& inputs,
                      const std::function<void(const QString&)>& echo = nullptr);
 
-    Playback& playback() { return playback_; }
     FrameView& frameView() { return *frameView_; }
     DrawingController& drawing() { return *drawing_; }
 
@@ -102,7 +101,6 @@ private:
     void showCellStrip(bool shown);
     void showZoom(int zoom);
     void fillScreen(bool on);
-    void showKeepAspect(bool keep);
     // Sizes the window and shows or hides its parts for the view chosen.
     void applyViewMode();
     // The picture area from the client's size, the controls under it.
@@ -115,7 +113,7 @@ private:
     void enableStart();
 
     AppContext& context_;
-    Playback playback_;
+    Playback& playback_;
     ViewModes* views_ = nullptr;
     FrameView* frameView_ = nullptr;
     QPushButton* startButton_ = nullptr;
@@ -144,6 +142,7 @@ private:
     CellStripModel* stripModel_ = nullptr;
     CellStrip* strip_ = nullptr;
     AnimationEditor* editor_ = nullptr;
+    FrameStepper* stepper_ = nullptr;
     DrawingController* drawing_ = nullptr;
     // A control under the picture area: where the design put it, and whether it keeps its
     // distance from the area's right edge (else from its left edge).

@@ -84,9 +84,9 @@ void PackageExportWindow::exportPackage() {
     Result<PackageExport> made = [this] {
         const BusyCursor hourglass;
         // The package copies the files: they hold the last stroke first.
-        context_.writeDrawings();
-        return pp::exportPackage(context_.platform, context_.state.data(), nameEdit_->text(),
-                                 context_.vars.lastPackageFolder);
+        context_.document.writeDrawings();
+        return pp::exportPackage(context_.platform, context_.document.state().data(),
+                                 nameEdit_->text(), context_.vars.lastPackageFolder);
     }();
     const PackageExport package = std::move(made).take();
     if (package.alreadyMade) {
@@ -94,8 +94,9 @@ void PackageExportWindow::exportPackage() {
         return;
     }
     context_.vars.lastPackageFolder = package.folder;
-    context_.recent->add({RecentEntry::Kind::Package,
-                          {QDir::fromNativeSeparators(package.folder) + QStringLiteral(".kfm")}});
+    context_.document.recent().add(
+        {RecentEntry::Kind::Package,
+         {QDir::fromNativeSeparators(package.folder) + QStringLiteral(".kfm")}});
     hide();
 }
 

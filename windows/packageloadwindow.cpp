@@ -75,11 +75,12 @@ void PackageLoadWindow::loadChosenPackage() {
     const QString listFile = selected->text();
     {
         const BusyCursor busy(loadButton_);
-        loadPackage(context_.platform, context_.state, listFile,
+        loadPackage(context_.platform, context_.document.state(), listFile,
                     packageFolderOf(context_.platform, listFile))
             .check();
     }
-    context_.recent->add({RecentEntry::Kind::Package, {context_.platform.resolvePath(listFile)}});
+    context_.document.recent().add(
+        {RecentEntry::Kind::Package, {context_.platform.resolvePath(listFile)}});
     hide();
 }
 

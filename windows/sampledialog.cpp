@@ -94,11 +94,11 @@ void SampleDialog::loadChosenSample() {
         // 「サンプル３」 has nothing behind it, and without a choice there is nothing to load.
         return;
     }
-    loadSample(context_.platform, context_.state, sample).check();
+    loadSample(context_.platform, context_.document.state(), sample).check();
     if (sample == 2) {
         // The count dialog offers the same number next time; made hidden if it does not exist.
         // Written after the state, which a failure would put back while a window would keep it.
-        context_.windows->cellCountDialog.get().setNumber(context_.state.cellCount());
+        context_.windows.cellCountDialog.get().setNumber(context_.document.state().cellCount());
     }
     hide();
 }

@@ -78,6 +78,18 @@ void ViewModes::setLightTable(bool on) {
     change(lightTable_, on, preferences::lightTable, &ViewModes::lightTableChanged);
 }
 
+void ViewModes::setDrawingOn(bool on) {
+    if (drawingOn_ == on) {
+        return;
+    }
+    drawingOn_ = on;
+    if (on && zoom_ == 1 && !fullScreen_) {
+        // The designed area is too small to draw in.
+        setZoom(2);
+    }
+    Q_EMIT drawingOnChanged(on);
+}
+
 QSize ViewModes::fitSize() const {
     return platform_.preference(preferences::fitSize, QSize()).toSize();
 }

@@ -17,9 +17,10 @@ namespace pp {
 class Platform;
 
 // The choices of 「表示」 (the size of the picture area, full screen, the cell strip, the drawings'
-// proportions, the light table), kept between runs, and the geometry each asks of the main
-// window. It owns no widget: the main window asks it where things go and applies the answer,
-// so the rules can be checked without a window.
+// proportions, the light table), kept between runs, whether drawing is on (for this run only),
+// and the geometry each asks of the main window. Each is kept here alone: the window, its views
+// and the tool bar follow the signals. It owns no widget: the main window asks it where things go
+// and applies the answer, so the rules can be checked without a window.
 class ViewModes : public QObject {
     Q_OBJECT
 
@@ -51,6 +52,9 @@ public:
     bool stripShown() const { return stripShown_; }
     bool keepAspect() const { return keepAspect_; }
     bool lightTable() const { return lightTable_; }
+    bool drawingOn() const { return drawingOn_; }
+    // The drawing tool bar shows while drawing is on, but not on a full screen.
+    bool toolBarShown() const { return drawingOn_ && !fullScreen_; }
 
     // The user's choices: each one that changes something is remembered for the next run and
     // signalled.
@@ -59,6 +63,9 @@ public:
     void setStripShown(bool shown);
     void setKeepAspect(bool keep);
     void setLightTable(bool on);
+    // Drawing on at the designed size also doubles the picture area, too small to draw in. Not
+    // remembered: each run starts with playing.
+    void setDrawingOn(bool on);
 
     // The window's size when it was last fitted by the user; invalid when never.
     QSize fitSize() const;
@@ -98,6 +105,7 @@ Q_SIGNALS:
     void stripShownChanged(bool shown);
     void keepAspectChanged(bool keep);
     void lightTableChanged(bool on);
+    void drawingOnChanged(bool on);
 
 private:
     // Sets a choice, signals a real change and, unless loading, remembers it.
@@ -111,6 +119,7 @@ private:
     bool stripShown_ = false;
     bool keepAspect_ = false;
     bool lightTable_ = false;
+    bool drawingOn_ = false;
     bool loading_ = false;
 };
 

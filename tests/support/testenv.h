@@ -45,7 +45,8 @@ struct AppFixture {
     std::unique_ptr<ParaparaApp> app;
 
     MainWindow& mainWindow() { return app->mainWindow(); }
-    AnimationState& state() { return app->state(); }
+    AnimationDocument& document() { return app->document(); }
+    AnimationState& state() { return app->document().state(); }
 };
 
 // Writes a picture of one flat colour, with a mark in one corner so pictures differ in more
