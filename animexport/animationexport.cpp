@@ -8,7 +8,6 @@
 #include "animexport/videoloader.h"
 #include "animexport/videomodule.h"
 #include "animexport/webpencoder.h"
-#include "platform/systemerror.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,23 +24,6 @@ namespace {
 class Texts {
     Q_DECLARE_TR_FUNCTIONS(pp::AnimationExport)
 };
-
-}  // namespace
-
-Error cancellationError() {
-    return Error{ErrorCode::Cancelled, Texts::tr("Cancelled."), {}};
-}
-
-bool isCancellation(const Error& error) {
-    return error.code == ErrorCode::Cancelled;
-}
-
-Error writeFailure(int systemError, const QIODevice& device) {
-    return Error{ErrorCode::WriteFailed, Texts::tr("Could not write the file."),
-                 systemError != 0 ? explainSystemError(systemError) : device.errorString()};
-}
-
-namespace {
 
 Error withFileName(Error error, const QString& path) {
     error.detail = QDir::toNativeSeparators(path) + u'\n' + error.detail;

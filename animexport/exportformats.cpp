@@ -3,8 +3,6 @@
 
 #include "animexport/exportformats.h"
 
-#include "animexport/exportframes.h"
-
 #include <QCoreApplication>
 #include <QFileInfo>
 

@@ -12,6 +12,11 @@ namespace pp {
 
 enum class ExportFormat { Gif, WebP, Mp4, WebM, Apng };
 
+// Longest side of an exported frame: larger pictures are scaled down keeping their proportions.
+// Pictures for browsers (GIF, WebP, APNG) keep to what a page shows; videos go to full HD.
+inline constexpr int kMaxExportSide = 1280;
+inline constexpr int kMaxVideoSide = 1920;
+
 // Everything that depends on the format of an export's file but not on how it is encoded.
 struct ExportFormatInfo {
     ExportFormat format;

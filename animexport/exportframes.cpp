@@ -3,7 +3,7 @@
 
 #include "animexport/exportframes.h"
 
-#include "animexport/animationexport.h"
+#include "animexport/exporttypes.h"
 
 #include "platform/picturedecoder.h"
 

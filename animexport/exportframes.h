@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "animexport/exportformats.h"
 #include "formats/error.h"
 #include "platform/workahead.h"
 
@@ -16,11 +17,6 @@
 namespace pp {
 
 struct ExportControl;
-
-// Longest side of an exported frame: larger pictures are scaled down keeping their proportions.
-// Pictures for browsers (GIF, WebP, APNG) keep to what a page shows; videos go to full HD.
-inline constexpr int kMaxExportSide = 1280;
-inline constexpr int kMaxVideoSide = 1920;
 
 // A picture's size brought within the longest-side limit, proportions kept.
 QSize cappedFrameSize(QSize pictureSize, int maxSide = kMaxExportSide);

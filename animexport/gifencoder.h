@@ -3,8 +3,10 @@
 
 #pragma once
 
-#include "animexport/animationexport.h"
+#include "animexport/exporttypes.h"
 #include "formats/error.h"
+
+#include <QSize>
 
 class QIODevice;
 

@@ -8,8 +8,8 @@
 // a start of the program, or a GIF or WebP export, loads none of them. Only this header is
 // compiled into both: the module calls nothing of the program but through VideoHost.
 
-#include "animexport/animationexport.h"
 #include "animexport/exportframes.h"
+#include "animexport/exporttypes.h"
 #include "formats/error.h"
 #include "platform/taskrunner.h"
 

@@ -7,6 +7,7 @@
 // disk, the menu's filters and the command line; the video module loaded by a video export
 // alone, and a missing or wrong module refused with one message and nothing written.
 #include "animexport/animationexport.h"
+#include "animexport/exportformats.h"
 #include "animexport/exporttiming.h"
 #include "animexport/videoloader.h"
 #include "platform/workpools.h"

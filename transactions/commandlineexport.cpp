@@ -5,6 +5,7 @@
 
 #include "animation/animationstate.h"
 #include "animexport/animationexport.h"
+#include "animexport/exportformats.h"
 #include "transactions/exportjob.h"
 #include "transactions/openfiles.h"
 

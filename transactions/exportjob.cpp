@@ -4,6 +4,7 @@
 #include "transactions/exportjob.h"
 
 #include "animation/animationstate.h"
+#include "animexport/exportformats.h"
 
 #include <QCoreApplication>
 

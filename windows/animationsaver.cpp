@@ -5,6 +5,8 @@
 
 #include "animation/animationstate.h"
 #include "animation/playback.h"
+#include "animexport/animationexport.h"
+#include "animexport/exportformats.h"
 #include "platform/platform.h"
 #include "platform/workpools.h"
 #include "transactions/exportjob.h"

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "animexport/animationexport.h"
+#include "animexport/exporttypes.h"
 #include "platform/taskrunner.h"
 #include "windows/appcontext.h"
 

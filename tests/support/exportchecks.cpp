@@ -3,6 +3,7 @@
 
 #include "tests/support/exportchecks.h"
 
+#include "animexport/animationexport.h"
 #include "platform/workpools.h"
 
 #include "tests/support/scratchvolume.h"
