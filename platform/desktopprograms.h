@@ -7,9 +7,9 @@
 
 namespace pp {
 
-// The programs the desktop recommends for files of `mimeType`, in its order, those in
-// `category` of its menus only (GIO's list, from the .desktop files under the XDG data
-// folders); none where GIO is not built in.
-QList<DesktopProgram> desktopPrograms(const QString& mimeType, const QString& category);
+// The programs the desktop offers for files of `mimeType`, in its order of preference: the
+// default first, then those it recommends (GIO's lists, from the .desktop files and mimeapps.list
+// under the XDG folders); none where GIO is not built in.
+QList<DesktopProgram> desktopPrograms(const QString& mimeType);
 
 }  // namespace pp

@@ -110,9 +110,8 @@ bool LocalPlatform::programExists(const QString& program) const {
     return !QStandardPaths::findExecutable(program).isEmpty();
 }
 
-QList<DesktopProgram> LocalPlatform::programsFor(const QString& mimeType,
-                                                 const QString& category) const {
-    return desktopPrograms(mimeType, category);
+QList<DesktopProgram> LocalPlatform::programsFor(const QString& mimeType) const {
+    return desktopPrograms(mimeType);
 }
 
 Result<QImage> LocalPlatform::loadPictureInto(const QString& path, const PictureTarget& target,

@@ -17,8 +17,7 @@ public:
     QString resolvePath(const QString& path) const override;
     QString dataFile(const QString& relativePath) const override;
     bool programExists(const QString& program) const override;
-    QList<DesktopProgram> programsFor(const QString& mimeType,
-                                      const QString& category) const override;
+    QList<DesktopProgram> programsFor(const QString& mimeType) const override;
     Status launchProgram(const QString& program, const QStringList& arguments) override;
     void quit() override;
 

@@ -58,6 +58,8 @@ struct SaveFileAnswer {
 struct DesktopProgram {
     QString name;        // as the desktop's menus show it
     QString executable;  // what launchProgram starts: a name on the PATH or an absolute path
+    // The menu categories its desktop entry gives ("Graphics", "RasterGraphics", "Viewer").
+    QStringList categories;
 };
 
 // Watches files for changes: a write to a file, or a file renamed over it or removed, which also
@@ -104,11 +106,10 @@ public:
     virtual Status launchProgram(const QString& program, const QStringList& arguments = {}) = 0;
     // Whether a program of that name can be found on the PATH.
     virtual bool programExists(const QString& program) const = 0;
-    // The programs installed for files of a MIME type ("image/png") that the desktop recommends,
-    // in its order, only those in a category of its menus ("Graphics"); none where the desktop
-    // keeps no such list.
-    virtual QList<DesktopProgram> programsFor(const QString& mimeType,
-                                              const QString& category) const = 0;
+    // The programs installed for files of a MIME type ("image/png") that the desktop offers, in
+    // its order of preference (the user's default first); none where the desktop keeps no such
+    // list.
+    virtual QList<DesktopProgram> programsFor(const QString& mimeType) const = 0;
     // Ends the program at once; nothing is saved.
     virtual void quit() = 0;
 

@@ -23,10 +23,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <QTimer>
-#include <optional>
 
 using namespace pp;
 namespace names = pp::test::names;
@@ -62,10 +62,77 @@ QImage bundled(AppFixture& f, const QString& file) {
     return f.platform.loadPicture(f.platform.dataFile(file), f.state().pictureTarget()).take();
 }
 
+// The desktop the paint programs come from: data and configuration folders of the test's own,
+// where GIO reads the .desktop files of the programs for PNG pictures. glib learns where those
+// folders are once, at its first use, and lists the entries there once, so the desktop is made
+// before anything starts (TestDialogs::initMain) and a test changes what the entries say, never
+// which entries there are. Each entry starts a script that does nothing.
+class TestDesktop {
+public:
+    // The user's default for PNG pictures, then the others in the order the desktop's index
+    // lists them, the default last.
+    static inline const QString defaultId = QStringLiteral("parapara-default");
+    static inline const QString firstId = QStringLiteral("parapara-first");
+    static inline const QString secondId = QStringLiteral("parapara-second");
+
+    TestDesktop() {
+        QByteArray listed;
+        for (const QString& id : {firstId, secondId, defaultId}) {
+            test::writeBytes(executable(id), "#!/bin/sh\nexit 0\n");
+            QFile::setPermissions(executable(id),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            describe(id, QStringLiteral("Graphics;Viewer;"));
+            listed += id.toUtf8() + ".desktop;";
+        }
+        // What update-desktop-database writes as programs are installed, and the user's choice.
+        test::writeBytes(dir_.filePath(QStringLiteral("data/applications/mimeinfo.cache")),
+                         "[MIME Cache]\nimage/png=" + listed + '\n');
+        test::writeBytes(dir_.filePath(QStringLiteral("config/mimeapps.list")),
+                         "[Default Applications]\nimage/png=" + defaultId.toUtf8() + ".desktop;\n");
+        QDir().mkpath(dir_.filePath(QStringLiteral("none")));
+        // Only these folders: the machine's own programs and choices stay out.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.filePath(QStringLiteral("data"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath(QStringLiteral("config"))));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(dir_.filePath(QStringLiteral("none"))));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dir_.filePath(QStringLiteral("none"))));
+    }
+
+    // Writes the entry of program `id` anew with these menu categories ("Graphics;Viewer;").
+    void describe(const QString& id, const QString& categories) {
+        test::writeBytes(dir_.filePath(QStringLiteral("data/applications/%1.desktop").arg(id)),
+                         QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\n"
+                                        "Exec=%2 %f\nMimeType=image/png;\nCategories=%3\n")
+                             .arg(id, executable(id), categories)
+                             .toUtf8());
+    }
+
+    QString executable(const QString& id) const {
+        return dir_.filePath(QStringLiteral("bin/") + id);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+TestDesktop& testDesktop() {
+    static TestDesktop desktop;
+    return desktop;
+}
+
+// Menu categories as desktop entries give them: a picture viewer's, a program in the Graphics
+// menu alone (as ImageMagick's display is), a paint program's.
+const QString kViewer = QStringLiteral("Graphics;2DGraphics;RasterGraphics;Viewer;");
+const QString kGraphicsOnly = QStringLiteral("Graphics;");
+const QString kPainter = QStringLiteral("Graphics;2DGraphics;RasterGraphics;");
+
 }  // namespace
 
 class TestDialogs : public QObject {
     Q_OBJECT
+
+public:
+    // Before the application object, so that glib finds the test's desktop at its first use.
+    static void initMain() { testDesktop(); }
 
 private Q_SLOTS:
     void colourFromDesign();
@@ -96,6 +163,8 @@ private Q_SLOTS:
     void paintProgram_data();
     void paintProgram();
     void paintProgramsInOrder();
+    void paintProgramFromTheDesktop_data();
+    void paintProgramFromTheDesktop();
     void paintProgramFoundOnThePathAndStarted();
 };
 
@@ -616,6 +685,56 @@ void TestDialogs::paintProgramsInOrder() {
     QCOMPARE(HowToWindow::paintPrograms(), kPaintPrograms);
 }
 
+// The programs the desktop offers for PNG pictures, read by GIO from the test's desktop entries:
+// the first whose entry says it paints starts, in the desktop's order with the user's default
+// first, then the how-to window's own list on the PATH (here mtpaint).
+void TestDialogs::paintProgramFromTheDesktop_data() {
+    QTest::addColumn<QString>("defaultCategories");
+    QTest::addColumn<QString>("firstCategories");
+    QTest::addColumn<QString>("secondCategories");
+    QTest::addColumn<QString>("failing");  // a program whose start fails
+    QTest::addColumn<QString>("started");
+    const TestDesktop& desktop = testDesktop();
+    const QString byDefault = desktop.executable(TestDesktop::defaultId);
+    const QString first = desktop.executable(TestDesktop::firstId);
+    const QString second = desktop.executable(TestDesktop::secondId);
+    const QString onThePath = QStringLiteral("mtpaint");
+    QTest::newRow("a viewer is the default")
+        << kViewer << kGraphicsOnly << kPainter << QString() << second;
+    QTest::newRow("a paint program is the default")
+        << kPainter << kPainter << kPainter << QString() << byDefault;
+    QTest::newRow("the desktop's order after the default")
+        << kViewer << kPainter << kPainter << QString() << first;
+    QTest::newRow("none paints") << kViewer << kGraphicsOnly << QStringLiteral("Graphics;Viewer;")
+                                 << QString() << onThePath;
+    QTest::newRow("the desktop's paint program fails to start")
+        << kViewer << kGraphicsOnly << kPainter << second << onThePath;
+}
+
+void TestDialogs::paintProgramFromTheDesktop() {
+    QFETCH(QString, defaultCategories);
+    QFETCH(QString, firstCategories);
+    QFETCH(QString, secondCategories);
+    QFETCH(QString, failing);
+    QFETCH(QString, started);
+    testDesktop().describe(TestDesktop::defaultId, defaultCategories);
+    testDesktop().describe(TestDesktop::firstId, firstCategories);
+    testDesktop().describe(TestDesktop::secondId, secondCategories);
+    AppFixture f;
+    f.platform.readsDesktop = true;
+    f.platform.programs = {QStringLiteral("mtpaint")};
+    if (!failing.isEmpty()) {
+        f.platform.failOperation(TestPlatform::Op::Launch, failing);
+    }
+    test::chooseMenu(f, "m12");
+    HowToWindow* form = f.app->windows().howTo.ifExists();
+    QVERIFY(form);
+    test::clickButton(form, names::howTo::paintButton);
+
+    QVERIFY(f.platform.messages.isEmpty());
+    QCOMPARE(f.platform.launches, QStringList{started});
+}
+
 // The real platform looks the programs up on the PATH and starts one: here small scripts that
 // leave a marker file. The first in the list is there but may not be run, so the second starts.
 void TestDialogs::paintProgramFoundOnThePathAndStarted() {
@@ -636,16 +755,11 @@ void TestDialogs::paintProgramFoundOnThePathAndStarted() {
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(bin));
     const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
-    // A desktop that lists no program for PNG pictures: the how-to window's own list is used.
-    QVERIFY(QDir().mkpath(cwd.file(QStringLiteral("nothing"))));
-    const auto setFor = [&](const char* name) {
-        const std::optional<QByteArray> was =
-            qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
-        qputenv(name, QFile::encodeName(cwd.file(QStringLiteral("nothing"))));
-        return qScopeGuard([name, was] { was ? qputenv(name, *was) : qunsetenv(name); });
-    };
-    const auto restoreHome = setFor("XDG_DATA_HOME");
-    const auto restoreDirs = setFor("XDG_DATA_DIRS");
+    // A desktop whose programs for PNG pictures do not paint: the how-to window's own list is
+    // used.
+    testDesktop().describe(TestDesktop::defaultId, kViewer);
+    testDesktop().describe(TestDesktop::firstId, kGraphicsOnly);
+    testDesktop().describe(TestDesktop::secondId, QStringLiteral("Graphics;Viewer;"));
 
     QtPlatform platform;
     ParaparaApp app(platform);

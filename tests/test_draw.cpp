@@ -821,9 +821,13 @@ void TestDraw::drawElsewhereOpensTheCopyInThePaintProgram() {
     // The other program's saves come back as any file's do.
     QVERIFY(!d.session().holds(d.drawn(1)));
 
-    // The desktop's own list of programs for PNG pictures comes first.
-    d.platform.desktopPrograms = {{QStringLiteral("お絵描き"), QStringLiteral("/opt/paint/paint")},
-                                  {QStringLiteral("Other"), QStringLiteral("other")}};
+    // The desktop's own list of programs for PNG pictures comes first, those that paint only.
+    const QStringList paints = {QStringLiteral("Graphics"), QStringLiteral("RasterGraphics")};
+    d.platform.desktopPrograms = {
+        {QStringLiteral("写真"), QStringLiteral("/opt/view/view"),
+         paints + QStringList{QStringLiteral("Viewer")}},
+        {QStringLiteral("お絵描き"), QStringLiteral("/opt/paint/paint"), paints},
+        {QStringLiteral("Other"), QStringLiteral("other"), paints}};
     chooseMenu(d, QStringLiteral("actionDrawElsewhere"));
     QCOMPARE(d.platform.launches.last(), QStringLiteral("/opt/paint/paint ") + d.drawn(1));
     QCOMPARE(d.platform.messages.size(), 1);

@@ -190,7 +190,8 @@ void TestPlatformServices::doubleRecordsAndFails() {
 }
 
 // The desktop's programs for PNG pictures, read by GIO from made-up .desktop files in a data
-// folder of the test's own: the one in the Graphics menu is found, the others are not.
+// folder of the test's own: both for PNG are found with their entries' categories, the user's
+// default first although the index lists it last; the one for JPEG is not.
 void TestPlatformServices::desktopListsProgramsForPng() {
     TempCurrentDir cwd;
     const QString script = cwd.file(QStringLiteral("paint.sh"));
@@ -226,6 +227,11 @@ void TestPlatformServices::desktopListsProgramsForPng() {
             "[MIME Cache]\nimage/png=parapara-test-viewer.desktop;parapara-test-paint.desktop;\n"
             "image/jpeg=parapara-test-photos.desktop;\n");
     }
+    {
+        QFile f(cwd.file(QStringLiteral("data/applications/mimeapps.list")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Default Applications]\nimage/png=parapara-test-paint.desktop;\n");
+    }
     // Only the test's folders: the machine's own programs stay out of the answer.
     qputenv("XDG_DATA_HOME", cwd.file(QStringLiteral("data")).toUtf8());
     qputenv("XDG_DATA_DIRS", cwd.file(QStringLiteral("nothing")).toUtf8());
@@ -233,21 +239,28 @@ void TestPlatformServices::desktopListsProgramsForPng() {
     qputenv("XDG_CONFIG_DIRS", cwd.file(QStringLiteral("nothing")).toUtf8());
 
     TestPlatform platform;
-    const QList<DesktopProgram> found = platform.LocalPlatform::programsFor(
-        QStringLiteral("image/png"), QStringLiteral("Graphics"));
-    QCOMPARE(found.size(), 1);
-    QCOMPARE(found.first().name, QStringLiteral("parapara-test-paint"));
-    QCOMPARE(found.first().executable, script);
-    QVERIFY(
-        platform.LocalPlatform::programsFor(QStringLiteral("image/png"), QStringLiteral("Office"))
-            .isEmpty());
-    // The test double answers what the test gives it.
-    QVERIFY(
-        platform.programsFor(QStringLiteral("image/png"), QStringLiteral("Graphics")).isEmpty());
+    const QList<DesktopProgram> found =
+        platform.LocalPlatform::programsFor(QStringLiteral("image/png"));
+    QCOMPARE(found.size(), 2);
+    QCOMPARE(found[0].name, QStringLiteral("parapara-test-paint"));
+    QCOMPARE(found[0].executable, script);
+    QCOMPARE(found[0].categories, QStringLiteral("Graphics 2DGraphics RasterGraphics").split(u' '));
+    QCOMPARE(found[1].name, QStringLiteral("parapara-test-viewer"));
+    QCOMPARE(found[1].categories, QStringList{QStringLiteral("Utility")});
+    QCOMPARE(platform.LocalPlatform::programsFor(QStringLiteral("image/jpeg")).size(), 1);
+    QVERIFY(platform.LocalPlatform::programsFor(QStringLiteral("text/plain")).isEmpty());
+    // The test double answers what the test gives it, or asks the desktop when told to.
+    QVERIFY(platform.programsFor(QStringLiteral("image/png")).isEmpty());
+    QVERIFY(!platform.launchProgram(script, {}).ok());
     platform.desktopPrograms = found;
-    QCOMPARE(platform.programsFor(QStringLiteral("image/png"), QStringLiteral("Graphics")).size(),
-             1);
+    QCOMPARE(platform.programsFor(QStringLiteral("image/png")).size(), 2);
     QVERIFY(platform.launchProgram(script, {QStringLiteral("a.png")}).ok());
+    platform.desktopPrograms.clear();
+    platform.readsDesktop = true;
+    QCOMPARE(platform.programsFor(QStringLiteral("image/png")).size(), 2);
+    QVERIFY(platform.launchProgram(script, {QStringLiteral("b.png")}).ok());
+    QCOMPARE(platform.launches,
+             (QStringList{script + QStringLiteral(" a.png"), script + QStringLiteral(" b.png")}));
 }
 
 QTEST_GUILESS_MAIN(TestPlatformServices)

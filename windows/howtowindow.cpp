@@ -30,6 +30,14 @@ constexpr QColor kGreen = bgrColour(0x00C0FFC0);
 constexpr QColor kGrey = bgrColour(0x00C0C0C0);
 constexpr QColor kYellow = bgrColour(0x00C0FFFF);
 
+// Whether the desktop entry of `program` says it paints. Most desktops open PNG pictures in a
+// viewer, whose entry may name RasterGraphics beside Viewer; some programs that only show
+// pictures name Graphics alone.
+bool paints(const DesktopProgram& program) {
+    return program.categories.contains(QStringLiteral("RasterGraphics")) &&
+           !program.categories.contains(QStringLiteral("Viewer"));
+}
+
 }  // namespace
 
 HowToWindow::HowToWindow(AppContext& context)
@@ -93,17 +101,14 @@ QStringList HowToWindow::paintPrograms() {
 
 QStringList HowToWindow::installedPaintPrograms(const Platform& platform) {
     QStringList installed;
-    for (const DesktopProgram& program :
-         platform.programsFor(QStringLiteral("image/png"), QStringLiteral("Graphics"))) {
-        if (!installed.contains(program.executable)) {
+    for (const DesktopProgram& program : platform.programsFor(QStringLiteral("image/png"))) {
+        if (paints(program) && !installed.contains(program.executable)) {
             installed << program.executable;
         }
     }
-    if (installed.isEmpty()) {
-        for (const QString& program : paintPrograms()) {
-            if (platform.programExists(program)) {
-                installed << program;
-            }
+    for (const QString& program : paintPrograms()) {
+        if (!installed.contains(program) && platform.programExists(program)) {
+            installed << program;
         }
     }
     return installed;

@@ -20,10 +20,11 @@ class HowToWindow : public SecondaryWindow {
 public:
     explicit HowToWindow(AppContext& context);
 
-    // The paint programs looked for when the desktop lists none, in order.
+    // The paint programs looked for on the PATH after the desktop's own, in order.
     static QStringList paintPrograms();
     // The paint programs installed, best first, as launchProgram takes them: those the desktop
-    // recommends for PNG pictures in its Graphics menu, else those of paintPrograms found.
+    // offers for PNG pictures whose entries say they paint, in its order of preference, then
+    // those of paintPrograms found.
     static QStringList installedPaintPrograms(const Platform& platform);
 
     // Opens at 1800, 1800 twips rather than centred.

@@ -51,10 +51,10 @@ void TestPlatform::showMessage(const QString& text, const QString& title) {
 }
 
 Status TestPlatform::launchProgram(const QString& program, const QStringList& arguments) {
-    const bool known =
-        programs.contains(program) ||
-        std::any_of(desktopPrograms.begin(), desktopPrograms.end(),
-                    [&](const DesktopProgram& p) { return p.executable == program; });
+    const QList<DesktopProgram> listed = programsFor(QStringLiteral("image/png"));
+    const bool known = programs.contains(program) ||
+                       std::any_of(listed.begin(), listed.end(),
+                                   [&](const auto& p) { return p.executable == program; });
     if (auto e = fault(Op::Launch, program); e || !known) {
         return e ? *e
                  : Error{ErrorCode::LaunchFailed, Texts::tr("Could not start the program."),
@@ -68,12 +68,11 @@ bool TestPlatform::programExists(const QString& program) const {
     return programs.contains(program);
 }
 
-QList<DesktopProgram> TestPlatform::programsFor(const QString& mimeType,
-                                                const QString& category) const {
-    if (mimeType == QStringLiteral("image/png") && category == QStringLiteral("Graphics")) {
-        return desktopPrograms;
+QList<DesktopProgram> TestPlatform::programsFor(const QString& mimeType) const {
+    if (readsDesktop) {
+        return LocalPlatform::programsFor(mimeType);
     }
-    return {};
+    return mimeType == QStringLiteral("image/png") ? desktopPrograms : QList<DesktopProgram>{};
 }
 
 void TestPlatform::quit() {

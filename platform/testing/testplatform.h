@@ -46,8 +46,7 @@ public:
     void setPreference(const QString& key, const QVariant& value) override;
     Status launchProgram(const QString& program, const QStringList& arguments) override;
     bool programExists(const QString& program) const override;
-    QList<DesktopProgram> programsFor(const QString& mimeType,
-                                      const QString& category) const override;
+    QList<DesktopProgram> programsFor(const QString& mimeType) const override;
     void quit() override;
 
     Result<QImage> loadPictureInto(const QString& path, const PictureTarget& target,
@@ -93,9 +92,12 @@ public:
     QList<Message> messages;
     QStringList launches;    // "program arg1 arg2"
     QSet<QString> programs;  // what programExists finds; launching others fails
-    // What programsFor answers for "image/png" in "Graphics" (none for anything else); none
-    // unless a test sets them. Their executables are launched like `programs`.
+    // What programsFor answers for "image/png" (none for anything else); none unless a test sets
+    // them. Their executables are launched like `programs`.
     QList<DesktopProgram> desktopPrograms;
+    // Set, programsFor asks the desktop as the real platform does (GIO, reading the .desktop files
+    // under the XDG folders, which the test points at its own) instead of desktopPrograms.
+    bool readsDesktop = false;
     int quitCalls = 0;
     // Pictures may be decoded on several threads at once; read this when they are done.
     mutable int pictureLoads = 0;
