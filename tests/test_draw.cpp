@@ -831,6 +831,16 @@ void TestDraw::drawElsewhereOpensTheCopyInThePaintProgram() {
     chooseMenu(d, QStringLiteral("actionDrawElsewhere"));
     QCOMPARE(d.platform.launches.last(), QStringLiteral("/opt/paint/paint ") + d.drawn(1));
     QCOMPARE(d.platform.messages.size(), 1);
+
+    // One that fails to start gives way to the next, without a message.
+    d.platform.failOperation(TestPlatform::Op::Launch, QStringLiteral("/opt/paint/paint"));
+    chooseMenu(d, QStringLiteral("actionDrawElsewhere"));
+    QCOMPARE(d.platform.launches.last(), QStringLiteral("other ") + d.drawn(1));
+    QCOMPARE(d.platform.messages.size(), 1);
+    // None starts: the message says why.
+    d.platform.failOperation(TestPlatform::Op::Launch);
+    chooseMenu(d, QStringLiteral("actionDrawElsewhere"));
+    QCOMPARE(d.platform.messages.size(), 2);
 }
 
 void TestDraw::lightTableTintsWhileDrawing() {

@@ -354,7 +354,15 @@ void DrawingController::drawElsewhere() {
         frame, stepNamed<DrawingController>(QT_TR_NOOP("Draw in another program")));
     // From now on the other program draws on the file; its saves come back as any file's do.
     session_.release(path);
-    context_.platform.launchProgram(installed.first(), {path}).check();
+    // The desktop's choice first; one that fails to start gives way to the next.
+    Status started;
+    for (const QString& program : installed) {
+        started = context_.platform.launchProgram(program, {path});
+        if (started.ok()) {
+            return;
+        }
+    }
+    started.check();
 }
 
 void DrawingController::showChange(const QString& path, const QRect& rect) {
