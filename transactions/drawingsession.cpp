@@ -4,6 +4,7 @@
 #include "transactions/drawingsession.h"
 
 #include "animation/picturecache.h"
+#include "drawing/pixelrects.h"
 #include "formats/listfiles.h"
 #include "platform/picturedecoder.h"
 #include "platform/platform.h"
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <thread>
 #include <utility>
 
@@ -52,32 +52,6 @@ Error saveError(const Error& cause, const QString& path) {
         //: %1 is why, as the system says it.
         DrawingSession::tr("Could not write the drawing to its file. %1").arg(cause.message),
         cause.detail.isEmpty() ? QDir::toNativeSeparators(path) : cause.detail};
-}
-
-// Copies the rows of `pixels` over the rectangle of `picture`, exactly.
-void writeRect(QImage& picture, const QRect& rect, const QImage& pixels) {
-    const QImage source =
-        pixels.format() == picture.format() ? pixels : pixels.convertToFormat(picture.format());
-    const QRect r = rect & picture.rect();
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        std::memcpy(picture.scanLine(y) + std::size_t(r.left()) * 4,
-                    source.constScanLine(y - rect.top()) + std::size_t(r.left() - rect.left()) * 4,
-                    std::size_t(r.width()) * 4);
-    }
-}
-
-// Copies the pixels of `rect` from one picture into another, without a copy in between when
-// both have the same size and format (as a drawing's pictures do).
-void copyRect(QImage& to, const QImage& from, const QRect& rect) {
-    if (from.size() != to.size() || from.format() != to.format()) {
-        writeRect(to, rect, from.copy(rect));
-        return;
-    }
-    const QRect r = rect & to.rect();
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        std::memcpy(to.scanLine(y) + std::size_t(r.left()) * 4,
-                    from.constScanLine(y) + std::size_t(r.left()) * 4, std::size_t(r.width()) * 4);
-    }
 }
 
 }  // namespace
