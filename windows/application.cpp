@@ -4,6 +4,7 @@
 #include "windows/application.h"
 
 #include "animation/sourcewatcher.h"
+#include "transactions/drawingfiles.h"
 #include "transactions/drawingsession.h"
 #include "transactions/keeper.h"
 #include "transactions/languages.h"
@@ -37,7 +38,7 @@ ParaparaApp::ParaparaApp(Platform& platform, int backgroundThreads)
     keeper_ = std::make_unique<AnimationKeeper>(platform, state_, mainWindow_->playback());
     context_.keeper = keeper_.get();
     // A drawing's own saves are not read back: what is on screen is newer than its file.
-    const DrawingSession* drawings = &mainWindow_->drawing().session();
+    const DrawingFiles* drawings = &mainWindow_->drawing().session().files();
     sourceWatcher_->setHeldElsewhere(
         [drawings](const QString& path) { return drawings->holds(path); });
 }
