@@ -187,7 +187,7 @@ int main(int argc, char* argv[]) {
     const auto waitSaved = [&] {
         QElapsedTimer limit;
         limit.start();
-        while (!session.allSaved() && limit.elapsed() < 20000) {
+        while (!session.files().allSaved() && limit.elapsed() < 20000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         }
     };
@@ -222,9 +222,9 @@ int main(int argc, char* argv[]) {
     std::vector<double> heldStalls;
     std::vector<double> savingStalls;
     for (int round = 0; round < 9; ++round) {
-        session.holdSaves(true);
+        session.files().holdSaves(true);
         heldStalls.push_back(longestStall(burst));
-        session.holdSaves(false);
+        session.files().holdSaves(false);
         waitSaved();
         savingStalls.push_back(longestStall([&] {
             burst();

@@ -131,7 +131,7 @@ QString checkDrawing(QByteArrayView bytes) {
         // The file holds what is in memory once the saves are done.
         QElapsedTimer clock;
         clock.start();
-        while (!session.allSaved() && clock.elapsed() < 10000) {
+        while (!session.files().allSaved() && clock.elapsed() < 10000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
         if (problem.isEmpty() && QImage(file).convertToFormat(QImage::Format_RGB32) != current()) {

@@ -57,7 +57,8 @@ struct Desk : AppFixture {
     // Every file written, and every small picture a step asked for made.
     bool waitSaved() {
         return QTest::qWaitFor(
-            [this] { return session().allSaved() && session().smallPicturesMade(); }, 5000);
+            [this] { return session().files().allSaved() && session().smallPictures().allMade(); },
+            5000);
     }
     void open(const QStringList& files) { QVERIFY(mainWindow().openFiles(files).ok()); }
     void drawOn() {
@@ -473,7 +474,7 @@ void TestDraw::largerViewsShowTheDrawingBeforeItsFile() {
     QVERIFY(cache && cache->isActive());
     // The file stays white while the stroke is shown: the frames at the view's size must come
     // from the drawing in memory, not from decoding the file.
-    d.session().holdSaves(true);
+    d.session().files().holdSaves(true);
     d.strokeAcross(size, 160);
     for (int frame : {0, 1}) {
         QTRY_VERIFY(cache->isReady(frame));
@@ -481,7 +482,7 @@ void TestDraw::largerViewsShowTheDrawingBeforeItsFile() {
         QVERIFY2(darkRun(shown, shown.width() / 2).count > 0, qPrintable(QString::number(frame)));
     }
     QVERIFY(darkRun(readPicture(file), 250).count == 0);
-    d.session().holdSaves(false);
+    d.session().files().holdSaves(false);
     QVERIFY(d.waitSaved());
 }
 
@@ -612,7 +613,7 @@ void TestDraw::smallPicturesFollowUndoAndRedo() {
     };
     d.strokeAcross(size, 100);
     // Undone and redone before its small picture came.
-    QVERIFY(!d.session().smallPicturesMade());
+    QVERIFY(!d.session().smallPictures().allMade());
     chooseMenu(d, QStringLiteral("actionUndo"));
     QCOMPARE(d.state().frame(0).picture.cacheKey(), whiteSmall.cacheKey());
     chooseMenu(d, QStringLiteral("actionRedo"));
@@ -678,7 +679,7 @@ void TestDraw::readOnlyCurrentDirectoryKeepsTheStroke() {
     d.strokeAcross(size, 200);
     d.strokeAcross(size, 400);
     QTest::qWait(300);
-    QVERIFY(QTest::qWaitFor([&] { return d.session().smallPicturesMade(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return d.session().smallPictures().allMade(); }, 5000));
     // Said once; the strokes stay on screen and in the history.
     QCOMPARE(d.platform.messages.size(), 1);
     QVERIFY(!QFileInfo::exists(d.drawn(1)));
@@ -752,7 +753,7 @@ void TestDraw::packagesAndListsFollowTheLastStroke() {
         }
     };
     d.strokeAcross(size, 320);
-    QVERIFY(!d.session().allSaved());
+    QVERIFY(!d.session().files().allSaved());
     QImage onDisk;
     if (convert) {
         auto& window = openThroughMenu(d, QStringLiteral("m32"), &SecondaryWindows::packageExport);
@@ -770,7 +771,7 @@ void TestDraw::packagesAndListsFollowTheLastStroke() {
     QCOMPARE(onDisk.size(), size);
     QCOMPARE(darkRun(onDisk, 500).count, darkRun(*d.session().drawingOf(0), 500).count);
     QVERIFY(darkRun(onDisk, 500).count >= 3);
-    QVERIFY(d.session().allSaved());
+    QVERIFY(d.session().files().allSaved());
     d.platform.onOperation = nullptr;
 }
 
@@ -819,7 +820,7 @@ void TestDraw::drawElsewhereOpensTheCopyInThePaintProgram() {
     QCOMPARE(d.state().frame(0).source, d.drawn(1));
     QCOMPARE(d.state().frame(1).source, d.drawn(1));
     // The other program's saves come back as any file's do.
-    QVERIFY(!d.session().holds(d.drawn(1)));
+    QVERIFY(!d.session().files().holds(d.drawn(1)));
 
     // The desktop's own list of programs for PNG pictures comes first, those that paint only.
     const QStringList paints = {QStringLiteral("Graphics"), QStringLiteral("RasterGraphics")};

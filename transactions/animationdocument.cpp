@@ -15,7 +15,8 @@ AnimationDocument::AnimationDocument(Platform& platform, WorkPools& workers)
       keeper_(platform, state_, playback_),
       recent_(platform) {
     // A drawing's own saves are not read back: what is on screen is newer than its file.
-    sourceWatcher_.setHeldElsewhere([this](const QString& path) { return drawings_.holds(path); });
+    sourceWatcher_.setHeldElsewhere(
+        [this](const QString& path) { return drawings_.files().holds(path); });
 }
 
 // The members end in the reverse of their order, as the header says.

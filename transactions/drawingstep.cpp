@@ -3,8 +3,6 @@
 
 #include "transactions/drawingstep.h"
 
-#include "transactions/drawingsession.h"
-
 #include <zstd.h>
 
 #include <utility>
@@ -19,11 +17,11 @@ constexpr int kPackLevel = 1;
 
 }  // namespace
 
-DrawingStep::DrawingStep(AnimationState& state, DrawingSession& session, const StepName& name,
+DrawingStep::DrawingStep(AnimationState& state, DrawingPixels& pixels, const StepName& name,
                          const AnimationData& before, AnimationData after, QString path, QRect rect,
                          const QImage& beforePixels, const QImage& afterPixels)
     : HistoryStep(state, name, before),
-      session_(session),
+      pixels_(pixels),
       after_(std::move(after)),
       path_(std::move(path)),
       rect_(rect),
@@ -69,15 +67,15 @@ QImage DrawingStep::unpack(const Packed& packed) const {
 
 void DrawingStep::perform(AnimationState&) {
     // Pushed right after the stroke, the drawing holds these pixels already.
-    session_.putPixels(path_, rect_, fresh_ ? QImage() : unpack(afterPixels_));
+    pixels_.put(path_, rect_, fresh_ ? QImage() : unpack(afterPixels_));
     fresh_ = false;
     show(after_);
-    session_.announceShown(path_);
+    pixels_.shown(path_);
 }
 
 void DrawingStep::undone() {
-    session_.putPixels(path_, rect_, unpack(beforePixels_));
-    session_.announceShown(path_);
+    pixels_.put(path_, rect_, unpack(beforePixels_));
+    pixels_.shown(path_);
 }
 
 void DrawingStep::forget() {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "transactions/drawingpixels.h"
 #include "transactions/history.h"
 
 #include <QByteArray>
@@ -12,19 +13,17 @@
 
 namespace pp {
 
-class DrawingSession;
-
 // A stroke, fill or clear as a step of the history: the rectangle of the drawing it changed,
 // before and after, and the animation before and after (the frames showing the drawing with its
 // new small picture, and pointed to a new copy when the stroke made one). Undo and redo put the
-// rectangle's pixels back into the drawing, which is then saved.
+// rectangle's pixels back into the drawing through `pixels`, which saves it and says so.
 //
 // The rectangles are kept packed: a drawing is mostly paper and a few colours, which zstd packs
 // to a tenth and less, so a hundred long strokes on a full-HD drawing keep a few megabytes
 // instead of tens.
 class DrawingStep : public HistoryStep {
 public:
-    DrawingStep(AnimationState& state, DrawingSession& session, const StepName& name,
+    DrawingStep(AnimationState& state, DrawingPixels& pixels, const StepName& name,
                 const AnimationData& before, AnimationData after, QString path, QRect rect,
                 const QImage& beforePixels, const QImage& afterPixels);
 
@@ -44,7 +43,7 @@ private:
     static Packed pack(const QImage& pixels);
     QImage unpack(const Packed& packed) const;
 
-    DrawingSession& session_;
+    DrawingPixels& pixels_;
     AnimationData after_;
     QString path_;
     QRect rect_;
