@@ -39,8 +39,6 @@ class DrawingController : public QObject {
     Q_OBJECT
 
 public:
-    enum Tool { Pen = 0, Eraser = 1, Fill = 2 };
-
     DrawingController(AppContext& context, ViewModes& views, FrameView& view, PictureCache& cache,
                       AnimationEditor& editor, std::function<void()> relayout, QObject* parent);
     ~DrawingController() override;
@@ -104,7 +102,8 @@ private:
     std::unique_ptr<WorkerPool> saves_;
     DrawingSession* session_ = nullptr;
     bool on_ = false;
-    int tool_ = Pen;
+    // The tool chosen: its row in the table of tools, the pencil's first.
+    int tool_ = 0;
     int width_ = int(StrokeWidth::Normal);
     QColor colour_ = Qt::black;
     // The size of the drawing the stroke under way draws on.
