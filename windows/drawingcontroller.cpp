@@ -15,6 +15,7 @@
 #include "transactions/newdrawing.h"
 #include "windows/animationeditor.h"
 #include "windows/cellcountdialog.h"
+#include "windows/drawingicons.h"
 #include "windows/frameview.h"
 #include "windows/handlerguard.h"
 #include "windows/howtowindow.h"
@@ -48,12 +49,13 @@ const QString toolBar = QStringLiteral("drawToolBar");
 }  // namespace names
 
 // The drawing tools, one row each in the order of the menu and the tool bar: the item's caption,
-// which also names the step a stroke makes; its object name; its key; and how the tool a stroke
-// is drawn with is made, given the colour and width chosen.
+// which also names the step a stroke makes; its object name; its key; its picture on the tool
+// bar; and how the tool a stroke is drawn with is made, given the colour and width chosen.
 struct ToolRow {
     const char* caption;
     QString name;
     Qt::Key key;
+    QIcon (*icon)();
     std::unique_ptr<DrawingTool> (*make)(QColor colour, qreal width);
     // The pen's other end draws with this tool, whatever tool is chosen.
     bool eraserEnd = false;
@@ -61,16 +63,18 @@ struct ToolRow {
 
 const ToolRow kTools[] = {
     {QT_TRANSLATE_NOOP("pp::DrawingController", "Pencil"), QStringLiteral("actionPen"), Qt::Key_P,
+     pencilIcon,
      [](QColor colour, qreal width) -> std::unique_ptr<DrawingTool> {
          return std::make_unique<Pencil>(colour, width);
      }},
     {QT_TRANSLATE_NOOP("pp::DrawingController", "Eraser"), QStringLiteral("actionEraser"),
-     Qt::Key_E,
+     Qt::Key_E, eraserIcon,
      [](QColor, qreal width) -> std::unique_ptr<DrawingTool> {
          return std::make_unique<Eraser>(width);
      },
      true},
     {QT_TRANSLATE_NOOP("pp::DrawingController", "Fill"), QStringLiteral("actionFill"), Qt::Key_F,
+     fillIcon,
      [](QColor colour, qreal) -> std::unique_ptr<DrawingTool> {
          return std::make_unique<Fill>(colour);
      }},
@@ -213,8 +217,27 @@ void DrawingController::addToolBar(QMainWindow& window, const QHash<QString, QAc
     window.addToolBar(Qt::TopToolBarArea, toolBar_);
     toolBar_->hide();
 
+    // Pictures alone, their captions as tips: the whole row fits the window at 「2倍」 in every
+    // language, and the window is never made narrower than the row, so that no button hides
+    // behind the tool bar's overflow button.
+    toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    toolBar_->setIconSize(QSize(16, 16));
+    QSizePolicy wholeRow = toolBar_->sizePolicy();
+    wholeRow.setHorizontalPolicy(QSizePolicy::Minimum);
+    toolBar_->setSizePolicy(wholeRow);
+    // The menu's items keep to their captions.
+    const auto picture = [](QAction* item, const QIcon& icon) {
+        item->setIcon(icon);
+        item->setIconVisibleInMenu(false);
+    };
+    for (const ToolRow& row : kTools) {
+        picture(made.value(row.name), row.icon());
+    }
     toolBar_->addActions(toolItems_->actions());
     toolBar_->addSeparator();
+    for (QAction* item : widthItems_->actions()) {
+        picture(item, widthIcon(StrokeWidth(item->data().toInt())));
+    }
     toolBar_->addActions(widthItems_->actions());
     toolBar_->addSeparator();
     swatches_ = new QActionGroup(this);
@@ -230,13 +253,15 @@ void DrawingController::addToolBar(QMainWindow& window, const QHash<QString, QAc
             [this, colour] { chooseSwatch(colour); }, [this] { showColour(); });
         toolBar_->addAction(swatch);
     }
+    picture(made.value(names::colour), colourIcon());
     toolBar_->addAction(made.value(names::colour));
     showColour();
     toolBar_->addSeparator();
+    picture(made.value(names::newDrawing), newDrawingIcon());
     toolBar_->addAction(made.value(names::newDrawing));
     toolBar_->addSeparator();
-    backItem_ = toolBar_->addAction(QString());
-    onItem_ = toolBar_->addAction(QString());
+    backItem_ = toolBar_->addAction(frameStepIcon(true), QString());
+    onItem_ = toolBar_->addAction(frameStepIcon(false), QString());
     connectHandler(context_.guard, backItem_, &QAction::triggered, &editor_,
                    &AnimationEditor::stepBack);
     connectHandler(context_.guard, onItem_, &QAction::triggered, &editor_,
