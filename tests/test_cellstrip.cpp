@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -85,6 +86,7 @@ class TestCellStrip : public QObject {
 
 private Q_SLOTS:
     void menusAndTheWindowsSize();
+    void theEditMenu();
     void itemsNameTheirHolds();
     void edits_data();
     void edits();
@@ -138,6 +140,70 @@ void TestCellStrip::menusAndTheWindowsSize() {
     chooseMenu(f, QStringLiteral("actionCellStrip"));
     QVERIFY(!strip->isVisible());
     QCOMPARE(f.mainWindow().size(), today);
+}
+
+// The 「編集」 menu as the user meets it: its items in order with their captions and keys in both
+// languages, and those offered: the strip's edits while it is shown, the chosen cells' while
+// some are chosen, paste once something was copied, undo once something was done.
+void TestCellStrip::theEditMenu() {
+    Strip s;
+    auto* menu = s.mainWindow().findChild<QMenu*>(QStringLiteral("menuEdit"));
+    QVERIFY(menu);
+    const auto listed = [menu] {
+        QStringList items;
+        for (const QAction* a : menu->actions()) {
+            QString item =
+                a->isSeparator() ? QStringLiteral("----") : a->objectName() + u' ' + a->text();
+            for (const QKeySequence& keys : a->shortcuts()) {
+                item += u' ' + keys.toString(QKeySequence::PortableText);
+            }
+            items << item;
+        }
+        return items;
+    };
+    QCOMPARE(listed(),
+             (QStringList{"actionUndo 元に戻す Ctrl+Z", "actionRedo やり直し Ctrl+Shift+Z Ctrl+Y",
+                          "----", "actionCut 切り取り Ctrl+X", "actionCopy コピー Ctrl+C",
+                          "actionPaste 貼り付け Ctrl+V", "actionDelete 削除 Del",
+                          "actionDuplicate 複製 Ctrl+D", "actionReverse 逆順", "----",
+                          "actionLonger 長くする +", "actionShorter 短くする -", "----",
+                          "actionInsertPictures 絵を挿入…"}));
+    chooseMenu(s, QStringLiteral("actionLanguageEnglish"));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(listed(), (QStringList{"actionUndo Undo Ctrl+Z", "actionRedo Redo Ctrl+Shift+Z Ctrl+Y",
+                                    "----", "actionCut Cut Ctrl+X", "actionCopy Copy Ctrl+C",
+                                    "actionPaste Paste Ctrl+V", "actionDelete Delete Del",
+                                    "actionDuplicate Duplicate Ctrl+D", "actionReverse Reverse",
+                                    "----", "actionLonger Lengthen +", "actionShorter Shorten -",
+                                    "----", "actionInsertPictures Insert pictures…"}));
+
+    const auto offered = [menu] {
+        QStringList items;
+        for (const QAction* a : menu->actions()) {
+            if (!a->isSeparator() && a->isEnabled()) {
+                items << a->objectName();
+            }
+        }
+        return items;
+    };
+    const QStringList chosenEdits = {"actionCut",       "actionCopy",    "actionDelete",
+                                     "actionDuplicate", "actionReverse", "actionLonger",
+                                     "actionShorter"};
+    s.open(QStringLiteral("abc"));
+    QCOMPARE(offered(), (QStringList{"actionUndo", "actionInsertPictures"}));
+    s.click(1);
+    QCOMPARE(offered(),
+             QStringList{"actionUndo"} + chosenEdits + QStringList{"actionInsertPictures"});
+    chooseMenu(s, QStringLiteral("actionCopy"));
+    QCOMPARE(offered(), QStringList{"actionUndo"} + chosenEdits.first(2) +
+                            QStringList{"actionPaste"} + chosenEdits.mid(2) +
+                            QStringList{"actionInsertPictures"});
+    // Undone, the animation is new to the strip: nothing is chosen.
+    chooseMenu(s, QStringLiteral("actionUndo"));
+    QCOMPARE(offered(), (QStringList{"actionRedo", "actionPaste", "actionInsertPictures"}));
+    // Hidden, the strip offers no edit.
+    chooseMenu(s, QStringLiteral("actionCellStrip"));
+    QCOMPARE(offered(), QStringList{"actionRedo"});
 }
 
 void TestCellStrip::itemsNameTheirHolds() {

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -158,6 +159,33 @@ bool sendTablet(QWidget* widget, QEvent::Type type, QPointF pos, qreal pressure,
     return event.isAccepted();
 }
 
+// What of a tool bar is not at hand: the tool bar reaching out of the window, an action whose
+// button is hidden or lies outside the tool bar (by its text), the overflow button shown.
+QStringList notAtHand(const QMainWindow& window, const QToolBar& bar) {
+    QStringList missing;
+    const QRect placed(bar.mapTo(&window, QPoint(0, 0)), bar.size());
+    if (!window.rect().contains(placed)) {
+        missing << QStringLiteral("tool bar at %1,%2 %3×%4 in a window %5×%6")
+                       .arg(placed.x())
+                       .arg(placed.y())
+                       .arg(placed.width())
+                       .arg(placed.height())
+                       .arg(window.width())
+                       .arg(window.height());
+    }
+    for (QAction* action : bar.actions()) {
+        const QWidget* shown = bar.widgetForAction(action);
+        if (shown == nullptr || !shown->isVisible() || !bar.rect().contains(shown->geometry())) {
+            missing << action->text();
+        }
+    }
+    const auto* overflow = bar.findChild<QWidget*>(QStringLiteral("qt_toolbarext_button"));
+    if (overflow != nullptr && overflow->isVisible()) {
+        missing << QStringLiteral("overflow button");
+    }
+    return missing;
+}
+
 }  // namespace
 
 class TestDraw : public QObject {
@@ -165,6 +193,8 @@ class TestDraw : public QObject {
 
 private Q_SLOTS:
     void theDrawMenuAndToolBar();
+    void theToolBarFitsEveryViewSize_data();
+    void theToolBarFitsEveryViewSize();
     void drawingOffIgnoresTheMouse();
     void strokesThroughTheWindow_data();
     void strokesThroughTheWindow();
@@ -258,6 +288,54 @@ void TestDraw::theDrawMenuAndToolBar() {
     QVERIFY(!bar->isVisible());
     chooseMenu(d, QStringLiteral("actionZoom1"));
     QCOMPARE(d.mainWindow().size(), today);
+}
+
+// Every tool at hand in each view size drawing is done in, in both languages: shown within the
+// tool bar and the window, none behind the tool bar's overflow button. A window fitted to its
+// picture is made as small as it goes first, as a user may drag it.
+void TestDraw::theToolBarFitsEveryViewSize_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("zoom");
+    for (const char* language : {"actionLanguageJapanese", "actionLanguageEnglish"}) {
+        for (const char* zoom : {"actionZoom2", "actionZoom3", "actionZoomFit"}) {
+            QTest::addRow("%s %s", language, zoom) << language << zoom;
+        }
+    }
+}
+
+void TestDraw::theToolBarFitsEveryViewSize() {
+    QFETCH(QString, language);
+    QFETCH(QString, zoom);
+    Desk d;
+    chooseMenu(d, language);
+    QCoreApplication::sendPostedEvents();
+    // Drawing comes on at 「2倍」.
+    d.drawOn();
+    chooseMenu(d, zoom);
+    QMainWindow& window = d.mainWindow();
+    // The window's smallest size follows the view once the layout has been asked for.
+    QCoreApplication::sendPostedEvents();
+    if (zoom == QStringLiteral("actionZoomFit")) {
+        window.resize(1, 1);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(window.width(), window.minimumWidth());
+    }
+    auto* bar = window.findChild<QToolBar*>(QStringLiteral("drawToolBar"));
+    QVERIFY(bar->isVisible());
+    const QStringList missing = notAtHand(window, *bar);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+
+    // A full screen shows the picture alone; the tool bar is back, whole, when it is left.
+    chooseMenu(d, QStringLiteral("actionFullScreen"));
+    QTRY_VERIFY(window.isFullScreen());
+    QVERIFY(!bar->isVisible());
+    chooseMenu(d, QStringLiteral("actionFullScreen"));
+    QTRY_VERIFY(!window.isFullScreen());
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(bar->isVisible());
+    const QStringList missingAfter = notAtHand(window, *bar);
+    QVERIFY2(missingAfter.isEmpty(), qPrintable(missingAfter.join(QStringLiteral(", "))));
 }
 
 void TestDraw::drawingOffIgnoresTheMouse() {

@@ -18,12 +18,30 @@
 
 #include <QAction>
 #include <QItemSelectionModel>
-#include <QMenu>
 
 #include <algorithm>
 #include <memory>
 
 namespace pp {
+
+namespace {
+
+// Object names from the design: automation and the tests find the items by them.
+namespace names {
+const QString undo = QStringLiteral("actionUndo");
+const QString redo = QStringLiteral("actionRedo");
+const QString cut = QStringLiteral("actionCut");
+const QString copy = QStringLiteral("actionCopy");
+const QString paste = QStringLiteral("actionPaste");
+const QString deleteItem = QStringLiteral("actionDelete");
+const QString duplicate = QStringLiteral("actionDuplicate");
+const QString reverse = QStringLiteral("actionReverse");
+const QString longer = QStringLiteral("actionLonger");
+const QString shorter = QStringLiteral("actionShorter");
+const QString insertPictures = QStringLiteral("actionInsertPictures");
+}  // namespace names
+
+}  // namespace
 
 AnimationEditor::AnimationEditor(AppContext& context, CellStrip& strip, CellStripModel& model,
                                  const ViewModes& views, QObject* parent)
@@ -40,81 +58,57 @@ AnimationEditor::AnimationEditor(AppContext& context, CellStrip& strip, CellStri
     connect(&views_, &ViewModes::stripShownChanged, this, &AnimationEditor::updateItems);
 }
 
-QAction* AnimationEditor::addItem(QMenu* menu, const QString& name, const char* caption,
-                                  const QKeySequence& keys, void (AnimationEditor::*handler)()) {
-    QAction* item = addItem(menu, new QAction(tr(caption), menu), name, keys, handler);
-    captions_.push_back({item, caption});
-    return item;
+std::vector<MenuRow> AnimationEditor::menuRows() {
+    const auto call = [this](auto handler) { return [this, handler] { (this->*handler)(); }; };
+    History* history = &context_.document.history();
+    std::vector<MenuRow> rows = {
+        // The history keeps their captions and availability.
+        MenuRow::madeItem(1, names::undo,
+                          [history](QObject* parent) { return history->createUndoItem(parent); },
+                          call(&AnimationEditor::undo), {QKeySequence(QKeySequence::Undo)}),
+        MenuRow::madeItem(
+            1, names::redo, [history](QObject* parent) { return history->createRedoItem(parent); },
+            call(&AnimationEditor::redo),
+            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}),
+        MenuRow::separator(1),
+        MenuRow::item(1, names::cut, QT_TR_NOOP("Cut"), call(&AnimationEditor::cut),
+                      QKeySequence(Qt::CTRL | Qt::Key_X)),
+        MenuRow::item(1, names::copy, QT_TR_NOOP("Copy"), call(&AnimationEditor::copy),
+                      QKeySequence(Qt::CTRL | Qt::Key_C)),
+        MenuRow::item(1, names::paste, QT_TR_NOOP("Paste"), call(&AnimationEditor::paste),
+                      QKeySequence(Qt::CTRL | Qt::Key_V)),
+        MenuRow::item(1, names::deleteItem, QT_TR_NOOP("Delete"),
+                      call(&AnimationEditor::deleteFrames), QKeySequence(Qt::Key_Delete)),
+        MenuRow::item(1, names::duplicate, QT_TR_NOOP("Duplicate"),
+                      call(&AnimationEditor::duplicate), QKeySequence(Qt::CTRL | Qt::Key_D)),
+        //: Puts the chosen cells in the opposite order.
+        MenuRow::item(1, names::reverse, QT_TR_NOOP("Reverse"), call(&AnimationEditor::reverse)),
+        MenuRow::separator(1),
+        //: Holds each chosen cell for one frame more.
+        MenuRow::item(1, names::longer, QT_TR_NOOP("Lengthen"), call(&AnimationEditor::lengthen),
+                      QKeySequence(Qt::Key_Plus)),
+        //: Holds each chosen cell for one frame less.
+        MenuRow::item(1, names::shorter, QT_TR_NOOP("Shorten"), call(&AnimationEditor::shorten),
+                      QKeySequence(Qt::Key_Minus)),
+        MenuRow::separator(1),
+        MenuRow::item(1, names::insertPictures, QT_TR_NOOP("Insert pictures…"),
+                      call(&AnimationEditor::insertPictures)),
+    };
+    setMenuContext(rows, staticMetaObject.className());
+    return rows;
 }
 
-QAction* AnimationEditor::addItem(QMenu* menu, QAction* item, const QString& name,
-                                  const QKeySequence& keys, void (AnimationEditor::*handler)()) {
-    menu->addAction(item);
-    item->setObjectName(name);
-    if (!keys.isEmpty()) {
-        item->setShortcut(keys);
+void AnimationEditor::takeItems(const QHash<QString, QAction*>& made) {
+    pasteItem_ = made.value(names::paste);
+    insertItem_ = made.value(names::insertPictures);
+    for (const QString& name : {names::cut, names::copy, names::deleteItem, names::duplicate,
+                                names::reverse, names::longer, names::shorter}) {
+        selectionItems_ << made.value(name);
     }
-    connectHandler(context_.guard, item, &QAction::triggered, this, handler);
-    return item;
-}
-
-QAction* AnimationEditor::makeUndoItem(QMenu* menu) {
-    QAction* item = context_.document.history().createUndoItem(menu);
-    item->setObjectName(QStringLiteral("actionUndo"));
-    item->setShortcut(QKeySequence::Undo);
-    connectHandler(context_.guard, item, &QAction::triggered, this, &AnimationEditor::undo);
-    return item;
-}
-
-QAction* AnimationEditor::makeRedoItem(QMenu* menu) {
-    QAction* item = context_.document.history().createRedoItem(menu);
-    item->setObjectName(QStringLiteral("actionRedo"));
-    item->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    connectHandler(context_.guard, item, &QAction::triggered, this, &AnimationEditor::redo);
-    return item;
-}
-
-void AnimationEditor::addItems(QMenu* menu) {
-    // The history keeps their captions and availability.
-    menu->addActions({makeUndoItem(menu), makeRedoItem(menu)});
-    menu->addSeparator();
-    QAction* cutItem = addItem(menu, QStringLiteral("actionCut"), QT_TR_NOOP("Cut"),
-                               QKeySequence(Qt::CTRL | Qt::Key_X), &AnimationEditor::cut);
-    QAction* copyItem = addItem(menu, QStringLiteral("actionCopy"), QT_TR_NOOP("Copy"),
-                                QKeySequence(Qt::CTRL | Qt::Key_C), &AnimationEditor::copy);
-    pasteItem_ = addItem(menu, QStringLiteral("actionPaste"), QT_TR_NOOP("Paste"),
-                         QKeySequence(Qt::CTRL | Qt::Key_V), &AnimationEditor::paste);
-    QAction* deleteItem = addItem(menu, QStringLiteral("actionDelete"), QT_TR_NOOP("Delete"),
-                                  QKeySequence(Qt::Key_Delete), &AnimationEditor::deleteFrames);
-    QAction* duplicateItem =
-        addItem(menu, QStringLiteral("actionDuplicate"), QT_TR_NOOP("Duplicate"),
-                QKeySequence(Qt::CTRL | Qt::Key_D), &AnimationEditor::duplicate);
-    //: Puts the chosen cells in the opposite order.
-    QAction* reverseItem = addItem(menu, QStringLiteral("actionReverse"), QT_TR_NOOP("Reverse"), {},
-                                   &AnimationEditor::reverse);
-    menu->addSeparator();
-    //: Holds each chosen cell for one frame more.
-    QAction* longerItem = addItem(menu, QStringLiteral("actionLonger"), QT_TR_NOOP("Lengthen"),
-                                  QKeySequence(Qt::Key_Plus), &AnimationEditor::lengthen);
-    //: Holds each chosen cell for one frame less.
-    QAction* shorterItem = addItem(menu, QStringLiteral("actionShorter"), QT_TR_NOOP("Shorten"),
-                                   QKeySequence(Qt::Key_Minus), &AnimationEditor::shorten);
-    menu->addSeparator();
-    insertItem_ = addItem(menu, QStringLiteral("actionInsertPictures"),
-                          QT_TR_NOOP("Insert pictures…"), {}, &AnimationEditor::insertPictures);
-    selectionItems_ = {cutItem,     copyItem,   deleteItem, duplicateItem,
-                       reverseItem, longerItem, shorterItem};
     connect(strip_.selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &AnimationEditor::updateItems);
     connect(&model_, &QAbstractItemModel::modelReset, this, &AnimationEditor::updateItems);
     updateItems();
-}
-
-void AnimationEditor::retranslate() {
-    for (const Caption& caption : captions_) {
-        caption.item->setText(tr(caption.source));
-    }
 }
 
 void AnimationEditor::updateItems() {

@@ -5,13 +5,14 @@
 
 #include "animation/frameedits.h"
 #include "windows/appcontext.h"
+#include "windows/menutable.h"
 
+#include <QHash>
 #include <QObject>
 
 #include <vector>
 
 class QAction;
-class QMenu;
 
 namespace pp {
 
@@ -34,20 +35,12 @@ public:
     AnimationEditor(AppContext& context, CellStrip& strip, CellStripModel& model,
                     const ViewModes& views, QObject* parent);
 
-    // Fills the 「編集」 menu; the edits of the strip are offered only while it is shown.
-    void addItems(QMenu* menu);
-    // Sets the captions of the items again, in the language of the moment.
-    void retranslate();
+    // The items of the 「編集」 menu, for the window's menu table.
+    std::vector<MenuRow> menuRows();
+    // Takes the items the table made; the edits of the strip are offered only while it is shown.
+    void takeItems(const QHash<QString, QAction*>& made);
 
 private:
-    // An item captioned with the untranslated `caption` (marked with QT_TR_NOOP).
-    QAction* addItem(QMenu* menu, const QString& name, const char* caption,
-                     const QKeySequence& keys, void (AnimationEditor::*handler)());
-    QAction* addItem(QMenu* menu, QAction* item, const QString& name, const QKeySequence& keys,
-                     void (AnimationEditor::*handler)());
-    // The undo and redo items, with their names, keys and handlers.
-    QAction* makeUndoItem(QMenu* menu);
-    QAction* makeRedoItem(QMenu* menu);
     void updateItems();
 
     // The handlers of the items.
@@ -88,11 +81,6 @@ private:
     QList<QAction*> selectionItems_;  // need chosen items
     QAction* pasteItem_ = nullptr;
     QAction* insertItem_ = nullptr;
-    struct Caption {
-        QAction* item;
-        const char* source;
-    };
-    std::vector<Caption> captions_;
 };
 
 }  // namespace pp

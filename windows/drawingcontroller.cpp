@@ -14,6 +14,7 @@
 #include "transactions/history.h"
 #include "transactions/newdrawing.h"
 #include "windows/cellcountdialog.h"
+#include "windows/drawingicons.h"
 #include "windows/framestepper.h"
 #include "windows/frameview.h"
 #include "windows/handlerguard.h"
@@ -29,6 +30,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <iterator>
 
 namespace pp {
 
@@ -40,14 +42,53 @@ const QString drawMenu = QStringLiteral("menuDraw");
 const QString drawMode = QStringLiteral("actionDrawMode");
 const QString newDrawing = QStringLiteral("actionNewDrawing");
 const QString newDrawingFromThis = QStringLiteral("actionNewDrawingFromThis");
-const QString pen = QStringLiteral("actionPen");
-const QString eraser = QStringLiteral("actionEraser");
-const QString fill = QStringLiteral("actionFill");
 const QString colour = QStringLiteral("actionColour");
 const QString clear = QStringLiteral("actionClearDrawing");
 const QString drawElsewhere = QStringLiteral("actionDrawElsewhere");
 const QString toolBar = QStringLiteral("drawToolBar");
 }  // namespace names
+
+// The drawing tools, one row each in the order of the menu and the tool bar: the item's caption,
+// which also names the step a stroke makes; its object name; its key; its picture on the tool
+// bar; and how the tool a stroke is drawn with is made, given the colour and width chosen.
+struct ToolRow {
+    const char* caption;
+    QString name;
+    Qt::Key key;
+    QIcon (*icon)();
+    std::unique_ptr<DrawingTool> (*make)(QColor colour, qreal width);
+    // The pen's other end draws with this tool, whatever tool is chosen.
+    bool eraserEnd = false;
+};
+
+const ToolRow kTools[] = {
+    {QT_TRANSLATE_NOOP("pp::DrawingController", "Pencil"), QStringLiteral("actionPen"), Qt::Key_P,
+     pencilIcon,
+     [](QColor colour, qreal width) -> std::unique_ptr<DrawingTool> {
+         return std::make_unique<Pencil>(colour, width);
+     }},
+    {QT_TRANSLATE_NOOP("pp::DrawingController", "Eraser"), QStringLiteral("actionEraser"),
+     Qt::Key_E, eraserIcon,
+     [](QColor, qreal width) -> std::unique_ptr<DrawingTool> {
+         return std::make_unique<Eraser>(width);
+     },
+     true},
+    {QT_TRANSLATE_NOOP("pp::DrawingController", "Fill"), QStringLiteral("actionFill"), Qt::Key_F,
+     fillIcon,
+     [](QColor colour, qreal) -> std::unique_ptr<DrawingTool> {
+         return std::make_unique<Fill>(colour);
+     }},
+};
+
+// The row of the tool a stroke is drawn with: the one chosen, or the eraser under the pen's
+// other end.
+const ToolRow& strokeTool(int chosen, bool eraserEnd) {
+    if (eraserEnd) {
+        return *std::find_if(std::begin(kTools), std::end(kTools),
+                             [](const ToolRow& row) { return row.eraserEnd; });
+    }
+    return kTools[chosen];
+}
 
 // A swatch's icon: a square of its colour with a thin frame, so white would show too.
 QIcon swatchIcon(const QColor& colour) {
@@ -124,9 +165,13 @@ std::vector<MenuRow> DrawingController::menuRows() {
         MenuRow::item(1, names::newDrawingFromThis, QT_TR_NOOP("New drawing from this one"),
                       call(&DrawingController::newDrawingFromThis)),
         MenuRow::separator(1),
-        MenuRow::choice(1, names::pen, QT_TR_NOOP("Pencil"), tool(Pen), toolItems_, Pen),
-        MenuRow::choice(1, names::eraser, QT_TR_NOOP("Eraser"), tool(Eraser), toolItems_, Eraser),
-        MenuRow::choice(1, names::fill, QT_TR_NOOP("Fill"), tool(Fill), toolItems_, Fill),
+    };
+    for (int i = 0; i < int(std::size(kTools)); ++i) {
+        const ToolRow& row = kTools[i];
+        rows.push_back(MenuRow::choice(1, row.name, row.caption, tool(i), toolItems_, i,
+                                       QKeySequence(row.key)));
+    }
+    const MenuRow afterTools[] = {
         //: The menu of the pencil's and the eraser's widths.
         MenuRow::menu(1, QString(), QT_TR_NOOP("Width")),
         //: A pencil's width.
@@ -146,6 +191,7 @@ std::vector<MenuRow> DrawingController::menuRows() {
         MenuRow::item(1, names::drawElsewhere, QT_TR_NOOP("Draw in another program"),
                       call(&DrawingController::drawElsewhere)),
     };
+    rows.insert(rows.end(), std::begin(afterTools), std::end(afterTools));
     setMenuContext(rows, staticMetaObject.className());
     return rows;
 }
@@ -153,9 +199,6 @@ std::vector<MenuRow> DrawingController::menuRows() {
 void DrawingController::addToolBar(QMainWindow& window, const QHash<QString, QAction*>& made) {
     connect(&views_, &ViewModes::drawingOnChanged, made.value(names::drawMode),
             &QAction::setChecked);
-    made.value(names::pen)->setShortcut(QKeySequence(Qt::Key_P));
-    made.value(names::eraser)->setShortcut(QKeySequence(Qt::Key_E));
-    made.value(names::fill)->setShortcut(QKeySequence(Qt::Key_F));
     toolItems_->showCurrent();
     widthItems_->showCurrent();
 
@@ -169,8 +212,27 @@ void DrawingController::addToolBar(QMainWindow& window, const QHash<QString, QAc
     window.addToolBar(Qt::TopToolBarArea, toolBar_);
     toolBar_->hide();
 
+    // Pictures alone, their captions as tips: the whole row fits the window at 「2倍」 in every
+    // language, and the window is never made narrower than the row, so that no button hides
+    // behind the tool bar's overflow button.
+    toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    toolBar_->setIconSize(QSize(16, 16));
+    QSizePolicy wholeRow = toolBar_->sizePolicy();
+    wholeRow.setHorizontalPolicy(QSizePolicy::Minimum);
+    toolBar_->setSizePolicy(wholeRow);
+    // The menu's items keep to their captions.
+    const auto picture = [](QAction* item, const QIcon& icon) {
+        item->setIcon(icon);
+        item->setIconVisibleInMenu(false);
+    };
+    for (const ToolRow& row : kTools) {
+        picture(made.value(row.name), row.icon());
+    }
     toolBar_->addActions(toolItems_->actions());
     toolBar_->addSeparator();
+    for (QAction* item : widthItems_->actions()) {
+        picture(item, widthIcon(StrokeWidth(item->data().toInt())));
+    }
     toolBar_->addActions(widthItems_->actions());
     toolBar_->addSeparator();
     swatches_ = new QActionGroup(this);
@@ -186,13 +248,15 @@ void DrawingController::addToolBar(QMainWindow& window, const QHash<QString, QAc
             [this, colour] { chooseSwatch(colour); }, [this] { showColour(); });
         toolBar_->addAction(swatch);
     }
+    picture(made.value(names::colour), colourIcon());
     toolBar_->addAction(made.value(names::colour));
     showColour();
     toolBar_->addSeparator();
+    picture(made.value(names::newDrawing), newDrawingIcon());
     toolBar_->addAction(made.value(names::newDrawing));
     toolBar_->addSeparator();
-    backItem_ = toolBar_->addAction(QString());
-    onItem_ = toolBar_->addAction(QString());
+    backItem_ = toolBar_->addAction(frameStepIcon(true), QString());
+    onItem_ = toolBar_->addAction(frameStepIcon(false), QString());
     connectHandler(context_.guard, backItem_, &QAction::triggered, &stepper_,
                    &FrameStepper::stepBack);
     connectHandler(context_.guard, onItem_, &QAction::triggered, &stepper_, &FrameStepper::stepOn);
@@ -273,21 +337,12 @@ void DrawingController::chooseSwatch(QColor colour) {
 }
 
 std::unique_ptr<DrawingTool> DrawingController::makeTool(QSize drawingSize, bool eraserEnd) const {
-    const qreal width = strokeWidthFor(StrokeWidth(width_), drawingSize.width());
-    if (eraserEnd || tool_ == Eraser) {
-        return std::make_unique<pp::Eraser>(width);
-    }
-    if (tool_ == Fill) {
-        return std::make_unique<pp::Fill>(colour_);
-    }
-    return std::make_unique<Pencil>(colour_, width);
+    return strokeTool(tool_, eraserEnd)
+        .make(colour_, strokeWidthFor(StrokeWidth(width_), drawingSize.width()));
 }
 
 StepName DrawingController::toolName(bool eraserEnd) const {
-    if (eraserEnd || tool_ == Eraser) {
-        return stepNamed<DrawingController>(QT_TR_NOOP("Eraser"));
-    }
-    return stepNamed<DrawingController>(tool_ == Fill ? QT_TR_NOOP("Fill") : QT_TR_NOOP("Pencil"));
+    return stepNamed<DrawingController>(strokeTool(tool_, eraserEnd).caption);
 }
 
 PointerSample DrawingController::inDrawing(const PointerSample& sample) const {

@@ -38,8 +38,6 @@ class DrawingController : public QObject {
     Q_OBJECT
 
 public:
-    enum Tool { Pen = 0, Eraser = 1, Fill = 2 };
-
     // Draws on `view`, whose frames decoded at its size come from `cache`; drawing on and off is
     // the choice `views` keeps; the tool bar's arrows step through the frames with `stepper`.
     DrawingController(AppContext& context, ViewModes& views, FrameView& view, PictureCache& cache,
@@ -92,7 +90,8 @@ private:
     FrameStepper& stepper_;
     Playback& playback_;
     DrawingSession& session_;
-    int tool_ = Pen;
+    // The tool chosen: its row in the table of tools, the pencil's first.
+    int tool_ = 0;
     int width_ = int(StrokeWidth::Normal);
     QColor colour_ = Qt::black;
     // The size of the drawing the stroke under way draws on.

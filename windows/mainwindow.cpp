@@ -361,6 +361,7 @@ void MainWindow::buildMenus() {
                         int(LanguageChoice::Automatic)),
     };
     setMenuContext(rows, staticMetaObject.className());
+    addToMenu(rows, editMenu, editor_->menuRows());
     // The last two of 「表示」→「言語」, named by ownName() once the tree is made.
     rows.push_back(MenuRow::choice(2, languageItems[1], "", language(LanguageChoice::Japanese),
                                    languageItems_, int(LanguageChoice::Japanese)));
@@ -387,7 +388,7 @@ void MainWindow::buildMenus() {
     recentMenu_ = made.value(recentMenu)->menu();
     on(recentMenu_, &QMenu::aboutToShow, &MainWindow::fillRecentMenu);
     saver_ = new AnimationSaver(context_, *frameView_, *made.value(names::saveAnimation), this);
-    editor_->addItems(made.value(editMenu)->menu());
+    editor_->takeItems(made.made());
     drawing_->addToolBar(*this, made.made());
 }
 
@@ -401,7 +402,6 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::retranslate() {
     setOwnTexts();
     menus_.retranslate();
-    editor_->retranslate();
     drawing_->retranslate();
 }
 

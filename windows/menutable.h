@@ -6,6 +6,7 @@
 #include <QActionGroup>
 #include <QHash>
 #include <QKeySequence>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -43,10 +44,10 @@ private:
 struct MenuRow {
     int level;            // 0: a menu of the menu bar; 1: an item or a submenu of it; 2: …
     QString name;         // the object name automation and the tests find it by
-    const char* caption;  // null for a separator
+    const char* caption;  // null for a separator and for an item its maker captions
     // Run under the handler guard when the item is chosen; a row without one is a menu.
     std::function<void()> handler = {};
-    QKeySequence shortcut = {};
+    QList<QKeySequence> shortcuts = {};
     // A check mark: whether the state says it is on. Put back after each click, as a group's.
     std::function<bool()> checked = {};
     // An item of an exclusive choice, and the value it stands for.
@@ -55,6 +56,9 @@ struct MenuRow {
     // The translation context of the caption: the class that wrote the row's QT_TR_NOOP. A row
     // without one is shown as written (UTF-8) in every language, or captioned by its maker.
     const char* context = nullptr;
+    // Makes an item that keeps its own caption and availability (the history's undo and redo),
+    // given the menu it goes into as its parent; the row gives it its name, keys and handler.
+    std::function<QAction*(QObject* parent)> make = {};
 
     // The rows of each kind.
     static MenuRow menu(int level, const QString& name, const char* caption) {
@@ -63,21 +67,40 @@ struct MenuRow {
     static MenuRow separator(int level, const QString& name = {}) { return {level, name, nullptr}; }
     static MenuRow item(int level, const QString& name, const char* caption,
                         std::function<void()> handler, const QKeySequence& shortcut = {}) {
-        return {level, name, caption, std::move(handler), shortcut};
+        return {level, name, caption, std::move(handler), keys(shortcut)};
     }
     static MenuRow check(int level, const QString& name, const char* caption,
                          std::function<void()> handler, std::function<bool()> checked,
                          const QKeySequence& shortcut = {}) {
-        return {level, name, caption, std::move(handler), shortcut, std::move(checked)};
+        return {level, name, caption, std::move(handler), keys(shortcut), std::move(checked)};
     }
     static MenuRow choice(int level, const QString& name, const char* caption,
-                          std::function<void()> handler, ChoiceGroup* group, int value) {
-        return {level, name, caption, std::move(handler), {}, {}, group, value};
+                          std::function<void()> handler, ChoiceGroup* group, int value,
+                          const QKeySequence& shortcut = {}) {
+        return {level, name, caption, std::move(handler), keys(shortcut), {}, group, value};
+    }
+    static MenuRow madeItem(int level, const QString& name, std::function<QAction*(QObject*)> make,
+                            std::function<void()> handler, const QList<QKeySequence>& shortcuts) {
+        return {.level = level,
+                .name = name,
+                .caption = nullptr,
+                .handler = std::move(handler),
+                .shortcuts = shortcuts,
+                .make = std::move(make)};
+    }
+
+    bool isSeparator() const { return caption == nullptr && !make; }
+
+private:
+    static QList<QKeySequence> keys(const QKeySequence& shortcut) {
+        return shortcut.isEmpty() ? QList<QKeySequence>() : QList<QKeySequence>{shortcut};
     }
 };
 
 // Gives every row of `rows` the translation context `context`.
 void setMenuContext(std::vector<MenuRow>& rows, const char* context);
+// Puts `items`, written by another class than the table's, at the end of the menu named `menu`.
+void addToMenu(std::vector<MenuRow>& rows, const QString& menu, std::vector<MenuRow> items);
 
 // The menus and items made from a table of rows.
 class MenuTree {
@@ -93,6 +116,9 @@ public:
     void retranslate() const;
 
 private:
+    // Names `item`, gives it its keys and check mark, and runs the row's handler when chosen.
+    void addItem(HandlerGuard& guard, const MenuRow& row, QAction* item);
+
     struct Caption {
         QAction* item;
         const char* context;
