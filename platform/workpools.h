@@ -31,8 +31,8 @@ namespace pp {
 // two busy cores).
 //
 // Two writers of one thread each live with what they write, so that their files are written in
-// order and the last is written when their owner ends: the drawings' saves (the drawing
-// controller's, at the interface thread's priority, so that a stroke is on disk within a second
+// order and the last is written when their owner ends: the drawings' saves (the document's,
+// at the interface thread's priority, so that a stroke is on disk within a second
 // on a busy machine too) and the kept animation (the keeper's, yielding).
 //
 // Qt itself splits the smooth scaling of a picture of 131,072 pixels or more over its global
